@@ -1,0 +1,37 @@
+#pragma once
+
+#include "TaperCatalogue.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The catalogue file Tapers.csv: one taper a line, "Name,unit,Length,
+// SmallDiameter,LargeDiameter". No quoting; a comma always separates fields
+// and text after the fifth field is ignored. A line whose first character is
+// "#" is a comment; every other line, blank ones included, is a record.
+// "mm" in any letter case means millimetres, any other unit text inches.
+//
+// The numbers are always read with a decimal point, whatever the regional
+// settings say: the comma is the field separator, so a decimal comma could
+// never appear in a field, and reading with the regional separator would
+// silently replace every fractional dimension by the column default.
+inline constexpr std::string_view CatalogueDecimalSeparator = ".";
+
+// Builds the catalogue from the lines of the file (comments included).
+// A file without records gives an empty catalogue.
+TaperCatalogue ParseCatalogue(const std::vector<std::string>& fileLines);
+
+// The entry one record line gives.
+taper ParseCatalogueRecord(std::string_view line);
+
+struct CatalogueLoadResult {
+    TaperCatalogue Tapers;
+    std::optional<std::string> Error; // set when the file exists but cannot be read
+};
+
+// Missing file: the built-in entry alone. Unreadable file: the built-in
+// entry alone, and an error naming the file and the reason.
+CatalogueLoadResult LoadCatalogueFile(const std::filesystem::path& path);

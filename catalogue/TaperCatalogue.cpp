@@ -1,0 +1,19 @@
+#include "TaperCatalogue.h"
+
+const taper& TaperCatalogue::At(int index) const
+{
+    if (index < 0 || index >= Count()) {
+        throw TaperIndexError("No taper is selected: list index " + std::to_string(index) +
+                              " is outside the taper list of " + std::to_string(Count()) +
+                              (Count() == 1 ? " entry" : " entries"));
+    }
+    return Entries_[static_cast<std::size_t>(index)];
+}
+
+int SelectableTaperIndex(int storedIndex, int count)
+{
+    if (storedIndex >= 0 && storedIndex < count) {
+        return storedIndex;
+    }
+    return count > 0 ? 0 : -1;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Turns the bytes of a text file into UTF-8. A byte-order mark selects UTF-8,
+// UTF-16 little-endian or UTF-16 big-endian (the mark itself is dropped).
+// Without one the bytes are read as UTF-8, and any byte that does not start a
+// valid UTF-8 sequence is taken as a Latin-1 character, so files saved by
+// older editors in an 8-bit code page keep their letters.
+std::string DecodeTextFile(std::string_view bytes);
+
+// Length of the valid UTF-8 sequence that starts at `at`, or 0 when the byte
+// there starts none (a stray byte of an 8-bit code page).
+std::size_t ValidUtf8Length(std::string_view bytes, std::size_t at);
+
+// Appends the UTF-8 form of one code point.
+void AppendUtf8(std::string& out, char32_t codePoint);

@@ -1,0 +1,43 @@
+#include "CylinderCycle.h"
+
+#include "GenerationError.h"
+#include "ProgramLineWriter.h"
+#include "RoughingPlan.h"
+
+void WriteCylinderCycle(CutParameters& p, ProgramLineWriter& writer)
+{
+    const double shoulderZ = p.StartpointZ - p.CylinderZ;
+
+    // The new small diameter is the standard taper's own diameter at the shoulder.
+    const double fullLength = p.Length;
+    p.Length = fullLength - p.CylinderZ;
+    p.SmallDiameter =
+        p.LargeDiameter - CheckedDivide((p.LargeDiameter - p.SmallDiameter) * p.Length, fullLength);
+
+    const double floorX = p.CylinderX + p.FinishDOC;
+    const RoughingPlan plan =
+        PlanRoughing("Cylinder cycle", p.StartpointX, floorX, p.RoughingDOC, NonFiniteQuotient::StopsGeneration);
+
+    const double frontZ = p.StartpointZ + p.ClearanceZ;
+    const auto roughingPass = [&](long long passNumber, double x) {
+        writer.AddCommentLine("(Cylinder Roughing Loop " + FormatInteger(passNumber) + " )");
+        writer.AddMove("G00", x, frontZ);
+        writer.AddMove("G01", x, shoulderZ + p.FinishDOC);
+        writer.AddMove("G00", x + p.ClearanceX, shoulderZ + p.FinishDOC + p.ClearanceZ);
+        writer.AddMove("G00", x + p.ClearanceX, frontZ);
+    };
+    for (long long k = 1; k <= plan.FullPasses(); ++k) {
+        roughingPass(k, plan.FullPassAt(k));
+    }
+    if (plan.PartialPass) {
+        roughingPass(plan.PartialPassNumber(), plan.PartialPassAt());
+    }
+
+    writer.AddCommentLine("(Cylinder Finishing Cut)");
+    writer.AddMove("G00", p.CylinderX, frontZ);
+    writer.AddMove("G01", p.CylinderX, shoulderZ);
+    writer.AddMove("G01", p.StartpointX + p.ClearanceX, shoulderZ);
+    writer.AddMove("G00", p.StartpointX, shoulderZ + p.ClearanceZ);
+
+    p.StartpointZ = shoulderZ;
+}

@@ -1,0 +1,40 @@
+#include "FacingCycle.h"
+
+#include "ProgramLineWriter.h"
+#include "RoughingPlan.h"
+
+void WriteFacingCycle(CutParameters& p, ProgramLineWriter& writer)
+{
+    const double floorZ = p.FaceZ + p.FinishDOC;
+    const RoughingPlan plan =
+        PlanRoughing("Facing cycle", p.StartpointZ, floorZ, p.RoughingDOC, NonFiniteQuotient::StopsGeneration);
+
+    writer.AddCommentLine("(Facing End of work while at max diameter for max stiffness)");
+    writer.AddCommentLine("(Facing goes " + FormatNumber(p.FinishDOC, NumberPattern::Coordinate) +
+                          " past Lathe CL to cut off centre pip)");
+
+    const double outsideX = p.StartpointX + p.ClearanceX;
+    const auto roughingPass = [&](long long passNumber, double z) {
+        writer.AddCommentLine("(Face Roughing Loop " + FormatInteger(passNumber) + " )");
+        writer.AddMove("G00", outsideX, z);
+        writer.AddMove("G01", -p.FinishDOC, z);
+        writer.AddMove("G00", p.ClearanceX, z + p.ClearanceZ);
+        writer.AddMove("G00", outsideX, z + p.ClearanceZ);
+    };
+    for (long long k = 1; k <= plan.FullPasses(); ++k) {
+        roughingPass(k, plan.FullPassAt(k));
+    }
+    if (plan.PartialPass) {
+        roughingPass(plan.PartialPassNumber(), plan.PartialPassAt());
+    }
+
+    // The lift off the finished face is fed, not rapid, so the tool does not
+    // drag across the new surface.
+    writer.AddCommentLine("(Face Finishing Cut)");
+    writer.AddMove("G00", outsideX, p.FaceZ);
+    writer.AddMove("G01", -p.FinishDOC, p.FaceZ);
+    writer.AddMove("G01", p.ClearanceX, p.FaceZ + p.ClearanceZ);
+    writer.AddMove("G00", p.StartpointX, p.FaceZ + p.ClearanceZ);
+
+    p.StartpointZ = p.FaceZ;
+}

@@ -1,0 +1,52 @@
+#include "GenerateGCode.h"
+
+#include "CutParameters.h"
+#include "CylinderCycle.h"
+#include "FacingCycle.h"
+#include "GenerationError.h"
+#include "Preamble.h"
+#include "ProgramLineWriter.h"
+#include "TaperCycle.h"
+#include "catalogue/TaperCatalogue.h"
+
+namespace {
+
+void WriteProgram(const ProgramInputs& inputs, const TaperCatalogue& tapers, ProgramLineWriter& writer,
+                  std::vector<std::string>& warnings)
+{
+    CutParameters p = ReadCutParameters(inputs, tapers, writer);
+    const ProgramModes modes = ReadProgramModes(inputs);
+
+    WriteInformationComments(p, inputs, writer);
+    WriteTextBlock("Header", inputs.HeaderLines, writer);
+    WriteModalBlock(modes, writer);
+    if (inputs.Waypoint) {
+        WriteWaypointMove(p, writer);
+    }
+    WriteApproachAndFeed(p, writer);
+    if (!inputs.Faced) {
+        WriteFacingCycle(p, writer);
+    }
+    if (inputs.Cylinder) {
+        WriteCylinderCycle(p, writer);
+    }
+    WriteTaperCycle(p, modes, writer, warnings);
+    WriteTextBlock("Footer", inputs.FooterLines, writer);
+}
+
+} // namespace
+
+GenerationResult GenerateGCode(const ProgramInputs& inputs, const TaperCatalogue& tapers)
+{
+    GenerationResult result;
+    ProgramLineWriter writer(inputs.NumberLines, inputs.HideComments, inputs.LineNumberIncrement);
+    try {
+        WriteProgram(inputs, tapers, writer, result.Warnings);
+    } catch (const GenerationError& error) {
+        result.Error = error.what();
+    } catch (const TaperIndexError& error) {
+        result.Error = error.what();
+    }
+    result.Lines = writer.TakeLines();
+    return result;
+}

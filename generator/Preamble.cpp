@@ -1,0 +1,74 @@
+#include "Preamble.h"
+
+#include "ProgramLineWriter.h"
+#include "UpperCase.h"
+
+std::string CommentSafeText(std::string_view text)
+{
+    std::string safe(text);
+    for (char& c : safe) {
+        if (c == '(') {
+            c = '[';
+        } else if (c == ')') {
+            c = ']';
+        }
+    }
+    return safe;
+}
+
+void WriteInformationComments(const CutParameters& p, const ProgramInputs& inputs, ProgramLineWriter& writer)
+{
+    using enum NumberPattern;
+    writer.AddCommentLine("(Taper to be Machined = " + CommentSafeText(p.Name) + " )");
+    writer.AddCommentLine("(Start Point X" + FormatNumber(p.StartpointX, Coordinate) + " Z" +
+                          FormatNumber(p.StartpointZ, Coordinate) + ")");
+    writer.AddCommentLine("(Clearances X" + FormatNumber(p.ClearanceX, Clearance) + " Z" +
+                          FormatNumber(p.ClearanceZ, Clearance) + ")");
+    writer.AddCommentLine("(Depth of Cut    Roughing:" + FormatNumber(p.RoughingDOC, Clearance) +
+                          "    Finish:" + FormatNumber(p.FinishDOC, Clearance) + ")");
+    if (inputs.Faced) {
+        writer.AddCommentLine("(The Work is already faced)");
+    } else {
+        writer.AddCommentLine("(The Work is faced to Z = " + FormatNumber(p.FaceZ, Coordinate) + ")");
+    }
+    if (inputs.Cylinder) {
+        writer.AddCommentLine("(The Taper is reduced in length for a cylinder at the small end)");
+        writer.AddCommentLine("(Cylinder size:  X" + FormatNumber(p.CylinderX, Coordinate) + "  Z" +
+                              FormatNumber(p.CylinderZ, Coordinate) + " )");
+    }
+}
+
+void WriteTextBlock(std::string_view blockName, const std::vector<std::string>& lines, ProgramLineWriter& writer)
+{
+    if (lines.empty()) {
+        return;
+    }
+    writer.AddCommentLine("(" + std::string(blockName) + ")");
+    for (const std::string& line : lines) {
+        writer.AddCodeLine(UpperCaseLine(line));
+    }
+    writer.AddCommentLine("(End of " + std::string(blockName) + ")");
+}
+
+void WriteModalBlock(const ProgramModes& modes, ProgramLineWriter& writer)
+{
+    writer.AddCommentLine("(Set Absolute Units, Set Units, Set Diameter/Radius Mode, Set Feedrate Mode)");
+    std::string line = "G90 ";
+    line += modes.Millimetres ? "G21 " : "G20 ";
+    line += modes.DiameterMode ? "G7 " : "G8 ";
+    line += modes.FeedPerMinute ? "G94 " : "G95 ";
+    writer.AddCodeLine(line);
+}
+
+void WriteWaypointMove(const CutParameters& p, ProgramLineWriter& writer)
+{
+    writer.AddCommentLine("(Rapid Move to waypoint to avoid work/tooling)");
+    writer.AddMove("G00", p.WaypointX, p.WaypointZ);
+}
+
+void WriteApproachAndFeed(const CutParameters& p, ProgramLineWriter& writer)
+{
+    writer.AddCommentLine("(Rapid Move to start point + X Clearance + Z Clearance)");
+    writer.AddMove("G00", p.StartpointX + p.ClearanceX, p.StartpointZ + p.ClearanceZ);
+    writer.AddCodeLine("F" + FormatNumber(p.Feedrate, NumberPattern::Feed));
+}

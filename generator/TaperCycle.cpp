@@ -1,0 +1,88 @@
+#include "TaperCycle.h"
+
+#include "GenerationError.h"
+#include "ProgramLineWriter.h"
+#include "RoughingPlan.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+struct PassSteps {
+    double RoughStep;  // X from one roughing pass to the next
+    double FinishStep; // X allowance left at the small end for the finishing cut
+};
+
+PassSteps StepsForMode(const CutParameters& p, double slope, bool diameterMode)
+{
+    if (diameterMode) {
+        const double c = CosDeg(ArcCosDeg(slope) / 2);
+        return {p.RoughingDOC / c, p.FinishDOC / c};
+    }
+    const double c = CosDeg(ArcCosDeg(slope * 2) / 2);
+    return {p.RoughingDOC / c / 2, p.FinishDOC / c / 2};
+}
+
+} // namespace
+
+double ArcCosDeg(double x) { return std::acos(x) * 180 / Pi; }
+
+double CosDeg(double angle) { return std::cos(angle * Pi / 180); }
+
+void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramLineWriter& writer,
+                     std::vector<std::string>& warnings)
+{
+    const double slope = CheckedDivide(p.LargeDiameter - p.SmallDiameter, p.Length);
+    const double slopeOnDiameter = modes.DiameterMode ? slope : slope * 2;
+    if (std::fabs(slopeOnDiameter) > 1) {
+        warnings.push_back("The taper's diameter changes by more than its length, so no cut angle can be "
+                           "worked out and the roughing passes have no X values (written NAN). "
+                           "Check the taper's dimensions before using this program.");
+    }
+    const PassSteps steps = StepsForMode(p, slope, modes.DiameterMode);
+
+    double firstPassX = p.StartpointX - steps.RoughStep;
+    const double floorX = p.SmallDiameter + steps.FinishStep;
+    if (floorX > firstPassX) {
+        firstPassX = floorX;
+    }
+    const RoughingPlan plan =
+        PlanRoughing("Taper cycle", firstPassX, floorX, steps.RoughStep, NonFiniteQuotient::CountsZero);
+
+    const double frontZ = p.StartpointZ + p.ClearanceZ;
+    const auto roughingPass = [&](long long passNumber, double passX) {
+        writer.AddCommentLine("(Taper Roughing Loop " + FormatInteger(passNumber) + " )");
+        writer.AddMove("G00", passX, frontZ);
+        writer.AddMove("G01", passX, p.StartpointZ);
+
+        // The cut runs parallel to the taper and stops FinishDOC short of the
+        // large end, unless it would leave the bar first.
+        double endZ = p.StartpointZ - p.Length + p.FinishDOC;
+        double endX = passX + slope * p.Length;
+        if (endX > p.StartpointX) {
+            endX = p.StartpointX;
+            endZ = p.StartpointZ - CheckedDivide(firstPassX - passX, slope);
+        }
+        writer.AddMove("G01", endX, endZ);
+        writer.AddMove("G00", endX + p.ClearanceX, endZ + p.ClearanceZ);
+        writer.AddMove("G00", passX + p.ClearanceX, frontZ);
+    };
+    for (long long k = 1; k <= plan.FullPasses(); ++k) {
+        roughingPass(k, plan.FullPassAt(k));
+    }
+    if (plan.PartialPass) {
+        roughingPass(plan.PartialPassNumber(), plan.PartialPassAt());
+    }
+
+    using enum NumberPattern;
+    const double largeEndZ = p.StartpointZ - p.Length;
+    const double outsideX = p.StartpointX + p.ClearanceX;
+    writer.AddCommentLine("(Taper Finishing Cut)");
+    writer.AddMove("G00", p.SmallDiameter, frontZ, FineCoordinate);
+    writer.AddMove("G01", p.SmallDiameter, p.StartpointZ, FineCoordinate);
+    writer.AddMove("G01", p.LargeDiameter, largeEndZ, FineCoordinate);
+    writer.AddMove("G01", outsideX, largeEndZ, FineCoordinate);
+    writer.AddMove("G00", outsideX, largeEndZ + p.ClearanceZ, Coordinate);
+}

@@ -1,0 +1,28 @@
+#include "UpperCase.h"
+
+#include "catalogue/TextDecoding.h"
+
+#include <cwctype>
+
+std::string UpperCaseLine(std::string_view line)
+{
+    std::string upper;
+    upper.reserve(line.size());
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t length = ValidUtf8Length(line, at);
+        if (length == 0) {
+            upper += line[at];
+            ++at;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(line[at]);
+        char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            codePoint = (codePoint << 6) | (static_cast<unsigned char>(line[at + i]) & 0x3F);
+        }
+        const auto mapped = static_cast<char32_t>(std::towupper(static_cast<std::wint_t>(codePoint)));
+        AppendUtf8(upper, mapped);
+        at += length;
+    }
+    return upper;
+}

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Configures and builds into a folder of ./build.
+#   build.sh tool    the programs alone, into build/tool
+#   build.sh all     programs, tests and benchmarks, into build/all
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+scope="${1:-all}"
+
+tool_packages=(cmake make g++ pkg-config libsimpleini-dev libicu-dev)
+case "$scope" in
+    tool) packages=("${tool_packages[@]}"); options=(-DTAPER_BUILD_TESTS=OFF -DTAPER_BUILD_BENCH=OFF) ;;
+    all) packages=("${tool_packages[@]}" libgtest-dev libbenchmark-dev); options=() ;;
+    *) echo "usage: build.sh tool|all" >&2; exit 2 ;;
+esac
+
+"$root/scripts/ensure-packages.sh" "${packages[@]}"
+build="$root/build/$scope"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${options[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)"

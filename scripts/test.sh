@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+"$root/scripts/build.sh" all
+cd "$root/build/all"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,144 @@
+#include "SettingsStore.h"
+
+#include "SettingsTable.h"
+#include "catalogue/FileRead.h"
+
+#include <SimpleIni.h>
+
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+// UTF-8, one value per key (a repeated key: the last one counts), no
+// multi-line values, written as key=value.
+void ConfigureIni(CSimpleIniA& ini, std::string_view text)
+{
+    ini.SetUnicode(true);
+    ini.SetMultiKey(false);
+    ini.SetMultiLine(false);
+    ini.SetSpaces(false);
+    ini.SetQuotes(true); // "  padded value  " keeps its blanks
+    ini.LoadData(text.data(), text.size());
+}
+
+std::optional<int> WholeNumber(const char* text)
+{
+    std::string_view digits(text);
+    if (digits.starts_with('+')) {
+        digits.remove_prefix(1);
+        if (digits.starts_with('-')) {
+            return std::nullopt;
+        }
+    }
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc{} || end != digits.data() + digits.size() || digits.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int ClampRadioIndex(int index) { return index > 1 ? 1 : (index < 0 ? -1 : index); }
+
+void ReadRow(const CSimpleIniA& ini, const SettingRow& row, ProgramInputs& inputs)
+{
+    const char* value = ini.GetValue(SettingsSection, row.Key, nullptr);
+    if (value == nullptr) {
+        return;
+    }
+    if (row.Kind == SettingKind::Text) {
+        inputs.*row.Text = value;
+        return;
+    }
+    const std::optional<int> number = WholeNumber(value);
+    if (!number) {
+        return;
+    }
+    switch (row.Kind) {
+    case SettingKind::Flag: inputs.*row.Flag = *number != 0; break;
+    case SettingKind::RadioIndex: inputs.*row.Index = ClampRadioIndex(*number); break;
+    case SettingKind::ListIndex: inputs.*row.Index = *number; break;
+    case SettingKind::Text: break;
+    }
+}
+
+// SimpleIni strips blanks around a value and one pair of enclosing quotes;
+// quoting every value that would lose something that way brings it back
+// exactly.
+std::string StoredForm(const std::string& value)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool padded = !value.empty() && (isBlank(value.front()) || isBlank(value.back()));
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    return (padded || quoted) ? "\"" + value + "\"" : value;
+}
+
+std::string RowValue(const SettingRow& row, const ProgramInputs& inputs)
+{
+    switch (row.Kind) {
+    case SettingKind::Flag: return inputs.*row.Flag ? "1" : "0";
+    case SettingKind::Text: return StoredForm(inputs.*row.Text);
+    case SettingKind::RadioIndex:
+    case SettingKind::ListIndex: return std::to_string(inputs.*row.Index);
+    }
+    return {};
+}
+
+} // namespace
+
+ProgramInputs ReadSettingsText(std::string_view iniText)
+{
+    CSimpleIniA ini;
+    ConfigureIni(ini, iniText);
+
+    ProgramInputs inputs;
+    for (const SettingRow& row : SettingsTable) {
+        ReadRow(ini, row, inputs);
+    }
+    for (const TextBlockKeys& block : TextBlockTable) {
+        const char* countText = ini.GetValue(SettingsSection, block.CountKey, nullptr);
+        const std::optional<int> count = countText ? WholeNumber(countText) : std::nullopt;
+        const int lineCount = std::min(count.value_or(0), MaxStoredTextLines);
+        std::vector<std::string>& lines = inputs.*block.Lines;
+        for (int i = 0; i < lineCount; ++i) {
+            const std::string key = block.LineKeyPrefix + std::to_string(i);
+            lines.emplace_back(ini.GetValue(SettingsSection, key.c_str(), MissingLineText));
+        }
+    }
+    return inputs;
+}
+
+std::string WriteSettingsText(std::string_view existingIniText, const ProgramInputs& inputs)
+{
+    CSimpleIniA ini;
+    ConfigureIni(ini, existingIniText);
+    ini.Delete(SettingsSection, nullptr);
+
+    for (const SettingRow& row : SettingsTable) {
+        ini.SetValue(SettingsSection, row.Key, RowValue(row, inputs).c_str());
+    }
+    for (const TextBlockKeys& block : TextBlockTable) {
+        const std::vector<std::string>& lines = inputs.*block.Lines;
+        ini.SetValue(SettingsSection, block.CountKey, std::to_string(lines.size()).c_str());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string key = block.LineKeyPrefix + std::to_string(i);
+            ini.SetValue(SettingsSection, key.c_str(), StoredForm(lines[i]).c_str());
+        }
+    }
+    std::string text;
+    ini.Save(text);
+    return text;
+}
+
+SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path)
+{
+    SettingsLoadResult result;
+    const FileReadResult file = ReadWholeFile(path);
+    if (file.Status == FileReadResult::Outcome::Failed) {
+        result.Error = "Cannot read the settings file \"" + path.string() + "\": " + file.Reason;
+    } else if (file.Status == FileReadResult::Outcome::Read) {
+        result.Inputs = ReadSettingsText(file.Bytes);
+    }
+    return result;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "generator/ProgramInputs.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Reads the inputs from the text of Data.ini. Keys and the section name match
+// regardless of case; other sections are ignored. A missing key gives its
+// default; a present key with an empty value is empty text. Flags and
+// indices must be whole numbers (optional sign, decimal digits), else the
+// default applies. A value enclosed in one pair of double quotes reads
+// without them, which is how blanks at either end are kept.
+ProgramInputs ReadSettingsText(std::string_view iniText);
+
+// Rewrites the text of Data.ini: the section is removed and written anew in
+// the table's order (dropping keys it does not know), every other section,
+// key and comment is kept as it was.
+std::string WriteSettingsText(std::string_view existingIniText, const ProgramInputs& inputs);
+
+struct SettingsLoadResult {
+    ProgramInputs Inputs;
+    std::optional<std::string> Error; // the file exists but cannot be read
+};
+
+// A missing file gives every default (a first start).
+SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path);

@@ -1,0 +1,187 @@
+#include "TestFiles.h"
+#include "cli/CliRun.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace {
+
+struct CommandRun {
+    int Status;
+    std::string Out;
+    std::string Err;
+};
+
+CommandRun RunCommand(const std::vector<std::string>& arguments, const ScratchFolder& folder, const std::string& separator = ".")
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCli(arguments, folder.Path(), separator, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CliTest, DefaultFilesBesideTheProgramAndEveryDefaultWhenMissing)
+{
+    ScratchFolder folder;
+    const CommandRun run = RunCommand({}, folder);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(run.Out.starts_with("(WARNING. BAR DIAMETER TOO SMALL FOR TAPER SELECTED)\n"
+                                    "(Taper to be Machined = MT3 Taper Definition File Missing )\n"));
+    EXPECT_TRUE(run.Out.ends_with("G00 X1.0000 Z-84.0000\n"));
+    EXPECT_EQ(run.Err, "");
+
+    folder.Write("Tapers.csv", "Short,mm,10,10,11\n");
+    folder.Write("Data.ini", "[Quillbrook]\nTaperSize=4\nStartpointX=12\n");
+    const CommandRun fromFiles = RunCommand({}, folder);
+    EXPECT_TRUE(fromFiles.Out.starts_with("(Taper to be Machined = Short )\n(Start Point X12.0000"))
+        << "a stored taper index outside the list selects the first taper";
+}
+
+struct BadArgumentsCase {
+    std::vector<std::string> Arguments;
+    const char* Message;
+};
+
+class CliBadArgumentsTest : public testing::TestWithParam<BadArgumentsCase> {};
+
+TEST_P(CliBadArgumentsTest, ExitsWithStatusTwo)
+{
+    ScratchFolder folder;
+    const CommandRun run = RunCommand(GetParam().Arguments, folder);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find(GetParam().Message), std::string::npos) << run.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliBadArgumentsTest,
+    testing::Values(BadArgumentsCase{{"--frobnicate"}, "unknown argument \"--frobnicate\""},
+                    BadArgumentsCase{{"--settings"}, "--settings needs a value"},
+                    BadArgumentsCase{{"--output", "a", "--output=b"}, "--output is given twice"},
+                    BadArgumentsCase{{"--decimal-separator", ",,"}, "exactly one character"},
+                    BadArgumentsCase{{"--decimal-separator="}, "exactly one character"}));
+
+TEST(CliTest, UnreadableFilesExitWithStatusTwo)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.Path() / "dir");
+    const std::string dir = (folder.Path() / "dir").string();
+    for (const char* option : {"--catalogue", "--settings"}) {
+        const CommandRun run = RunCommand({option, dir}, folder);
+        EXPECT_EQ(run.Status, 2) << option;
+        EXPECT_NE(run.Err.find("\"" + dir + "\": Is a directory"), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Out, "");
+    }
+}
+
+TEST(CliTest, HelpDescribesTheOptions)
+{
+    ScratchFolder folder;
+    const CommandRun run = RunCommand({"--help"}, folder);
+    EXPECT_EQ(run.Status, 0);
+    for (const char* option : {"--settings", "--catalogue", "--decimal-separator", "--output", "Exit status"}) {
+        EXPECT_NE(run.Out.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(CliTest, GenerationErrorKeepsTheLinesAndExitsWithStatusOne)
+{
+    ScratchFolder folder;
+    const auto settings = folder.Write("in.ini", "[Quillbrook]\nHideComments=1\nStartpointX=30\nRoughingDOC=0\n");
+    const CommandRun run = RunCommand({"--settings", settings.string()}, folder);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "G90 G21 G7 G94 \nG00 X31.0000 Z1.0000\nF1\n");
+    EXPECT_EQ(run.Err, "taper-gcode-cli: Floating point division by zero\n");
+}
+
+TEST(CliTest, WarningGoesToStandardErrorWithStatusZero)
+{
+    ScratchFolder folder;
+    const auto catalogue = folder.Write("steep.csv", "Steep,mm,2,20,24\n");
+    const CommandRun run = RunCommand({"--catalogue", catalogue.string()}, folder);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_NE(run.Out.find("G00 XNAN Z"), std::string::npos);
+    EXPECT_TRUE(run.Err.starts_with("taper-gcode-cli: warning: The taper's diameter changes")) << run.Err;
+}
+
+TEST(CliTest, DecimalSeparatorComesFromTheLocaleUnlessNamed)
+{
+    ScratchFolder folder;
+    folder.Write("Data.ini", "[Quillbrook]\nHideComments=1\nStartpointX=25,5\n");
+    EXPECT_NE(RunCommand({}, folder, ",").Out.find("G00 X26.5000 Z1.0000"), std::string::npos);
+    EXPECT_NE(RunCommand({"--decimal-separator", ","}, folder, ".").Out.find("G00 X26.5000 Z1.0000"), std::string::npos);
+    EXPECT_NE(RunCommand({}, folder, ".").Out.find("G00 X256.0000 Z1.0000"), std::string::npos)
+        << "with a point, the comma is dropped";
+}
+
+TEST(CliTest, OutputFileHasCrLfLinesAndReplacesTheOldFileWhole)
+{
+    ScratchFolder folder;
+    folder.Write("Data.ini", "[Quillbrook]\nHideComments=1\nStartpointX=30\nRoughingDOC=0\n");
+    const auto output = folder.Write("part.nc", "old program\r\n");
+    const CommandRun run = RunCommand({"--output", output.string()}, folder);
+    EXPECT_EQ(run.Status, 1) << "the lines before the error are saved too";
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(ReadBytes(output), "G90 G21 G7 G94 \r\nG00 X31.0000 Z1.0000\r\nF1\r\n");
+}
+
+TEST(CliTest, FailedReplaceLeavesNoTemporaryFileBehind)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.Path() / "part.nc");
+    const CommandRun run = RunCommand({"--output", (folder.Path() / "part.nc").string()}, folder);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Err.find("Cannot create file"), std::string::npos) << run.Err;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "only the folder part.nc";
+}
+
+TEST(CliTest, OutputIntoAReadOnlyFolderLeavesTheOldFileUntouched)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    ScratchFolder folder;
+    folder.Write("Data.ini", "[Quillbrook]\nHideComments=1\nStartpointX=30\n");
+    const auto output = folder.Write("part.nc", "old program\r\n");
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const CommandRun denied = RunCommand({"--output", output.string()}, folder);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(denied.Status, 2);
+    EXPECT_NE(denied.Err.find("Cannot create file \"" + output.string() + "\""), std::string::npos) << denied.Err;
+    EXPECT_EQ(ReadBytes(output), "old program\r\n");
+}
+
+TEST(CliTest, OutputIntoAMissingFolderFailsWithStatusTwo)
+{
+    ScratchFolder folder;
+    const auto output = folder.Path() / "no such folder" / "part.nc";
+    const CommandRun run = RunCommand({"--output", output.string()}, folder);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Err.find("No such file or directory"), std::string::npos) << run.Err;
+}
+
+TEST(CliProcessTest, TheProgramReportsThroughItsStreamsAndStatus)
+{
+    ScratchFolder folder;
+    const auto settings = folder.Write("in.ini", "[Quillbrook]\nHideComments=1\nStartpointX=30\nRoughingDOC=0\n");
+    const auto err = folder.Path() / "err.txt";
+    const std::string command = std::string("'") + CLI_PATH + "' --settings '" + settings.string() +
+                                "' --catalogue '" + (folder.Path() / "none.csv").string() + "' 2>'" + err.string() + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[256];
+    while (std::size_t count = fread(buffer, 1, sizeof buffer, pipe)) {
+        out.append(buffer, count);
+    }
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(out, "G90 G21 G7 G94 \nG00 X31.0000 Z1.0000\nF1\n");
+    EXPECT_EQ(ReadBytes(err), "taper-gcode-cli: Floating point division by zero\n");
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "generator/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct FormatCase {
+    NumberPattern Pattern;
+    double Value;
+    const char* Expected;
+};
+
+class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, WritesThePatternsText)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FormatNumber(c.Value, c.Pattern), c.Expected) << "value " << c.Value;
+}
+
+using enum NumberPattern;
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, FormatNumberTest,
+    testing::Values(
+        FormatCase{Coordinate, 25, "25.0000"}, FormatCase{Coordinate, -0.05, "-0.0500"},
+        FormatCase{Coordinate, 0.00005, "0.0001"}, FormatCase{Coordinate, 9.99995, "10.0000"},
+        FormatCase{Clearance, 1, "1.00"}, FormatCase{Clearance, 0.125, "0.125"},
+        FormatCase{Clearance, 0.123456, "0.1235"}, FormatCase{Feed, 250, "250"}, FormatCase{Feed, 2.5, "2.5"},
+        FormatCase{Feed, 0.00001, "0"}, FormatCase{Feed, -100, "-100"}, FormatCase{Feed, 0.15, "0.15"},
+        FormatCase{FineCoordinate, 12.065, "12.06500"},
+        // Halves are decided on 18 significant digits and go away from zero.
+        FormatCase{Coordinate, 0.03125, "0.0313"}, FormatCase{Coordinate, -0.03125, "-0.0313"},
+        FormatCase{Coordinate, 1.00005, "1.0001"}, FormatCase{Coordinate, 0.01405, "0.0141"},
+        FormatCase{Coordinate, 0.014049999, "0.0140"},
+        // Zero never carries a sign.
+        FormatCase{Coordinate, -0.00004, "0.0000"}, FormatCase{Coordinate, -0.0, "0.0000"},
+        FormatCase{Feed, -0.00004, "0"},
+        // The integer part is never cut or widened; huge values are written in full.
+        FormatCase{Coordinate, 123456.78912, "123456.7891"}, FormatCase{Coordinate, 0.5, "0.5000"},
+        FormatCase{Coordinate, 1e20, "100000000000000000000.0000"},
+        FormatCase{Feed, -1.5e18, "-1500000000000000000"},
+        FormatCase{Coordinate, 99999.99996, "100000.0000"},
+        // Stored as 99999.99994999999...: below the half, so it stays.
+        FormatCase{Coordinate, 99999.99995, "99999.9999"},
+        // Values the patterns cannot express.
+        FormatCase{Coordinate, std::nan(""), "NAN"}, FormatCase{Coordinate, Inf, "INF"},
+        FormatCase{FineCoordinate, -Inf, "-INF"}));
+
+TEST(FormatIntegerTest, PlainDecimalWithSign)
+{
+    EXPECT_EQ(FormatInteger(15), "15");
+    EXPECT_EQ(FormatInteger(-6), "-6");
+    EXPECT_EQ(FormatInteger(0), "0");
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "TestFiles.h"
+#include "cli/CliRun.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+namespace {
+
+// Each folder under tests/golden is one case: the Data.ini and Tapers.csv
+// beside the program (either may be missing), optional extra command-line
+// arguments one per line in `arguments`, and the saved program expected.nc.
+// The cases hold whole programs, checked line by line against hand-worked
+// examples and by a G-code interpreter when they were made.
+const std::filesystem::path GoldenFolder = GOLDEN_DIR;
+
+std::vector<std::string> GoldenCases()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(GoldenFolder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class GoldenProgramTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenProgramTest, SavedProgramMatches)
+{
+    const std::filesystem::path caseFolder = GoldenFolder / GetParam();
+    ScratchFolder scratch;
+    const auto output = scratch.Path() / "program.nc";
+    std::vector<std::string> arguments = {"--settings", (caseFolder / "Data.ini").string(), "--catalogue",
+                                          (caseFolder / "Tapers.csv").string(), "--output", output.string()};
+    std::istringstream extra(ReadBytes(caseFolder / "arguments"));
+    for (std::string argument; std::getline(extra, argument);) {
+        arguments.push_back(argument);
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    RunCli(arguments, scratch.Path(), ".", out, err);
+    EXPECT_EQ(ReadBytes(output), ReadBytes(caseFolder / "expected.nc")) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenProgramTest, testing::ValuesIn(GoldenCases()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST(WholeProgramTest, BlockNumbersRunWithoutGapsAcrossAllCycles)
+{
+    const std::string program = ReadBytes(GoldenFolder / "all-cycles-numbered-comments-hidden" / "expected.nc");
+    const std::regex blockNumber("^N([0-9]+) ");
+    std::istringstream lines(program);
+    long expected = 5;
+    int count = 0;
+    bool sawFacing = false;
+    bool sawCylinder = false;
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(line, match, blockNumber)) << line;
+        EXPECT_EQ(std::stol(match[1]), expected) << line;
+        EXPECT_EQ(line.find('('), std::string::npos) << "comments are hidden: " << line;
+        sawFacing = sawFacing || line.find(" X-0.0500 ") != std::string::npos;
+        sawCylinder = sawCylinder || line.find(" X18.5000 ") != std::string::npos;
+        expected += 5;
+        ++count;
+    }
+    EXPECT_GT(count, 100);
+    EXPECT_TRUE(sawFacing && sawCylinder);
+}
+
+} // namespace
