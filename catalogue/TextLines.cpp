@@ -15,3 +15,18 @@ std::vector<std::string> SplitTextLines(std::string_view text)
     }
     return lines;
 }
+
+std::string JoinTextLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            text += '\n';
+        }
+        text += lines[i];
+    }
+    if (!lines.empty() && lines.back().empty()) {
+        text += '\n';
+    }
+    return text;
+}

@@ -91,6 +91,14 @@ TEST(TextLinesTest, AnyLineEndAndNoLineForTheFinalBreak)
     EXPECT_EQ(SplitTextLines("a\r\nb\rc\n\nd"), (Lines{"a", "b", "c", "", "d"}));
 }
 
+TEST(TextLinesTest, JoinIsTheInverseOfSplit)
+{
+    using Lines = std::vector<std::string>;
+    for (const Lines& lines : {Lines{}, Lines{""}, Lines{"a"}, Lines{"a", ""}, Lines{"", ""}, Lines{"a", "", "b"}}) {
+        EXPECT_EQ(SplitTextLines(JoinTextLines(lines)), lines) << JoinTextLines(lines);
+    }
+}
+
 struct EncodingCase {
     const char* Description;
     std::string Bytes;

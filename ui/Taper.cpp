@@ -1,0 +1,236 @@
+#include "Taper.h"
+
+#include "RadioGroup.h"
+#include "SettingsFile.h"
+#include "catalogue/CatalogueLoader.h"
+#include "generator/GenerateGCode.h"
+#include "settings/SettingsStore.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+
+namespace {
+
+// An edit field shows the window colour while it is an input and the
+// button-face colour while it is not.
+void SetFieldColour(QLineEdit* edit, bool windowColour)
+{
+    QPalette palette = edit->palette();
+    const QPalette standard = QApplication::palette();
+    palette.setColor(QPalette::Base, standard.color(windowColour ? QPalette::Base : QPalette::Button));
+    edit->setPalette(palette);
+}
+
+QString ProgramText(const std::vector<std::string>& lines)
+{
+    QString text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            text += '\n';
+        }
+        text += QString::fromStdString(lines[i]);
+    }
+    return text;
+}
+
+} // namespace
+
+TTaperForm::TTaperForm(TaperFormOptions options, QWidget* parent) : QMainWindow(parent), Options_(std::move(options))
+{
+    BuildControls();
+    ApplyDesignValues();
+    FormCreate();
+}
+
+TTaperForm::~TTaperForm()
+{
+    FormDestroy();
+}
+
+void TTaperForm::FormCreate()
+{
+    // Every start-up step runs even when an earlier one failed, so the window
+    // is always fully usable; each distinct error is shown once.
+    StartingUp_ = true;
+    const CatalogueLoadResult catalogue = LoadCatalogueFile(Options_.CataloguePath.toStdString());
+    Tapers = catalogue.Tapers;
+    if (catalogue.Error) {
+        ReportError(QString::fromStdString(*catalogue.Error));
+    }
+    FillTaperList();
+    LoadSettings();
+    NumberLinesClick();
+    WaypointClick();
+    FacedClick();
+    CylinderClick();
+    GenerateGCode();
+    ConnectInputs();
+    StartingUp_ = false;
+    StartUpErrorsShown_.clear();
+}
+
+void TTaperForm::FillTaperList()
+{
+    TaperComboBox->clear();
+    for (const taper& entry : Tapers.Entries()) {
+        TaperComboBox->addItem(QString::fromStdString(entry.Name));
+    }
+}
+
+void TTaperForm::LoadSettings()
+{
+    const SettingsLoadResult settings = LoadSettingsFile(Options_.SettingsPath.toStdString());
+    if (settings.Error) {
+        ReportError(QString::fromStdString(*settings.Error));
+    }
+    ApplyInputs(settings.Inputs);
+}
+
+void TTaperForm::ConnectInputs()
+{
+    connect(NumberLines, &QCheckBox::toggled, this, &TTaperForm::NumberLinesClick);
+    connect(LineNumberIncrement, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
+    connect(HideComments, &QCheckBox::toggled, this, &TTaperForm::UnitsClick);
+    for (RadioGroup* group : {Units, MeasurementMode, FeedRateMode}) {
+        connect(group, &RadioGroup::Clicked, this, &TTaperForm::UnitsClick);
+    }
+    connect(TaperComboBox, &QComboBox::activated, this, &TTaperForm::UnitsClick);
+    connect(Waypoint, &QCheckBox::toggled, this, &TTaperForm::WaypointClick);
+    for (QLineEdit* edit : {WaypointX, WaypointZ, StartpointX, StartpointZ}) {
+        connect(edit, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
+    }
+    connect(ClearanceX, &QLineEdit::textChanged, this, &TTaperForm::ClearanceXChange);
+    connect(ClearanceZ, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
+    connect(Faced, &QCheckBox::toggled, this, &TTaperForm::FacedClick);
+    connect(FaceZ, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
+    // Cylinder's click has been connected since the window was built.
+    for (QLineEdit* edit : {CylinderX, CylinderZ, Feedrate, RoughingDOC, FinishDOC}) {
+        connect(edit, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
+    }
+    connect(Header, &QPlainTextEdit::textChanged, this, &TTaperForm::UnitsClick);
+    connect(Footer, &QPlainTextEdit::textChanged, this, &TTaperForm::UnitsClick);
+}
+
+void TTaperForm::GenerateGCode()
+{
+    const GenerationResult result = ::GenerateGCode(ReadInputs(), Tapers);
+    Memo1->setPlainText(ProgramText(result.Lines));
+    ShowWarnings(result.Warnings);
+    if (result.Error) {
+        ReportError(QString::fromStdString(*result.Error));
+        return;
+    }
+    // The operator sees the first lines, the caret before the first character.
+    QTextCursor top = Memo1->textCursor();
+    top.movePosition(QTextCursor::Start);
+    Memo1->setTextCursor(top);
+    Memo1->ensureCursorVisible();
+}
+
+void TTaperForm::ShowWarnings(const std::vector<std::string>& warnings)
+{
+    if (warnings.empty()) {
+        statusBar()->clearMessage();
+    } else {
+        statusBar()->showMessage(QString::fromStdString(warnings.front()));
+    }
+}
+
+void TTaperForm::NumberLinesClick()
+{
+    const bool numbered = NumberLines->isChecked();
+    Label5->setEnabled(numbered);
+    LineNumberIncrement->setEnabled(numbered);
+    SetFieldColour(LineNumberIncrement, LineNumberIncrement->isEnabled());
+    GenerateGCode();
+}
+
+void TTaperForm::WaypointClick()
+{
+    const bool used = Waypoint->isChecked();
+    Label1->setEnabled(used);
+    WaypointX->setEnabled(used);
+    WaypointZ->setEnabled(used);
+    SetFieldColour(WaypointX, WaypointX->isEnabled());
+    SetFieldColour(WaypointZ, WaypointX->isEnabled());
+    GenerateGCode();
+}
+
+void TTaperForm::UnitsClick()
+{
+    GenerateGCode();
+}
+
+void TTaperForm::ClearanceXChange()
+{
+    // The Z clearance follows the X clearance; its own change regenerates.
+    // When it already holds the same text nothing changes there, so the
+    // program is rebuilt here, or it would keep the old X clearance.
+    if (ClearanceZ->text() == ClearanceX->text()) {
+        UnitsClick();
+        return;
+    }
+    ClearanceZ->setText(ClearanceX->text());
+}
+
+void TTaperForm::FacedClick()
+{
+    // The face position is an input only while the bar is not yet faced.
+    const bool faced = Faced->isChecked();
+    Label12->setEnabled(!faced);
+    FaceZ->setEnabled(!faced);
+    SetFieldColour(FaceZ, !faced);
+    GenerateGCode();
+}
+
+void TTaperForm::CylinderClick()
+{
+    const bool wanted = Cylinder->isChecked();
+    CylinderX->setEnabled(wanted);
+    CylinderZ->setEnabled(wanted);
+    SetFieldColour(CylinderX, CylinderX->isEnabled());
+    SetFieldColour(CylinderZ, CylinderX->isEnabled());
+    GenerateGCode();
+}
+
+void TTaperForm::SaveSettings()
+{
+    if (const auto error = SaveSettingsFile(Options_.SettingsPath, ReadInputs())) {
+        ReportError(*error);
+    }
+}
+
+void TTaperForm::FormDestroy()
+{
+    if (Destroyed_) {
+        return;
+    }
+    Destroyed_ = true;
+    SaveSettings();
+    Tapers.Clear();
+}
+
+void TTaperForm::closeEvent(QCloseEvent* event)
+{
+    FormDestroy();
+    event->accept();
+}
+
+void TTaperForm::ReportError(const QString& message)
+{
+    if (StartingUp_) {
+        if (StartUpErrorsShown_.contains(message)) {
+            return;
+        }
+        StartUpErrorsShown_.append(message);
+    }
+    if (Options_.ReportError) {
+        Options_.ReportError(message);
+    }
+}

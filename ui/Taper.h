@@ -1,0 +1,100 @@
+#pragma once
+
+#include "TaperFormOptions.h"
+#include "catalogue/TaperCatalogue.h"
+#include "generator/ProgramInputs.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class RadioGroup;
+
+// The one window: every input of the generator above, the program text
+// below, rebuilt after every change of any input.
+class TTaperForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TTaperForm(TaperFormOptions options = TaperFormOptions::BesideExecutable(), QWidget* parent = nullptr);
+    ~TTaperForm() override;
+
+    // The inputs as the controls hold them now.
+    ProgramInputs ReadInputs() const;
+
+    // Rebuilds the program text from the inputs (the window's only way of
+    // writing Memo1).
+    void GenerateGCode();
+
+    // Handlers, named after their control and event.
+    void FormCreate();
+    void NumberLinesClick();
+    void WaypointClick();
+    void UnitsClick();
+    void ClearanceXChange();
+    void FormDestroy();
+    void FacedClick();
+    void CylinderClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void ApplyDesignValues();
+    void FillTaperList();
+    void LoadSettings();
+    void ApplyInputs(const ProgramInputs& inputs);
+    void SaveSettings();
+    void ConnectInputs();
+    void ReportError(const QString& message);
+    void ShowWarnings(const std::vector<std::string>& warnings);
+
+    TaperFormOptions Options_;
+    TaperCatalogue Tapers;
+    bool StartingUp_ = false;
+    bool Destroyed_ = false;
+    QStringList StartUpErrorsShown_;
+
+    QCheckBox* NumberLines = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* LineNumberIncrement = nullptr;
+    QCheckBox* HideComments = nullptr;
+    RadioGroup* Units = nullptr;
+    RadioGroup* MeasurementMode = nullptr;
+    RadioGroup* FeedRateMode = nullptr;
+    QLabel* Label10 = nullptr;
+    QPlainTextEdit* Header = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* TaperComboBox = nullptr;
+    QCheckBox* Waypoint = nullptr;
+    QLabel* X = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* WaypointX = nullptr;
+    QLineEdit* WaypointZ = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* StartpointX = nullptr;
+    QLineEdit* StartpointZ = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* ClearanceX = nullptr;
+    QLineEdit* ClearanceZ = nullptr;
+    QCheckBox* Faced = nullptr;
+    QLabel* Label12 = nullptr;
+    QLineEdit* FaceZ = nullptr;
+    QCheckBox* Cylinder = nullptr;
+    QLineEdit* CylinderX = nullptr;
+    QLineEdit* CylinderZ = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Feedrate = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* RoughingDOC = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* FinishDOC = nullptr;
+    QLabel* Label11 = nullptr;
+    QPlainTextEdit* Footer = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+};

@@ -1,0 +1,208 @@
+// The window's controls, their design values and their arrangement.
+#include "RadioGroup.h"
+#include "Taper.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The first client size, in pixels at 96 dpi; layouts let it grow where the
+// desktop's fonts need more room.
+constexpr int DesignWidth = 661;
+constexpr int DesignHeight = 744;
+
+template <typename Control>
+Control* Named(Control* control, const char* objectName)
+{
+    control->setObjectName(objectName);
+    return control;
+}
+
+QLineEdit* Edit(const char* objectName, QWidget* parent)
+{
+    auto* edit = Named(new QLineEdit(parent), objectName);
+    edit->setMinimumWidth(90);
+    return edit;
+}
+
+QPlainTextEdit* TextArea(const char* objectName, QWidget* parent)
+{
+    auto* area = Named(new QPlainTextEdit(parent), objectName);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The program text below takes every pixel the window grows by.
+    area->setFixedHeight(105);
+    return area;
+}
+
+} // namespace
+
+void TTaperForm::BuildControls()
+{
+    setObjectName("TaperForm");
+    setWindowTitle("G Code Generator for Standard Tapers on a CNC Lathe");
+    if (QFontDatabase::families().contains("Tahoma")) {
+        setFont(QFont("Tahoma", 8));
+    }
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    NumberLines = Named(new QCheckBox("Number Code Blocks", client), "NumberLines");
+    Label5 = Named(new QLabel("Line Number Increment", client), "Label5");
+    LineNumberIncrement = Edit("LineNumberIncrement", client);
+    HideComments = Named(new QCheckBox("Hide Comments", client), "HideComments");
+    Units = new RadioGroup("Units", " Units ", {"Millimetres", "Inches"}, client);
+    MeasurementMode = new RadioGroup("MeasurementMode", " Diameter/Radius Mode ", {"Diameter", "Radius"}, client);
+    FeedRateMode =
+        new RadioGroup("FeedRateMode", " Feed Rate Mode ", {"Units Per Minute", "Units Per Revolution"}, client);
+    Label10 = Named(new QLabel("Header (omit block numbers)", client), "Label10");
+    Header = TextArea("Header", client);
+
+    Label4 = Named(new QLabel("Taper", client), "Label4");
+    TaperComboBox = Named(new QComboBox(client), "TaperComboBox");
+    TaperComboBox->setEditable(false);
+    TaperComboBox->setMinimumWidth(145);
+    Waypoint = Named(new QCheckBox("Use Way-Point", client), "Waypoint");
+    X = Named(new QLabel("X", client), "X");
+    Label2 = Named(new QLabel("Z", client), "Label2");
+    Label1 = Named(new QLabel("Way Point", client), "Label1");
+    WaypointX = Edit("WaypointX", client);
+    WaypointZ = Edit("WaypointZ", client);
+    Label3 = Named(new QLabel("Start Point", client), "Label3");
+    StartpointX = Edit("StartpointX", client);
+    StartpointZ = Edit("StartpointZ", client);
+    Label7 = Named(new QLabel("Clearance", client), "Label7");
+    ClearanceX = Edit("ClearanceX", client);
+    ClearanceZ = Edit("ClearanceZ", client);
+    Faced = Named(new QCheckBox("Faced", client), "Faced");
+    Label12 = Named(new QLabel("Face Z", client), "Label12");
+    FaceZ = Edit("FaceZ", client);
+    Cylinder = Named(new QCheckBox("Cylinder", client), "Cylinder");
+    CylinderX = Edit("CylinderX", client);
+    CylinderZ = Edit("CylinderZ", client);
+    Label6 = Named(new QLabel("Feedrate", client), "Label6");
+    Feedrate = Edit("Feedrate", client);
+    Label8 = Named(new QLabel("Roughing Depth Of Cut", client), "Label8");
+    RoughingDOC = Edit("RoughingDOC", client);
+    Label9 = Named(new QLabel("Finish Depth of Cut", client), "Label9");
+    FinishDOC = Edit("FinishDOC", client);
+    Label11 = Named(new QLabel("Footer (omit block numbers)", client), "Label11");
+    Footer = TextArea("Footer", client);
+
+    Memo1 = Named(new QPlainTextEdit(client), "Memo1");
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setFrameShape(QFrame::Box);
+    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    // Left column: switches, modes and header.
+    auto* left = new QVBoxLayout;
+    left->addWidget(NumberLines);
+    auto* increment = new QHBoxLayout;
+    increment->addWidget(Label5);
+    increment->addWidget(LineNumberIncrement);
+    increment->addStretch();
+    left->addLayout(increment);
+    left->addWidget(HideComments);
+    left->addWidget(Units);
+    left->addWidget(MeasurementMode);
+    left->addWidget(FeedRateMode);
+    left->addStretch();
+    left->addWidget(Label10);
+    left->addWidget(Header);
+
+    // Right column: the taper, the X/Z grid of positions, feed and depths, footer.
+    auto* taper = new QHBoxLayout;
+    taper->addWidget(Label4);
+    taper->addWidget(TaperComboBox, 1);
+    auto* grid = new QGridLayout;
+    grid->addWidget(Waypoint, 0, 0);
+    grid->addWidget(X, 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    grid->addWidget(Label2, 0, 2, Qt::AlignHCenter | Qt::AlignBottom);
+    const std::tuple<QWidget*, QWidget*, QWidget*> rows[] = {
+        {Label1, WaypointX, WaypointZ},  {Label3, StartpointX, StartpointZ}, {Label7, ClearanceX, ClearanceZ},
+        {Faced, Label12, FaceZ},         {Cylinder, CylinderX, CylinderZ},   {Label6, Feedrate, nullptr},
+        {Label8, RoughingDOC, nullptr},  {Label9, FinishDOC, nullptr},
+    };
+    int row = 1;
+    for (const auto& [label, xField, zField] : rows) {
+        grid->addWidget(label, row, 0);
+        grid->addWidget(xField, row, 1, xField == Label12 ? Qt::AlignRight : Qt::Alignment());
+        if (zField) {
+            grid->addWidget(zField, row, 2);
+        }
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    auto* right = new QVBoxLayout;
+    right->addLayout(taper);
+    right->addLayout(grid);
+    right->addStretch();
+    right->addWidget(Label11);
+    right->addWidget(Footer);
+
+    auto* inputs = new QHBoxLayout;
+    inputs->addLayout(left, 0);
+    inputs->addLayout(right, 1);
+    auto* whole = new QVBoxLayout(client);
+    whole->setContentsMargins(8, 8, 0, 0);
+    whole->addLayout(inputs, 0);
+    whole->addWidget(Memo1, 1);
+
+    // Keyboard focus order of the design.
+    const QList<QWidget*> tabOrder = {
+        NumberLines, Waypoint, LineNumberIncrement, WaypointZ, WaypointX, ClearanceX, ClearanceZ, Feedrate,
+        RoughingDOC, FinishDOC, FeedRateMode->Button(0), MeasurementMode->Button(0), Units->Button(0), Header,
+        Footer, Memo1, StartpointX, StartpointZ, TaperComboBox, Faced, FaceZ, Cylinder, CylinderX, CylinderZ,
+        HideComments};
+    for (int i = 1; i < tabOrder.size(); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+
+    statusBar()->setSizeGripEnabled(true);
+    resize(DesignWidth, DesignHeight + statusBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void TTaperForm::ApplyDesignValues()
+{
+    LineNumberIncrement->setText("1");
+    Units->SetItemIndex(0);
+    MeasurementMode->SetItemIndex(0);
+    FeedRateMode->SetItemIndex(0);
+    TaperComboBox->addItems({"MT 0", "MT 1", "MT 2", "MT 3", "MT 4", "MT 5", "MT 6", "MT 7"});
+    TaperComboBox->setCurrentIndex(3);
+    WaypointX->setText("0.0");
+    WaypointZ->setText("0.0");
+    StartpointX->setText("0.0");
+    StartpointZ->setText("0.0");
+    ClearanceX->setText("1");
+    ClearanceZ->setText("1");
+    FaceZ->setText("-1.0");
+    CylinderX->setText("18.5");
+    CylinderZ->setText("5");
+    Feedrate->setText("1");
+    RoughingDOC->setText("0.5");
+    FinishDOC->setText("0.05");
+    for (QWidget* disabled : std::initializer_list<QWidget*>{Label5, LineNumberIncrement, Label1, WaypointX, WaypointZ}) {
+        disabled->setEnabled(false);
+    }
+    // The one connection of the design; all others are made at the end of start-up.
+    connect(Cylinder, &QCheckBox::toggled, this, &TTaperForm::CylinderClick);
+}
