@@ -1,13 +1,14 @@
 #include "SettingsFile.h"
 
+#include "AtomicSave.h"
 #include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs& inputs)
 {
+    // Other sections of the file, and their comments, are kept as they are.
     QByteArray existing;
     QFile current(path);
     if (current.exists() && current.open(QIODevice::ReadOnly)) {
@@ -15,14 +16,10 @@ std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs
     }
     const std::string text = WriteSettingsText(std::string_view(existing.constData(), existing.size()), inputs);
 
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.data(), static_cast<qint64>(text.size())) ==
-                                               static_cast<qint64>(text.size()) &&
-        file.commit()) {
+    const auto reason = SaveWholeFile(path, QByteArray::fromStdString(text));
+    if (!reason) {
         return std::nullopt;
     }
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return QString("Unable to write to %1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())) +
-           (reason.isEmpty() ? QString() : ": " + reason);
+    const QString fullPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    return QString("Unable to write to %1").arg(fullPath) + (reason->isEmpty() ? QString() : ": " + *reason);
 }

@@ -155,11 +155,13 @@ void TTaperForm::BuildControls()
     right->addWidget(Label11);
     right->addWidget(Footer);
 
+    // The program text runs along the bottom over the whole width.
     auto* inputs = new QHBoxLayout;
+    inputs->setContentsMargins(8, 8, 8, 4);
     inputs->addLayout(left, 0);
     inputs->addLayout(right, 1);
     auto* whole = new QVBoxLayout(client);
-    whole->setContentsMargins(8, 8, 0, 0);
+    whole->setContentsMargins(0, 0, 0, 0);
     whole->addLayout(inputs, 0);
     whole->addWidget(Memo1, 1);
 

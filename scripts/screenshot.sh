@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Starts the window under a virtual X display and saves a picture of it:
+#   scripts/screenshot.sh [OUTPUT.png]     (default docs/window.png)
+# Settings and catalogue come from a scratch folder, so the picture shows a
+# first start with the shipped catalogue.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+output="$(realpath -m "${1:-$root/docs/window.png}")"
+
+"$root/scripts/build.sh" tool >&2
+"$root/scripts/ensure-packages.sh" xvfb xauth imagemagick fonts-dejavu-core
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+cp "$root/build/tool/bin/taper-gcode" "$scratch/"
+[ -f "$root/build/tool/bin/Tapers.csv" ] && cp "$root/build/tool/bin/Tapers.csv" "$scratch/"
+
+xvfb-run -a -s "-screen 0 700x800x24" bash -c "
+    '$scratch/taper-gcode' & app=\$!
+    sleep 3
+    import -window root -crop 661x790+0+0 '$output'
+    kill \$app"
+echo "saved $output"

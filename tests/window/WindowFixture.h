@@ -1,0 +1,63 @@
+#pragma once
+
+#include "../TestFiles.h"
+#include "ui/Taper.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A window whose files live in a scratch folder and whose errors are
+// recorded instead of shown in a message box.
+class WindowTest : public testing::Test {
+protected:
+    TaperFormOptions Options()
+    {
+        TaperFormOptions options;
+        options.CataloguePath = QString::fromStdString((Folder.Path() / "Tapers.csv").string());
+        options.SettingsPath = QString::fromStdString((Folder.Path() / "Data.ini").string());
+        options.HelpPath = QString::fromStdString((Folder.Path() / "ExternalTaperInstructions.pdf").string());
+        options.ReportError = [this](const QString& message) { Errors.push_back(message.toStdString()); };
+        return options;
+    }
+
+    TTaperForm& Open()
+    {
+        Form = std::make_unique<TTaperForm>(Options());
+        Form->show();
+        return *Form;
+    }
+
+    // Closing saves the settings, as the operator's exit does.
+    void Close() { Form.reset(); }
+
+    template <typename Control>
+    Control* Find(const char* name)
+    {
+        auto* control = Form->findChild<Control*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
+    QCheckBox* Check(const char* name) { return Find<QCheckBox>(name); }
+    QString Program() { return Find<QPlainTextEdit>("Memo1")->toPlainText(); }
+
+    // Replaces an edit's text as a user does: select all, then type.
+    void Type(const char* name, const QString& text)
+    {
+        QLineEdit* edit = Edit(name);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    ScratchFolder Folder;
+    std::vector<std::string> Errors;
+    std::unique_ptr<TTaperForm> Form;
+};

@@ -1,0 +1,294 @@
+#include "WindowFixture.h"
+#include "catalogue/TaperCatalogue.h"
+#include "generator/GenerateGCode.h"
+#include "ui/RadioGroup.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QColor FieldColour(const QLineEdit* edit) { return edit->palette().color(QPalette::Base); }
+QColor WindowColour() { return QApplication::palette().color(QPalette::Base); }
+QColor ButtonFaceColour() { return QApplication::palette().color(QPalette::Button); }
+
+QString JoinLines(const std::vector<std::string>& lines)
+{
+    QStringList text;
+    for (const std::string& line : lines) {
+        text << QString::fromStdString(line);
+    }
+    return text.join('\n');
+}
+
+TEST_F(WindowTest, FirstStartShowsTheDefaultsAndTheirEnablingRules)
+{
+    Open();
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(Form->windowTitle(), "G Code Generator for Standard Tapers on a CNC Lathe");
+
+    const std::pair<const char*, const char*> texts[] = {
+        {"LineNumberIncrement", "10"}, {"WaypointX", "0.0"}, {"WaypointZ", "0.0"}, {"StartpointX", "0.0"},
+        {"StartpointZ", "0.0"},        {"ClearanceX", "1.0"}, {"ClearanceZ", "1.0"}, {"FaceZ", "-1.0"},
+        {"CylinderX", "18.5"},         {"CylinderZ", "5"},    {"Feedrate", "1"},     {"RoughingDOC", "0.5"},
+        {"FinishDOC", "0.05"}};
+    for (const auto& [name, text] : texts) {
+        EXPECT_EQ(Edit(name)->text(), text) << name;
+    }
+    for (const char* name : {"NumberLines", "HideComments", "Waypoint", "Faced", "Cylinder"}) {
+        EXPECT_FALSE(Check(name)->isChecked()) << name;
+    }
+    for (const char* name : {"Units", "MeasurementMode", "FeedRateMode"}) {
+        EXPECT_EQ(Find<RadioGroup>(name)->ItemIndex(), 0) << name;
+    }
+    auto* tapers = Find<QComboBox>("TaperComboBox");
+    ASSERT_EQ(tapers->count(), 1) << "the design's MT 0 to MT 7 are replaced by the catalogue";
+    EXPECT_EQ(tapers->currentText(), "MT3 Taper Definition File Missing");
+
+    for (const char* name : {"LineNumberIncrement", "WaypointX", "WaypointZ", "CylinderX", "CylinderZ"}) {
+        EXPECT_FALSE(Edit(name)->isEnabled()) << name;
+        EXPECT_EQ(FieldColour(Edit(name)), ButtonFaceColour()) << name;
+    }
+    EXPECT_FALSE(Find<QLabel>("Label5")->isEnabled());
+    EXPECT_FALSE(Find<QLabel>("Label1")->isEnabled());
+    EXPECT_TRUE(Find<QLabel>("Label12")->isEnabled());
+    EXPECT_TRUE(Edit("FaceZ")->isEnabled());
+    EXPECT_EQ(FieldColour(Edit("FaceZ")), WindowColour());
+
+    EXPECT_EQ(Program(), JoinLines(GenerateGCode(ProgramInputs{}, TaperCatalogue::WithBuiltInEntry()).Lines));
+}
+
+TEST_F(WindowTest, EveryKeystrokeRegenerates)
+{
+    Open();
+    QLineEdit* start = Edit("StartpointX");
+    start->selectAll();
+    QTest::keyClick(start, Qt::Key_Delete);
+    EXPECT_TRUE(Program().contains("(Start Point X0.0000 Z0.0000)")) << "an empty field reads its default";
+    QTest::keyClick(start, Qt::Key_3);
+    EXPECT_TRUE(Program().contains("(Start Point X3.0000 Z0.0000)"));
+    QTest::keyClick(start, Qt::Key_0);
+    EXPECT_TRUE(Program().contains("(Start Point X30.0000 Z0.0000)"));
+    QTest::keyClick(start, Qt::Key_Minus);
+    EXPECT_TRUE(Program().contains("(Start Point X0.0000 Z0.0000)")) << "30- is not a number yet";
+}
+
+TEST_F(WindowTest, ZClearanceFollowsTheXClearanceButNotTheOtherWay)
+{
+    Open();
+    Type("ClearanceX", "2");
+    EXPECT_EQ(Edit("ClearanceZ")->text(), "2");
+    EXPECT_TRUE(Program().contains("(Clearances X2.00 Z2.00)"));
+
+    Type("ClearanceZ", "5");
+    EXPECT_EQ(Edit("ClearanceX")->text(), "2");
+    EXPECT_TRUE(Program().contains("(Clearances X2.00 Z5.00)"));
+
+    Type("ClearanceX", "5"); // the Z clearance already holds 5: the program still follows
+    EXPECT_TRUE(Program().contains("(Clearances X5.00 Z5.00)"));
+}
+
+TEST_F(WindowTest, FacedAndCylinderSwitchTheirCyclesAndFields)
+{
+    Open();
+    ASSERT_TRUE(Program().contains("(Facing End of work"));
+    Check("Faced")->click();
+    EXPECT_FALSE(Program().contains("(Facing End of work"));
+    EXPECT_TRUE(Program().contains("(The Work is already faced)"));
+    EXPECT_FALSE(Edit("FaceZ")->isEnabled());
+    EXPECT_FALSE(Find<QLabel>("Label12")->isEnabled());
+    EXPECT_EQ(FieldColour(Edit("FaceZ")), ButtonFaceColour());
+    Check("Faced")->click();
+    EXPECT_TRUE(Program().contains("(Facing End of work"));
+    EXPECT_TRUE(Edit("FaceZ")->isEnabled());
+    EXPECT_EQ(FieldColour(Edit("FaceZ")), WindowColour());
+
+    Type("StartpointX", "25");
+    Check("Cylinder")->click();
+    EXPECT_TRUE(Program().contains("(Cylinder Roughing Loop 1 )"));
+    EXPECT_TRUE(Edit("CylinderX")->isEnabled());
+    EXPECT_EQ(FieldColour(Edit("CylinderZ")), WindowColour());
+    Check("Cylinder")->click();
+    EXPECT_FALSE(Program().contains("(Cylinder Roughing Loop"));
+    EXPECT_FALSE(Edit("CylinderZ")->isEnabled());
+
+    Check("Waypoint")->click();
+    EXPECT_TRUE(Edit("WaypointX")->isEnabled());
+    EXPECT_TRUE(Program().contains("(Rapid Move to waypoint to avoid work/tooling)"));
+    Check("NumberLines")->click();
+    EXPECT_TRUE(Edit("LineNumberIncrement")->isEnabled());
+    EXPECT_TRUE(Program().startsWith("N10 "));
+}
+
+TEST_F(WindowTest, RadioGroupsAndTaperListRegenerateWhenChosen)
+{
+    Folder.Write("Tapers.csv", "First,mm,80,20,24\nSecond,mm,60,10,12\n");
+    Open();
+    Find<RadioGroup>("Units")->Button(1)->click();
+    EXPECT_TRUE(Program().contains("G90 G20 G7 G94 "));
+    Find<RadioGroup>("MeasurementMode")->Button(1)->click();
+    EXPECT_TRUE(Program().contains("G90 G20 G8 G94 "));
+
+    auto* tapers = Find<QComboBox>("TaperComboBox");
+    tapers->setCurrentIndex(1); // the program choosing an item is no click
+    EXPECT_TRUE(Program().contains("(Taper to be Machined = First )"));
+    emit tapers->activated(1);
+    EXPECT_TRUE(Program().contains("(Taper to be Machined = Second )"));
+}
+
+TEST_F(WindowTest, HandEditsLastUntilTheNextChange)
+{
+    Open();
+    auto* memo = Find<QPlainTextEdit>("Memo1");
+    memo->setPlainText("M30 (by hand)");
+    EXPECT_EQ(Program(), "M30 (by hand)");
+    Type("Feedrate", "200");
+    EXPECT_TRUE(Program().contains("\nF200\n"));
+}
+
+TEST_F(WindowTest, HeaderLinesAreUpperCasedInTheProgramOnly)
+{
+    Open();
+    auto* header = Find<QPlainTextEdit>("Header");
+    QTest::keyClicks(header, "t0101 m6");
+    EXPECT_TRUE(Program().contains("(Header)\nT0101 M6\n(End of Header)"));
+    EXPECT_EQ(header->toPlainText(), "t0101 m6");
+}
+
+TEST_F(WindowTest, GenerationErrorIsReportedAndKeepsTheLinesBeforeIt)
+{
+    Open();
+    Type("RoughingDOC", "0");
+    ASSERT_FALSE(Errors.empty());
+    EXPECT_EQ(Errors.back(), "Floating point division by zero");
+    EXPECT_TRUE(Program().endsWith("G00 X1.0000 Z1.0000\nF1"));
+    Type("RoughingDOC", "0.5");
+    EXPECT_TRUE(Program().contains("(Taper Finishing Cut)")) << "the window stays usable";
+}
+
+TEST_F(WindowTest, EveryInputSurvivesARestart)
+{
+    Folder.Write("Tapers.csv", "First,mm,80,20,24\nSecond,mm,60,10,12\n");
+    Folder.Write("Data.ini", "[Window]\nLeft=10\n\n[Quillbrook]\nUnknownKey=1\nStartpointX=1\n");
+    Open();
+    Check("NumberLines")->click();
+    Type("LineNumberIncrement", "5");
+    Check("HideComments")->click();
+    Find<RadioGroup>("Units")->Button(1)->click();
+    Find<RadioGroup>("FeedRateMode")->Button(1)->click();
+    Find<QComboBox>("TaperComboBox")->setCurrentIndex(1);
+    Check("Waypoint")->click();
+    Type("WaypointX", " 4 ");
+    Type("WaypointZ", "\"2\"");
+    Type("StartpointX", "1,2");
+    Type("StartpointZ", "-0.5");
+    Type("ClearanceX", "0.1");
+    Type("ClearanceZ", "0.2");
+    Check("Cylinder")->click();
+    Type("CylinderX", "0.35");
+    Type("CylinderZ", "0.5");
+    Type("FaceZ", "-0.6");
+    Type("Feedrate", "0.004");
+    Type("RoughingDOC", "0.02");
+    Type("FinishDOC", "0.002");
+    auto* header = Find<QPlainTextEdit>("Header");
+    QTest::keyClicks(header, "g20");
+    QTest::keyClick(header, Qt::Key_Return);
+    QTest::keyClick(header, Qt::Key_Return);
+    QTest::keyClicks(header, "  t0101");
+    Find<QPlainTextEdit>("Footer")->setPlainText("m30\n");
+    const ProgramInputs before = Form->ReadInputs();
+    const QString programBefore = Program();
+    Close();
+
+    const std::string saved = ReadBytes(Folder.Path() / "Data.ini");
+    EXPECT_NE(saved.find("[Window]\nLeft=10\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("UnknownKey"), std::string::npos) << saved;
+
+    Errors.clear(); // the first window met errors while its inputs were half typed
+    Open();
+    EXPECT_EQ(Form->ReadInputs(), before);
+    EXPECT_EQ(Program(), programBefore);
+    EXPECT_TRUE(Edit("CylinderX")->isEnabled()) << "the enabling rules follow the restored inputs";
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
+}
+
+TEST_F(WindowTest, RestoringTheSettingsRegeneratesNothingHalfway)
+{
+    // With the cylinder restored before its length, an inch job would be
+    // generated once with the design's 5 in cylinder, longer than the taper.
+    Folder.Write("Data.ini", "[Quillbrook]\nUnits=1\nCylinder=1\nCylinderX=0.7\nCylinderZ=0.5\nStartpointX=1.2\n");
+    Open();
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
+    EXPECT_TRUE(Program().contains("(Cylinder size:  X0.7000  Z0.5000 )"));
+}
+
+TEST_F(WindowTest, StartUpErrorsAreShownOnceAndTheWindowStaysUsable)
+{
+    Folder.Write("Tapers.csv", "# no tapers at all\n");
+    Open();
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("No taper is selected"), std::string::npos);
+    QTest::keyClick(Edit("Feedrate"), Qt::Key_2);
+    EXPECT_EQ(Errors.size(), 2u) << "after start-up, every change regenerates and reports";
+}
+
+TEST_F(WindowTest, StoredTaperOutsideTheListSelectsTheFirst)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nTaperSize=7\n");
+    Open();
+    EXPECT_EQ(Find<QComboBox>("TaperComboBox")->currentIndex(), 0);
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(WindowTest, UnreadableCatalogueIsReportedAndTheBuiltInTaperServes)
+{
+    std::filesystem::create_directory(Folder.Path() / "Tapers.csv");
+    Open();
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("Tapers.csv"), std::string::npos);
+    EXPECT_EQ(Find<QComboBox>("TaperComboBox")->currentText(), "MT3 Taper Definition File Missing");
+}
+
+// A file-size limit makes every write beyond it fail, for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &Saved_);
+        OldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = Saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &Saved_);
+        std::signal(SIGXFSZ, OldHandler_);
+    }
+
+private:
+    rlimit Saved_{};
+    void (*OldHandler_)(int) = nullptr;
+};
+
+TEST_F(WindowTest, FailedSaveReportsAndLeavesTheOldFileWhole)
+{
+    const std::string old = "[Quillbrook]\nStartpointX=42\n";
+    Folder.Write("Data.ini", old);
+    Open();
+    {
+        FileSizeLimit limit(16);
+        Close();
+    }
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_TRUE(Errors[0].starts_with("Unable to write to " + (Folder.Path() / "Data.ini").string())) << Errors[0];
+    EXPECT_EQ(ReadBytes(Folder.Path() / "Data.ini"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path()), {}), 1) << "no temporary file left";
+}
+
+} // namespace
