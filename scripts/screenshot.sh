@@ -15,9 +15,11 @@ trap 'rm -rf "$scratch"' EXIT
 cp "$root/build/tool/bin/taper-gcode" "$scratch/"
 [ -f "$root/build/tool/bin/Tapers.csv" ] && cp "$root/build/tool/bin/Tapers.csv" "$scratch/"
 
-xvfb-run -a -s "-screen 0 700x800x24" bash -c "
+xvfb-run -a -s "-screen 0 1024x900x24" bash -c "
     '$scratch/taper-gcode' & app=\$!
     sleep 3
-    import -window root -crop 661x790+0+0 '$output'
+    import -window root '$scratch/screen.png'
     kill \$app"
+# The screen around the window is black: trim it away.
+convert "$scratch/screen.png" -trim +repage "$output"
 echo "saved $output"

@@ -44,6 +44,7 @@ QString ProgramText(const std::vector<std::string>& lines)
 TTaperForm::TTaperForm(TaperFormOptions options, QWidget* parent) : QMainWindow(parent), Options_(std::move(options))
 {
     BuildControls();
+    BuildMenu();
     ApplyDesignValues();
     FormCreate();
 }

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -39,11 +40,21 @@ public:
     void FacedClick();
     void CylinderClick();
 
+    // Menu commands.
+    void SaveAs1Click();
+    void Exit1Click();
+    void Edit1Click();
+    void SelectAll1Click();
+    void Paste1Click();
+    void Copy1Click();
+    void Help2Click();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildControls();
+    void BuildMenu();
     void ApplyDesignValues();
     void FillTaperList();
     void LoadSettings();
@@ -97,4 +108,11 @@ private:
     QLabel* Label11 = nullptr;
     QPlainTextEdit* Footer = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+
+    QAction* SaveAs1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Paste1 = nullptr;
+    QAction* SelectAll1 = nullptr;
+    QAction* Help2 = nullptr;
 };

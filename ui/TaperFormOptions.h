@@ -4,6 +4,9 @@
 
 #include <functional>
 
+class QFileDialog;
+class QWidget;
+
 // Where the window finds its files, and the seams through which it reaches
 // the user and the desktop. The defaults are the real ones; tests replace
 // them so that no modal dialog or viewer ever opens.
@@ -16,6 +19,18 @@ struct TaperFormOptions {
     // message box.
     std::function<void(const QString& message)> ReportError;
 
+    // Asks where to save the program; an empty name means the user cancelled.
+    std::function<QString(QWidget* owner)> AskSaveFileName;
+
+    // Opens a document in the viewer the desktop associates with it; what
+    // becomes of that is the desktop's business.
+    std::function<void(const QString& path)> OpenDocument;
+
     // The three files beside the running executable, and the real dialogs.
     static TaperFormOptions BesideExecutable();
 };
+
+// The save dialog of the program text: title "Save G Code", G-code files
+// first, ".nc" added to a name typed without an extension. The dialog's own
+// behaviour asks before an existing file is replaced.
+QFileDialog* CreateSaveDialog(QWidget* owner);

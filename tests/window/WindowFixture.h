@@ -17,7 +17,7 @@
 // recorded instead of shown in a message box.
 class WindowTest : public testing::Test {
 protected:
-    TaperFormOptions Options()
+    virtual TaperFormOptions Options()
     {
         TaperFormOptions options;
         options.CataloguePath = QString::fromStdString((Folder.Path() / "Tapers.csv").string());

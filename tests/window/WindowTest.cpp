@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "WindowFixture.h"
 #include "catalogue/TaperCatalogue.h"
 #include "generator/GenerateGCode.h"
@@ -7,8 +8,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -253,28 +252,6 @@ TEST_F(WindowTest, UnreadableCatalogueIsReportedAndTheBuiltInTaperServes)
     EXPECT_NE(Errors[0].find("Tapers.csv"), std::string::npos);
     EXPECT_EQ(Find<QComboBox>("TaperComboBox")->currentText(), "MT3 Taper Definition File Missing");
 }
-
-// A file-size limit makes every write beyond it fail, for root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &Saved_);
-        OldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = Saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &Saved_);
-        std::signal(SIGXFSZ, OldHandler_);
-    }
-
-private:
-    rlimit Saved_{};
-    void (*OldHandler_)(int) = nullptr;
-};
 
 TEST_F(WindowTest, FailedSaveReportsAndLeavesTheOldFileWhole)
 {

@@ -1,0 +1,189 @@
+#include "FileSizeLimit.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+
+namespace {
+
+class MenuTest : public WindowTest {
+protected:
+    TaperFormOptions Options() override
+    {
+        TaperFormOptions options = WindowTest::Options();
+        options.AskSaveFileName = [this](QWidget*) { return SaveAnswer; };
+        options.OpenDocument = [this](const QString& path) { Opened.push_back(path.toStdString()); };
+        return options;
+    }
+
+    QAction* Action(const char* name) { return Find<QAction>(name); }
+    QPlainTextEdit* Memo() { return Find<QPlainTextEdit>("Memo1"); }
+
+    // Opens the Edit menu's enabling rules the way opening the menu does.
+    void OpenEditMenu() { emit Find<QMenu>("Edit1")->aboutToShow(); }
+
+    QString SaveAnswer;
+    std::vector<std::string> Opened;
+};
+
+TEST_F(MenuTest, MenuBarHasTheItemsInOrder)
+{
+    Open();
+    QStringList captions;
+    for (QAction* menu : Form->menuBar()->actions()) {
+        captions << menu->text();
+        for (QAction* item : menu->menu()->actions()) {
+            captions << (item->isSeparator() ? "-" : "  " + item->text());
+        }
+    }
+    EXPECT_EQ(captions.join('|').toStdString(), "File|  Save As|-|  Exit|Edit|  Copy|  Paste|-|  Select All|Help|  Help");
+    for (const char* name : {"SaveAs1", "Exit1", "Copy1", "Paste1", "Help2"}) {
+        EXPECT_FALSE(Action(name)->icon().isNull()) << name;
+        EXPECT_TRUE(Action(name)->shortcut().isEmpty()) << name;
+    }
+    EXPECT_TRUE(Action("SelectAll1")->icon().isNull());
+}
+
+struct SaveCase {
+    const char* Description;
+    const char* Text;
+    const char* Bytes;
+};
+
+class SaveAsTest : public MenuTest, public testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveAsTest, SavesTheTextAsItStands)
+{
+    Open();
+    Memo()->setPlainText(QString::fromUtf8(GetParam().Text));
+    SaveAnswer = QString::fromStdString((Folder.Path() / "part.nc").string());
+    Action("SaveAs1")->trigger();
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(ReadBytes(Folder.Path() / "part.nc"), GetParam().Bytes) << GetParam().Description;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SaveAsTest,
+                         testing::Values(SaveCase{"three lines", "G0 X1\nG1 Z-2\nM30", "G0 X1\r\nG1 Z-2\r\nM30\r\n"},
+                                         SaveCase{"emptied by hand", "", ""},
+                                         SaveCase{"an empty last line", "M30\n", "M30\r\n\r\n"},
+                                         SaveCase{"UTF-8, no mark", "(Fr\xC3\xA4se)", "(Fr\xC3\xA4se)\r\n"}));
+
+TEST_F(MenuTest, CancelledSaveWritesNothing)
+{
+    Open();
+    SaveAnswer.clear();
+    Action("SaveAs1")->trigger();
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path()), {}), 0);
+}
+
+TEST_F(MenuTest, FailedSaveReportsAndLeavesTheEarlierFileWhole)
+{
+    Open();
+    const auto target = Folder.Write("part.nc", "earlier program\r\n");
+    SaveAnswer = QString::fromStdString(target.string());
+    const QString before = Program();
+    {
+        FileSizeLimit limit(64);
+        Action("SaveAs1")->trigger();
+    }
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_TRUE(Errors[0].starts_with("Cannot create file \"" + target.string() + "\". ")) << Errors[0];
+    EXPECT_EQ(ReadBytes(target), "earlier program\r\n");
+    EXPECT_EQ(Program(), before);
+
+    SaveAnswer = QString::fromStdString((Folder.Path() / "no folder" / "part.nc").string());
+    Action("SaveAs1")->trigger();
+    ASSERT_EQ(Errors.size(), 2u);
+    EXPECT_TRUE(Errors[1].starts_with("Cannot create file")) << Errors[1];
+}
+
+TEST_F(MenuTest, SaveDialogAddsTheExtensionToABareName)
+{
+    Open();
+    const std::unique_ptr<QFileDialog> dialog(CreateSaveDialog(Form.get()));
+    EXPECT_EQ(dialog->windowTitle(), "Save G Code");
+    EXPECT_EQ(dialog->nameFilters(), (QStringList{"G Code (*.nc)", "All Files (*.*)"}));
+    EXPECT_EQ(dialog->selectedNameFilter(), "G Code (*.nc)");
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setDirectory(QString::fromStdString(Folder.Path().string()));
+    dialog->selectFile("part7");
+    EXPECT_TRUE(dialog->selectedFiles().value(0).endsWith("/part7.nc")) << dialog->selectedFiles().value(0).toStdString();
+    dialog->selectFile("part7.txt");
+    EXPECT_TRUE(dialog->selectedFiles().value(0).endsWith("/part7.txt"));
+}
+
+TEST_F(MenuTest, CopyNeedsASelection)
+{
+    Open();
+    OpenEditMenu();
+    EXPECT_FALSE(Action("Copy1")->isEnabled());
+    Action("SelectAll1")->trigger();
+    OpenEditMenu();
+    EXPECT_TRUE(Action("Copy1")->isEnabled());
+    QApplication::clipboard()->clear();
+    Action("Copy1")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), Program());
+}
+
+TEST_F(MenuTest, PasteNeedsTextOnTheClipboard)
+{
+    Open();
+    QApplication::clipboard()->clear();
+    OpenEditMenu();
+    EXPECT_FALSE(Action("Paste1")->isEnabled()) << "empty clipboard";
+
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QApplication::clipboard()->setImage(picture);
+    OpenEditMenu();
+    EXPECT_FALSE(Action("Paste1")->isEnabled()) << "a picture only";
+
+    QApplication::clipboard()->setText("M30");
+    OpenEditMenu();
+    EXPECT_TRUE(Action("Paste1")->isEnabled());
+}
+
+TEST_F(MenuTest, PastedTextIsSavedAsPastedAndGoesAtTheNextChange)
+{
+    Open();
+    Action("SelectAll1")->trigger();
+    QApplication::clipboard()->setText("G0 X1\nM30");
+    Action("Paste1")->trigger();
+    EXPECT_EQ(Program(), "G0 X1\nM30");
+    SaveAnswer = QString::fromStdString((Folder.Path() / "pasted.nc").string());
+    Action("SaveAs1")->trigger();
+    EXPECT_EQ(ReadBytes(Folder.Path() / "pasted.nc"), "G0 X1\r\nM30\r\n");
+
+    Type("Feedrate", "2");
+    EXPECT_TRUE(Program().contains("\nF2\n"));
+}
+
+TEST_F(MenuTest, HelpOpensTheDocumentOnlyWhenItIsThere)
+{
+    Open();
+    Action("Help2")->trigger();
+    EXPECT_TRUE(Opened.empty());
+    EXPECT_TRUE(Errors.empty());
+
+    const auto document = Folder.Write("ExternalTaperInstructions.pdf", "%PDF-1.4\n");
+    Action("Help2")->trigger();
+    EXPECT_EQ(Opened, std::vector<std::string>{document.string()});
+}
+
+TEST_F(MenuTest, ExitClosesTheWindowAndSavesTheSettings)
+{
+    Open();
+    Type("StartpointX", "33");
+    Action("Exit1")->trigger();
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_NE(ReadBytes(Folder.Path() / "Data.ini").find("StartpointX=33\n"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// The menu bar and its commands. They work on the program text as it stands,
+// hand edits included, and never regenerate it.
+#include "AtomicSave.h"
+#include "Taper.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QStyle>
+
+namespace {
+
+// The menu's five icons, by index: save, exit, copy, paste, help. The
+// desktop theme's own pictures where it has them, the style's otherwise.
+QIcon MenuIcon(int index)
+{
+    const struct {
+        const char* ThemeName;
+        QStyle::StandardPixmap Fallback;
+    } icons[] = {
+        {"document-save-as", QStyle::SP_DialogSaveButton}, {"application-exit", QStyle::SP_DialogCloseButton},
+        {"edit-copy", QStyle::SP_FileIcon},                {"edit-paste", QStyle::SP_FileDialogContentsView},
+        {"help-contents", QStyle::SP_DialogHelpButton},
+    };
+    const auto& icon = icons[index];
+    return QIcon::fromTheme(icon.ThemeName, QApplication::style()->standardIcon(icon.Fallback));
+}
+
+QAction* Item(QMenu* menu, const char* objectName, const QString& caption, int iconIndex = -1)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(objectName);
+    if (iconIndex >= 0) {
+        action->setIcon(MenuIcon(iconIndex));
+    }
+    return action;
+}
+
+} // namespace
+
+void TTaperForm::BuildMenu()
+{
+    QMenuBar* MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+
+    QMenu* File = MainMenu1->addMenu("File");
+    File->setObjectName("File");
+    SaveAs1 = Item(File, "SaveAs1", "Save As", 0);
+    File->addSeparator()->setObjectName("N1");
+    Exit1 = Item(File, "Exit1", "Exit", 1);
+
+    QMenu* Edit1 = MainMenu1->addMenu("Edit");
+    Edit1->setObjectName("Edit1");
+    Copy1 = Item(Edit1, "Copy1", "Copy", 2);
+    Paste1 = Item(Edit1, "Paste1", "Paste", 3);
+    Edit1->addSeparator()->setObjectName("N2");
+    SelectAll1 = Item(Edit1, "SelectAll1", "Select All");
+
+    QMenu* Help1 = MainMenu1->addMenu("Help");
+    Help1->setObjectName("Help1");
+    Help2 = Item(Help1, "Help2", "Help", 4);
+
+    connect(SaveAs1, &QAction::triggered, this, &TTaperForm::SaveAs1Click);
+    connect(Exit1, &QAction::triggered, this, &TTaperForm::Exit1Click);
+    connect(Edit1, &QMenu::aboutToShow, this, &TTaperForm::Edit1Click);
+    connect(Copy1, &QAction::triggered, this, &TTaperForm::Copy1Click);
+    connect(Paste1, &QAction::triggered, this, &TTaperForm::Paste1Click);
+    connect(SelectAll1, &QAction::triggered, this, &TTaperForm::SelectAll1Click);
+    connect(Help2, &QAction::triggered, this, &TTaperForm::Help2Click);
+}
+
+void TTaperForm::SaveAs1Click()
+{
+    const QString fileName = Options_.AskSaveFileName ? Options_.AskSaveFileName(this) : QString();
+    if (fileName.isEmpty()) {
+        return;
+    }
+    // Every line of the text as it stands, each ended by CR LF; an emptied
+    // text saves as an empty file.
+    const QString text = Memo1->toPlainText();
+    QByteArray contents;
+    if (!text.isEmpty()) {
+        for (const QString& line : text.split('\n')) {
+            contents += line.toUtf8();
+            contents += "\r\n";
+        }
+    }
+    if (const auto reason = SaveWholeFile(fileName, contents)) {
+        const QString fullPath = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+        ReportError(QString("Cannot create file \"%1\". %2").arg(fullPath, *reason));
+    }
+}
+
+void TTaperForm::Exit1Click()
+{
+    close();
+}
+
+void TTaperForm::Edit1Click()
+{
+    Copy1->setEnabled(Memo1->textCursor().hasSelection());
+    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+    Paste1->setEnabled(clipboard != nullptr && clipboard->hasText());
+}
+
+void TTaperForm::SelectAll1Click()
+{
+    Memo1->selectAll();
+}
+
+void TTaperForm::Paste1Click()
+{
+    Memo1->paste();
+}
+
+void TTaperForm::Copy1Click()
+{
+    Memo1->copy();
+}
+
+void TTaperForm::Help2Click()
+{
+    // A missing document is not worth a message: the operator sees that
+    // nothing opened.
+    if (QFileInfo::exists(Options_.HelpPath) && Options_.OpenDocument) {
+        Options_.OpenDocument(Options_.HelpPath);
+    }
+}
