@@ -1,25 +1,37 @@
 #!/usr/bin/env bash
-# Starts the window under a virtual X display and saves a picture of it:
-#   scripts/screenshot.sh [OUTPUT.png]     (default docs/window.png)
-# Settings and catalogue come from a scratch folder, so the picture shows a
-# first start with the shipped catalogue.
+# Starts the window under a virtual X display and saves pictures of it:
+#   scripts/screenshot.sh [FOLDER]     (default docs/)
+# window.png shows a first start with the shipped catalogue; edit-menu.png
+# the Edit menu opened after Select All. Settings come from a scratch
+# folder, so nothing of the operator's own is shown or changed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-output="$(realpath -m "${1:-$root/docs/window.png}")"
+folder="$(realpath -m "${1:-$root/docs}")"
 
 "$root/scripts/build.sh" tool >&2
-"$root/scripts/ensure-packages.sh" xvfb xauth imagemagick fonts-dejavu-core
+"$root/scripts/ensure-packages.sh" xvfb xauth imagemagick xdotool fonts-dejavu-core
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-cp "$root/build/tool/bin/taper-gcode" "$scratch/"
-[ -f "$root/build/tool/bin/Tapers.csv" ] && cp "$root/build/tool/bin/Tapers.csv" "$scratch/"
+cmake --install "$root/build/tool" --prefix "$scratch/app" >/dev/null
 
 xvfb-run -a -s "-screen 0 1024x900x24" bash -c "
-    '$scratch/taper-gcode' & app=\$!
-    sleep 3
-    import -window root '$scratch/screen.png'
+    set -e
+    '$scratch/app/taper-gcode' & app=\$!
+    for i in \$(seq 50); do
+        window=\$(xdotool search --name 'G Code Generator' 2>/dev/null | head -n1) && [ -n \"\$window\" ] && break
+        sleep 0.2
+    done
+    sleep 1
+    import -window root '$scratch/window.png'
+    eval \$(xdotool getwindowgeometry --shell \$window)
+    # The Edit menu's title sits just right of File in the menu bar.
+    xdotool mousemove \$((X + 50)) \$((Y + 12)) click 1; sleep 0.5
+    xdotool key Up Return; sleep 0.5
+    xdotool mousemove \$((X + 50)) \$((Y + 12)) click 1; sleep 0.8
+    import -window root '$scratch/edit-menu.png'
     kill \$app"
 # The screen around the window is black: trim it away.
-convert "$scratch/screen.png" -trim +repage "$output"
-echo "saved $output"
+convert "$scratch/window.png" -trim +repage "$folder/window.png"
+convert "$scratch/edit-menu.png" -trim +repage "$folder/edit-menu.png"
+echo "saved $folder/window.png and $folder/edit-menu.png"
