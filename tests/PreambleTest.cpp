@@ -174,6 +174,18 @@ TEST(PreambleTest, WaypointMoveComesBeforeTheApproach)
               (Lines{"G90 G21 G7 G94 ", "G00 X100.0000 Z0.0000", "G00 X31.0000 Z-1.0000", "F0.15"}));
 }
 
+TEST(WholeRunTest, CylinderTakingTheWholeTaperStopsInTheTaperCycle)
+{
+    ProgramInputs inputs = PreambleExample();
+    inputs.NumberLines = false;
+    inputs.HideComments = true;
+    inputs.CylinderZ = "90"; // longer than the 84 mm taper: it takes all of it
+    const GenerationResult result = GenerateGCode(inputs, TaperCatalogue::WithBuiltInEntry());
+    ASSERT_TRUE(result.Error);
+    EXPECT_EQ(*result.Error, "Invalid floating point operation");
+    EXPECT_EQ(result.Lines.back(), "G00 X25.0000 Z-84.0000") << "the cylinder's finishing cut is the last line";
+}
+
 TEST(PreambleTest, FacedWorkAndCommentSafeTaperName)
 {
     ProgramInputs inputs;

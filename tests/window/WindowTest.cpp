@@ -236,6 +236,20 @@ TEST_F(WindowTest, StartUpErrorsAreShownOnceAndTheWindowStaysUsable)
     EXPECT_EQ(Errors.size(), 2u) << "after start-up, every change regenerates and reports";
 }
 
+TEST_F(WindowTest, RadioGroupWithNoSelectionCountsAsItsSecondChoice)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nUnits=-7\nMeasurementMode=5\n");
+    Open();
+    EXPECT_EQ(Find<RadioGroup>("Units")->ItemIndex(), -1);
+    EXPECT_FALSE(Find<RadioGroup>("Units")->Button(0)->isChecked());
+    EXPECT_FALSE(Find<RadioGroup>("Units")->Button(1)->isChecked());
+    EXPECT_EQ(Find<RadioGroup>("MeasurementMode")->ItemIndex(), 1);
+    EXPECT_TRUE(Program().contains("G90 G20 G8 G94 "));
+    Close();
+    const std::string saved = ReadBytes(Folder.Path() / "Data.ini");
+    EXPECT_NE(saved.find("Units=-1\nMeasurementMode=1\n"), std::string::npos) << saved;
+}
+
 TEST_F(WindowTest, StoredTaperOutsideTheListSelectsTheFirst)
 {
     Folder.Write("Data.ini", "[Quillbrook]\nTaperSize=7\n");
