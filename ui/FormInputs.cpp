@@ -10,9 +10,15 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include <memory>
+
 namespace {
 
-std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
+template <typename Control, typename Value>
+struct Binding {
+    Control* Widget;
+    Value ProgramInputs::*Input;
+};
 
 // Header and footer lines are the text's logical lines, whatever the area's
 // width: G-code must not depend on where a window wraps a line.
@@ -25,33 +31,47 @@ void SetLines(QPlainTextEdit* area, const std::vector<std::string>& lines)
 
 } // namespace
 
+// Which control holds which input. The taper list is apart: its stored
+// index may need mending against the catalogue.
+struct TTaperForm::InputBindings {
+    std::vector<Binding<QCheckBox, bool>> Checks;
+    std::vector<Binding<QLineEdit, std::string>> Edits;
+    std::vector<Binding<RadioGroup, int>> Groups;
+    std::vector<Binding<QPlainTextEdit, std::vector<std::string>>> Areas;
+};
+
+TTaperForm::InputBindings TTaperForm::Bindings() const
+{
+    using I = ProgramInputs;
+    return {
+        {{NumberLines, &I::NumberLines}, {HideComments, &I::HideComments}, {Waypoint, &I::Waypoint},
+         {Faced, &I::Faced}, {Cylinder, &I::Cylinder}},
+        {{LineNumberIncrement, &I::LineNumberIncrement}, {WaypointX, &I::WaypointX}, {WaypointZ, &I::WaypointZ},
+         {StartpointX, &I::StartpointX}, {StartpointZ, &I::StartpointZ}, {ClearanceX, &I::ClearanceX},
+         {ClearanceZ, &I::ClearanceZ}, {FaceZ, &I::FaceZ}, {CylinderX, &I::CylinderX}, {CylinderZ, &I::CylinderZ},
+         {Feedrate, &I::Feedrate}, {RoughingDOC, &I::RoughingDOC}, {FinishDOC, &I::FinishDOC}},
+        {{Units, &I::Units}, {MeasurementMode, &I::MeasurementMode}, {FeedRateMode, &I::FeedRateMode}},
+        {{Header, &I::HeaderLines}, {Footer, &I::FooterLines}},
+    };
+}
+
 ProgramInputs TTaperForm::ReadInputs() const
 {
     ProgramInputs inputs;
-    inputs.NumberLines = NumberLines->isChecked();
-    inputs.LineNumberIncrement = Text(LineNumberIncrement);
-    inputs.HideComments = HideComments->isChecked();
-    inputs.Units = Units->ItemIndex();
-    inputs.MeasurementMode = MeasurementMode->ItemIndex();
-    inputs.FeedRateMode = FeedRateMode->ItemIndex();
+    const InputBindings bindings = Bindings();
+    for (const auto& [check, input] : bindings.Checks) {
+        inputs.*input = check->isChecked();
+    }
+    for (const auto& [edit, input] : bindings.Edits) {
+        inputs.*input = edit->text().toStdString();
+    }
+    for (const auto& [group, input] : bindings.Groups) {
+        inputs.*input = group->ItemIndex();
+    }
+    for (const auto& [area, input] : bindings.Areas) {
+        inputs.*input = Lines(area);
+    }
     inputs.TaperSize = TaperComboBox->currentIndex();
-    inputs.Waypoint = Waypoint->isChecked();
-    inputs.WaypointX = Text(WaypointX);
-    inputs.WaypointZ = Text(WaypointZ);
-    inputs.StartpointX = Text(StartpointX);
-    inputs.StartpointZ = Text(StartpointZ);
-    inputs.ClearanceX = Text(ClearanceX);
-    inputs.ClearanceZ = Text(ClearanceZ);
-    inputs.Faced = Faced->isChecked();
-    inputs.FaceZ = Text(FaceZ);
-    inputs.Cylinder = Cylinder->isChecked();
-    inputs.CylinderX = Text(CylinderX);
-    inputs.CylinderZ = Text(CylinderZ);
-    inputs.Feedrate = Text(Feedrate);
-    inputs.RoughingDOC = Text(RoughingDOC);
-    inputs.FinishDOC = Text(FinishDOC);
-    inputs.HeaderLines = Lines(Header);
-    inputs.FooterLines = Lines(Footer);
     inputs.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     return inputs;
 }
@@ -60,34 +80,23 @@ void TTaperForm::ApplyInputs(const ProgramInputs& inputs)
 {
     // Restoring is not editing: no handler runs, so nothing is regenerated
     // with half the inputs restored.
-    const QList<QWidget*> controls = centralWidget()->findChildren<QWidget*>();
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QWidget* control : controls) {
+    for (QWidget* control : centralWidget()->findChildren<QWidget*>()) {
         blockers.push_back(std::make_unique<QSignalBlocker>(control));
     }
 
-    NumberLines->setChecked(inputs.NumberLines);
-    LineNumberIncrement->setText(QString::fromStdString(inputs.LineNumberIncrement));
-    HideComments->setChecked(inputs.HideComments);
-    Units->SetItemIndex(inputs.Units);
-    MeasurementMode->SetItemIndex(inputs.MeasurementMode);
-    FeedRateMode->SetItemIndex(inputs.FeedRateMode);
+    const InputBindings bindings = Bindings();
+    for (const auto& [check, input] : bindings.Checks) {
+        check->setChecked(inputs.*input);
+    }
+    for (const auto& [edit, input] : bindings.Edits) {
+        edit->setText(QString::fromStdString(inputs.*input));
+    }
+    for (const auto& [group, input] : bindings.Groups) {
+        group->SetItemIndex(inputs.*input);
+    }
+    for (const auto& [area, input] : bindings.Areas) {
+        SetLines(area, inputs.*input);
+    }
     TaperComboBox->setCurrentIndex(SelectableTaperIndex(inputs.TaperSize, TaperComboBox->count()));
-    Waypoint->setChecked(inputs.Waypoint);
-    WaypointX->setText(QString::fromStdString(inputs.WaypointX));
-    WaypointZ->setText(QString::fromStdString(inputs.WaypointZ));
-    StartpointX->setText(QString::fromStdString(inputs.StartpointX));
-    StartpointZ->setText(QString::fromStdString(inputs.StartpointZ));
-    ClearanceX->setText(QString::fromStdString(inputs.ClearanceX));
-    ClearanceZ->setText(QString::fromStdString(inputs.ClearanceZ));
-    Faced->setChecked(inputs.Faced);
-    FaceZ->setText(QString::fromStdString(inputs.FaceZ));
-    Cylinder->setChecked(inputs.Cylinder);
-    CylinderX->setText(QString::fromStdString(inputs.CylinderX));
-    CylinderZ->setText(QString::fromStdString(inputs.CylinderZ));
-    Feedrate->setText(QString::fromStdString(inputs.Feedrate));
-    RoughingDOC->setText(QString::fromStdString(inputs.RoughingDOC));
-    FinishDOC->setText(QString::fromStdString(inputs.FinishDOC));
-    SetLines(Header, inputs.HeaderLines);
-    SetLines(Footer, inputs.FooterLines);
 }

@@ -45,6 +45,7 @@ TTaperForm::TTaperForm(TaperFormOptions options, QWidget* parent) : QMainWindow(
 {
     BuildControls();
     BuildMenu();
+    SizeAndCentre();
     ApplyDesignValues();
     FormCreate();
 }

@@ -53,8 +53,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct InputBindings;
+    InputBindings Bindings() const;
+
     void BuildControls();
     void BuildMenu();
+    void SizeAndCentre();
     void ApplyDesignValues();
     void FillTaperList();
     void LoadSettings();

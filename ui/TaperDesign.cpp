@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -176,7 +177,12 @@ void TTaperForm::BuildControls()
     }
 
     statusBar()->setSizeGripEnabled(true);
-    resize(DesignWidth, DesignHeight + statusBar()->sizeHint().height());
+}
+
+void TTaperForm::SizeAndCentre()
+{
+    // The design size is that of the client area, between menu and status bar.
+    resize(DesignWidth, DesignHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
