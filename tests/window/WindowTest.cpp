@@ -61,6 +61,39 @@ TEST_F(WindowTest, FirstStartShowsTheDefaultsAndTheirEnablingRules)
     EXPECT_EQ(Program(), JoinLines(GenerateGCode(ProgramInputs{}, TaperCatalogue::WithBuiltInEntry()).Lines));
 }
 
+TEST_F(WindowTest, ControlsCarryTheirCaptions)
+{
+    Open();
+    const std::pair<const char*, const char*> labels[] = {
+        {"Label5", "Line Number Increment"}, {"Label10", "Header (omit block numbers)"}, {"Label4", "Taper"},
+        {"X", "X"}, {"Label2", "Z"}, {"Label1", "Way Point"}, {"Label3", "Start Point"}, {"Label7", "Clearance"},
+        {"Label12", "Face Z"}, {"Label6", "Feedrate"}, {"Label8", "Roughing Depth Of Cut"},
+        {"Label9", "Finish Depth of Cut"}, {"Label11", "Footer (omit block numbers)"}};
+    for (const auto& [name, caption] : labels) {
+        EXPECT_EQ(Find<QLabel>(name)->text(), caption) << name;
+    }
+    const std::pair<const char*, const char*> checks[] = {{"NumberLines", "Number Code Blocks"},
+                                                          {"HideComments", "Hide Comments"},
+                                                          {"Waypoint", "Use Way-Point"},
+                                                          {"Faced", "Faced"},
+                                                          {"Cylinder", "Cylinder"}};
+    for (const auto& [name, caption] : checks) {
+        EXPECT_EQ(Check(name)->text(), caption) << name;
+    }
+    const std::tuple<const char*, const char*, const char*, const char*> groups[] = {
+        {"Units", " Units ", "Millimetres", "Inches"},
+        {"MeasurementMode", " Diameter/Radius Mode ", "Diameter", "Radius"},
+        {"FeedRateMode", " Feed Rate Mode ", "Units Per Minute", "Units Per Revolution"}};
+    for (const auto& [name, title, first, second] : groups) {
+        auto* group = Find<RadioGroup>(name);
+        EXPECT_EQ(group->title(), title) << name;
+        EXPECT_EQ(group->Button(0)->text(), first) << name;
+        EXPECT_EQ(group->Button(1)->text(), second) << name;
+    }
+    EXPECT_EQ(Find<QPlainTextEdit>("Memo1")->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_FALSE(Find<QPlainTextEdit>("Memo1")->isReadOnly());
+}
+
 TEST_F(WindowTest, EveryKeystrokeRegenerates)
 {
     Open();
