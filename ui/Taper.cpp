@@ -144,24 +144,27 @@ void TTaperForm::ShowWarnings(const std::vector<std::string>& warnings)
     }
 }
 
+void TTaperForm::SwitchInputs(bool enabled, std::initializer_list<QLabel*> labels,
+                              std::initializer_list<QLineEdit*> edits)
+{
+    for (QLabel* label : labels) {
+        label->setEnabled(enabled);
+    }
+    for (QLineEdit* edit : edits) {
+        edit->setEnabled(enabled);
+        SetFieldColour(edit, enabled);
+    }
+    GenerateGCode();
+}
+
 void TTaperForm::NumberLinesClick()
 {
-    const bool numbered = NumberLines->isChecked();
-    Label5->setEnabled(numbered);
-    LineNumberIncrement->setEnabled(numbered);
-    SetFieldColour(LineNumberIncrement, LineNumberIncrement->isEnabled());
-    GenerateGCode();
+    SwitchInputs(NumberLines->isChecked(), {Label5}, {LineNumberIncrement});
 }
 
 void TTaperForm::WaypointClick()
 {
-    const bool used = Waypoint->isChecked();
-    Label1->setEnabled(used);
-    WaypointX->setEnabled(used);
-    WaypointZ->setEnabled(used);
-    SetFieldColour(WaypointX, WaypointX->isEnabled());
-    SetFieldColour(WaypointZ, WaypointX->isEnabled());
-    GenerateGCode();
+    SwitchInputs(Waypoint->isChecked(), {Label1}, {WaypointX, WaypointZ});
 }
 
 void TTaperForm::UnitsClick()
@@ -184,21 +187,12 @@ void TTaperForm::ClearanceXChange()
 void TTaperForm::FacedClick()
 {
     // The face position is an input only while the bar is not yet faced.
-    const bool faced = Faced->isChecked();
-    Label12->setEnabled(!faced);
-    FaceZ->setEnabled(!faced);
-    SetFieldColour(FaceZ, !faced);
-    GenerateGCode();
+    SwitchInputs(!Faced->isChecked(), {Label12}, {FaceZ});
 }
 
 void TTaperForm::CylinderClick()
 {
-    const bool wanted = Cylinder->isChecked();
-    CylinderX->setEnabled(wanted);
-    CylinderZ->setEnabled(wanted);
-    SetFieldColour(CylinderX, CylinderX->isEnabled());
-    SetFieldColour(CylinderZ, CylinderX->isEnabled());
-    GenerateGCode();
+    SwitchInputs(Cylinder->isChecked(), {}, {CylinderX, CylinderZ});
 }
 
 void TTaperForm::SaveSettings()

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -65,6 +67,9 @@ private:
     void ApplyInputs(const ProgramInputs& inputs);
     void SaveSettings();
     void ConnectInputs();
+    // Enables a group of optional inputs (window colour) or disables them
+    // (button-face colour), then regenerates.
+    void SwitchInputs(bool enabled, std::initializer_list<QLabel*> labels, std::initializer_list<QLineEdit*> edits);
     void ReportError(const QString& message);
     void ShowWarnings(const std::vector<std::string>& warnings);
 

@@ -2,6 +2,7 @@
 // hand edits included, and never regenerate it.
 #include "AtomicSave.h"
 #include "Taper.h"
+#include "generator/ProgramFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -79,17 +80,16 @@ void TTaperForm::SaveAs1Click()
     if (fileName.isEmpty()) {
         return;
     }
-    // Every line of the text as it stands, each ended by CR LF; an emptied
-    // text saves as an empty file.
+    // Every line of the text as it stands, hand edits included; an emptied
+    // text has no lines and saves as an empty file.
     const QString text = Memo1->toPlainText();
-    QByteArray contents;
+    std::vector<std::string> lines;
     if (!text.isEmpty()) {
         for (const QString& line : text.split('\n')) {
-            contents += line.toUtf8();
-            contents += "\r\n";
+            lines.push_back(line.toStdString());
         }
     }
-    if (const auto reason = SaveWholeFile(fileName, contents)) {
+    if (const auto reason = SaveWholeFile(fileName, QByteArray::fromStdString(ProgramFileText(lines)))) {
         const QString fullPath = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
         ReportError(QString("Cannot create file \"%1\". %2").arg(fullPath, *reason));
     }
