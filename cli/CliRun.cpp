@@ -5,15 +5,38 @@
 #include "catalogue/CatalogueLoader.h"
 #include "generator/GenerateGCode.h"
 #include "generator/ProgramFile.h"
+#include "catalogue/FileRead.h"
+#include "catalogue/TextLines.h"
+#include "catalogue/LenientStrToFloat.h"
 #include "settings/SettingsStore.h"
+#include "toolpath/CheckReport.h"
 
 namespace {
 
 constexpr int ExitDone = 0;
 constexpr int ExitGenerationStopped = 1;
 constexpr int ExitBadInput = 2;
+constexpr int ExitHazard = 3;
 
 constexpr const char* CommandName = "taper-gcode-cli: ";
+
+// Prints the summary and the findings; returns whether any is a hazard.
+bool ReportCheck(const ToolpathCheck& check, double rapidRate, std::ostream& err)
+{
+    if (!check.Stock) {
+        err << CommandName << "no part to check against: " << check.StockError.value_or("") << "\n";
+    }
+    for (const std::string& line : SummaryLines(check.Summary, rapidRate)) {
+        err << line << "\n";
+    }
+    for (const Finding& finding : check.Cutting.Findings) {
+        err << FindingText(finding) << "\n";
+    }
+    if (check.Stock && check.Cutting.Findings.empty()) {
+        err << CleanCheckText << "\n";
+    }
+    return check.HasHazard();
+}
 
 } // namespace
 
@@ -47,6 +70,25 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     ProgramInputs& inputs = settings.Inputs;
     inputs.DecimalSeparator = options.DecimalSeparator.value_or(localeDecimalSeparator);
     inputs.TaperSize = SelectableTaperIndex(inputs.TaperSize, catalogue.Tapers.Count());
+    const double rapidRate =
+        LenientStrToFloat(options.RapidRate.value_or(settings.Toolpath.RapidRate), DefaultRapidRate, inputs.DecimalSeparator);
+    if (!(rapidRate > 0)) {
+        err << CommandName << "the rapid rate must be more than 0\n";
+        return ExitBadInput;
+    }
+
+    if (options.ProgramPath) {
+        const FileReadResult file = ReadWholeFile(*options.ProgramPath);
+        if (file.Status != FileReadResult::Outcome::Read) {
+            err << CommandName << "Cannot read the program \"" << *options.ProgramPath
+                << "\": " << (file.Status == FileReadResult::Outcome::Missing ? "No such file or directory" : file.Reason)
+                << "\n";
+            return ExitBadInput;
+        }
+        const ToolpathCheck check = CheckProgramText(file.Bytes, inputs, catalogue.Tapers, rapidRate);
+        return ReportCheck(check, rapidRate, err) ? ExitHazard : ExitDone;
+    }
+
     const GenerationResult program = GenerateGCode(inputs, catalogue.Tapers);
 
     if (options.OutputPath) {
@@ -65,7 +107,14 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     }
     if (program.Error) {
         err << CommandName << *program.Error << "\n";
-        return ExitGenerationStopped;
     }
-    return ExitDone;
+    bool hazard = false;
+    if (options.Check) {
+        const ToolpathCheck check = CheckProgramText(JoinTextLines(program.Lines), inputs, catalogue.Tapers, rapidRate);
+        hazard = ReportCheck(check, rapidRate, err);
+    }
+    if (hazard) {
+        return ExitHazard;
+    }
+    return program.Error ? ExitGenerationStopped : ExitDone;
 }

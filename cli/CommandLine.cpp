@@ -7,6 +7,7 @@
 const char* const CommandLineHelp =
     R"(Usage: taper-gcode-cli [--settings FILE] [--catalogue FILE]
                        [--decimal-separator C] [--output FILE]
+                       [--check] [--program FILE] [--rapid-rate MM_PER_MIN]
 
 Writes the G-code part program for a taper turned on a two-axis CNC lathe,
 from the same inputs the window uses, without a display.
@@ -23,13 +24,29 @@ from the same inputs the window uses, without a display.
                             (each line ended by CR LF, UTF-8, no byte-order
                             mark), replacing it in one step, instead of
                             printing it (each line ended by LF).
+  --check                   after writing the program, run it over the bar
+                            and check it against the finished part: the
+                            summary, then one finding a line, go to standard
+                            error ("line N: rapid through stock 1.2000",
+                            "line N: cut below part 0.1000", "line N: stock
+                            left 0.0500"; depths in mm on diameter).
+  --program FILE            check the program in FILE (a saved or hand-edited
+                            .nc file) against the bar and the part of the
+                            settings and catalogue, instead of generating
+                            one; nothing is written but the check.
+  --rapid-rate MM_PER_MIN   the rapid rate the run time is estimated with
+                            (default: RapidRate in the [Toolpath] section of
+                            the settings, else 5000).
   --help                    show this text.
 
 Exit status:
-  0  the whole program was written (warnings, if any, on standard error)
+  0  the whole program was written (warnings, if any, on standard error);
+     with --program, the program checked without a hazard
   1  generation stopped early: the lines written before the error are still
      output, and the error's message goes to standard error
   2  bad arguments, or a file that exists but cannot be read or written
+  3  with --check or --program: the program drives a rapid through the stock
+     or cuts below the part
 )";
 
 namespace {
@@ -49,12 +66,18 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         {"--catalogue", &CommandLineOptions::CataloguePath},
         {"--decimal-separator", &CommandLineOptions::DecimalSeparator},
         {"--output", &CommandLineOptions::OutputPath},
+        {"--program", &CommandLineOptions::ProgramPath},
+        {"--rapid-rate", &CommandLineOptions::RapidRate},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             options.ShowHelp = true;
+            continue;
+        }
+        if (argument == "--check") {
+            options.Check = true;
             continue;
         }
         bool known = false;
@@ -83,6 +106,9 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
     }
     if (options.DecimalSeparator && !IsOneCharacter(*options.DecimalSeparator)) {
         return "--decimal-separator takes exactly one character, not \"" + *options.DecimalSeparator + "\"";
+    }
+    if (options.ProgramPath && options.OutputPath) {
+        return std::string("--program checks a program and writes none: it does not go with --output");
     }
     return options;
 }

@@ -7,11 +7,15 @@
 
 // taper-gcode-cli [--settings FILE] [--catalogue FILE]
 //                 [--decimal-separator C] [--output FILE]
+//                 [--check] [--program FILE] [--rapid-rate MM_PER_MIN]
 struct CommandLineOptions {
     std::optional<std::string> SettingsPath;
     std::optional<std::string> CataloguePath;
     std::optional<std::string> DecimalSeparator;
     std::optional<std::string> OutputPath;
+    std::optional<std::string> ProgramPath; // check this program instead of generating one
+    std::optional<std::string> RapidRate;   // as typed; read with the decimal separator
+    bool Check = false;
     bool ShowHelp = false;
 };
 

@@ -1,18 +1,15 @@
 #include "CylinderCycle.h"
 
-#include "GenerationError.h"
+#include "FinishedShape.h"
 #include "ProgramLineWriter.h"
 #include "RoughingPlan.h"
 
 void WriteCylinderCycle(CutParameters& p, ProgramLineWriter& writer)
 {
-    const double shoulderZ = p.StartpointZ - p.CylinderZ;
-
-    // The new small diameter is the standard taper's own diameter at the shoulder.
-    const double fullLength = p.Length;
-    p.Length = fullLength - p.CylinderZ;
-    p.SmallDiameter =
-        p.LargeDiameter - CheckedDivide((p.LargeDiameter - p.SmallDiameter) * p.Length, fullLength);
+    const CylinderShape shape = ShapeCylinder(p);
+    const double shoulderZ = shape.ShoulderZ;
+    p.Length = shape.TaperLength;
+    p.SmallDiameter = shape.TaperSmallDiameter;
 
     const double floorX = p.CylinderX + p.FinishDOC;
     const RoughingPlan plan =

@@ -1,5 +1,6 @@
 #include "FacingCycle.h"
 
+#include "FinishedShape.h"
 #include "ProgramLineWriter.h"
 #include "RoughingPlan.h"
 
@@ -36,5 +37,5 @@ void WriteFacingCycle(CutParameters& p, ProgramLineWriter& writer)
     writer.AddMove("G01", p.ClearanceX, p.FaceZ + p.ClearanceZ);
     writer.AddMove("G00", p.StartpointX, p.FaceZ + p.ClearanceZ);
 
-    p.StartpointZ = p.FaceZ;
+    p.StartpointZ = FacedEndZ(p);
 }

@@ -1,5 +1,6 @@
 #include "TaperCycle.h"
 
+#include "FinishedShape.h"
 #include "GenerationError.h"
 #include "ProgramLineWriter.h"
 #include "RoughingPlan.h"
@@ -77,7 +78,7 @@ void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramL
     }
 
     using enum NumberPattern;
-    const double largeEndZ = p.StartpointZ - p.Length;
+    const double largeEndZ = TaperLargeEndZ(p);
     const double outsideX = p.StartpointX + p.ClearanceX;
     writer.AddCommentLine("(Taper Finishing Cut)");
     writer.AddMove("G00", p.SmallDiameter, frontZ, FineCoordinate);

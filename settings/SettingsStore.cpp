@@ -1,43 +1,12 @@
 #include "SettingsStore.h"
 
+#include "IniText.h"
 #include "SettingsTable.h"
 #include "catalogue/FileRead.h"
 
 #include <SimpleIni.h>
 
-#include <charconv>
-#include <cstdint>
-
 namespace {
-
-// UTF-8, one value per key (a repeated key: the last one counts), no
-// multi-line values, written as key=value.
-void ConfigureIni(CSimpleIniA& ini, std::string_view text)
-{
-    ini.SetUnicode(true);
-    ini.SetMultiKey(false);
-    ini.SetMultiLine(false);
-    ini.SetSpaces(false);
-    ini.SetQuotes(true); // "  padded value  " keeps its blanks
-    ini.LoadData(text.data(), text.size());
-}
-
-std::optional<int> WholeNumber(const char* text)
-{
-    std::string_view digits(text);
-    if (digits.starts_with('+')) {
-        digits.remove_prefix(1);
-        if (digits.starts_with('-')) {
-            return std::nullopt;
-        }
-    }
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || end != digits.data() + digits.size() || digits.empty()) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 int ClampRadioIndex(int index) { return index > 1 ? 1 : (index < 0 ? -1 : index); }
 
@@ -61,17 +30,6 @@ void ReadRow(const CSimpleIniA& ini, const SettingRow& row, ProgramInputs& input
     case SettingKind::ListIndex: inputs.*row.Index = *number; break;
     case SettingKind::Text: break;
     }
-}
-
-// SimpleIni strips blanks around a value and one pair of enclosing quotes;
-// quoting every value that would lose something that way brings it back
-// exactly.
-std::string StoredForm(const std::string& value)
-{
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    const bool padded = !value.empty() && (isBlank(value.front()) || isBlank(value.back()));
-    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-    return (padded || quoted) ? "\"" + value + "\"" : value;
 }
 
 std::string RowValue(const SettingRow& row, const ProgramInputs& inputs)
@@ -139,6 +97,7 @@ SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path)
         result.Error = "Cannot read the settings file \"" + path.string() + "\": " + file.Reason;
     } else if (file.Status == FileReadResult::Outcome::Read) {
         result.Inputs = ReadSettingsText(file.Bytes);
+        result.Toolpath = ReadToolpathSettings(file.Bytes);
     }
     return result;
 }

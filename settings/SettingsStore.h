@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ToolpathSettings.h"
 #include "generator/ProgramInputs.h"
 
 #include <filesystem>
@@ -22,6 +23,7 @@ std::string WriteSettingsText(std::string_view existingIniText, const ProgramInp
 
 struct SettingsLoadResult {
     ProgramInputs Inputs;
+    ToolpathSettings Toolpath;
     std::optional<std::string> Error; // the file exists but cannot be read
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+
+// The INI conventions every section of Data.ini shares.
+
+#include <SimpleIni.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// UTF-8, one value per key (a repeated key: the last one counts), no
+// multi-line values, written as key=value; quoted values keep their blanks.
+void ConfigureIni(CSimpleIniA& ini, std::string_view text);
+
+// A whole number: optional sign and decimal digits, 32 bits.
+std::optional<int> WholeNumber(const char* text);
+
+// The value as it must be stored to read back exactly.
+std::string StoredForm(const std::string& value);

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+// A radius that never grows along +Z, as a chain of straight pieces that
+// together cover the simulated stretch of the lathe axis; a step down (a
+// face) is where one piece ends higher than the next begins. The turned bar
+// has this shape at every moment: a right-hand tool cutting toward the chuck
+// removes everything outside its point and in front of it.
+//
+// Radii, not diameters: this is the geometry, and diameters come in and go
+// out only at the edges of the library. A radius of 0 or less means no
+// material in that slice.
+class RadiusProfile {
+public:
+    static constexpr std::size_t NoLine = std::numeric_limits<std::size_t>::max();
+
+    struct Piece {
+        double Z0 = 0;
+        double Z1 = 0; // Z0 < Z1
+        double R0 = 0; // radius at Z0
+        double R1 = 0; // radius at Z1
+        std::size_t Line = NoLine; // the program line that cut this piece
+
+        double At(double z) const
+        {
+            if (z <= Z0) {
+                return R0;
+            }
+            if (z >= Z1) {
+                return R1;
+            }
+            return R0 + (R1 - R0) * (z - Z0) / (Z1 - Z0);
+        }
+    };
+
+    // A sweep: from Z0 to Z1 the radius runs straight from R0 to R1
+    // (R1 <= R0), and beyond Z1 it stays R1. Z0 == Z1 is a face: R1 from Z0 on.
+    struct Sweep {
+        double Z0 = 0;
+        double Z1 = 0;
+        double R0 = 0;
+        double R1 = 0;
+    };
+
+    // Where the largest difference is found: how much, at which Z, and the
+    // profile's own radius there.
+    struct Excess {
+        double Amount = -std::numeric_limits<double>::infinity();
+        double Z = 0;
+        double Radius = 0;
+        std::size_t Line = NoLine;
+    };
+
+    RadiusProfile() = default;
+    // Radius `radius` from lowZ to endZ, none from endZ to highZ.
+    RadiusProfile(double lowZ, double highZ, double radius, double endZ);
+    explicit RadiusProfile(std::vector<Piece> pieces) : Pieces_(std::move(pieces)) {}
+
+    const std::vector<Piece>& Pieces() const { return Pieces_; }
+    double LowZ() const { return Pieces_.front().Z0; }
+    double HighZ() const { return Pieces_.back().Z1; }
+
+    // Lowers the profile to the sweep wherever the sweep is lower.
+    void LowerTo(const Sweep& sweep, std::size_t line);
+
+    // The largest amount by which this profile stands above the sweep, over
+    // Z from the sweep's start on.
+    Excess MostAbove(const Sweep& sweep) const;
+
+    // The depth of the cut the sweep takes out of this profile where the cut
+    // is sustained: the largest d such that along at least d of Z the profile
+    // stands at least d above the sweep. A long pass gives its radial depth;
+    // a face gives the slice it takes along Z; the thin ring a finishing pass
+    // meets at a shoulder its roughing stopped short of counts as wide as it
+    // is. Amount is 0 when nothing is removed; Z and Radius mark the deepest
+    // point.
+    Excess SustainedCut(const Sweep& sweep) const;
+
+    // The largest amount by which this profile stands above the straight line
+    // from (z0, |r0|) to (z1, |r1|), between its ends, the line's radius taken
+    // unsigned (a point past the axis is as deep as its mirror image).
+    Excess MostAboveLine(double z0, double r0, double z1, double r1) const;
+
+    // The largest amount by which this profile stands above another, anywhere.
+    Excess MostAbove(const RadiusProfile& other) const;
+
+    // Calls visit(z, mine, theirs, line) at both ends of every stretch on
+    // which neither profile has a corner, so a face is seen with both of its
+    // radii; `line` is the one that cut this profile there.
+    template <class Visit>
+    void WalkAgainst(const RadiusProfile& other, Visit visit) const
+    {
+        const std::vector<Piece>& mine = Pieces_;
+        const std::vector<Piece>& theirs = other.Pieces_;
+        std::size_t i = 0;
+        std::size_t j = 0;
+        double z = LowZ() > other.LowZ() ? LowZ() : other.LowZ();
+        while (i < mine.size() && j < theirs.size()) {
+            if (mine[i].Z1 <= z) {
+                ++i;
+            } else if (theirs[j].Z1 <= z) {
+                ++j;
+            } else {
+                const double end = mine[i].Z1 < theirs[j].Z1 ? mine[i].Z1 : theirs[j].Z1;
+                visit(z, mine[i].At(z), theirs[j].At(z), mine[i].Line);
+                visit(end, mine[i].At(end), theirs[j].At(end), mine[i].Line);
+                z = end;
+            }
+        }
+    }
+private:
+    std::size_t FirstPieceEndingAfter(double z) const;
+    std::vector<Piece> Pieces_;
+};

@@ -1,0 +1,49 @@
+#include "StockAndPart.h"
+
+#include "generator/FinishedShape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+
+// How far the drawn bar reaches past the taper's large end: enough to see
+// the shoulder, as a share of the part's length with a few millimetres more.
+constexpr double ChuckSideShare = 0.2;
+constexpr double ChuckSideMillimetres = 5;
+
+} // namespace
+
+StockAndPartResult DescribeStockAndPart(const ProgramInputs& inputs, const TaperCatalogue& tapers)
+{
+    const FinishedShapeResult described = DescribeFinishedShape(inputs, tapers);
+    if (!described.Shape) {
+        return {std::nullopt, described.Error};
+    }
+    const FinishedShape& shape = *described.Shape;
+    const double unit = shape.Modes.Millimetres ? 1.0 : MillimetresPerInch;
+    const double xScale = unit * (shape.Modes.DiameterMode ? 1.0 : 2.0);
+
+    StockAndPart stock;
+    stock.BarX = shape.BarX * xScale;
+    stock.BarEndZ = shape.BarEndZ * unit;
+    const double frontZ = shape.FrontZ * unit;
+    const double smallZ = shape.TaperSmallZ * unit;
+    const double largeZ = shape.TaperLargeZ * unit;
+    stock.Outline.push_back({0, frontZ});
+    if (shape.HasCylinder) {
+        stock.Outline.push_back({shape.CylinderX * xScale, frontZ});
+        stock.Outline.push_back({shape.CylinderX * xScale, smallZ});
+    }
+    stock.Outline.push_back({shape.TaperSmallX * xScale, smallZ});
+    stock.Outline.push_back({shape.TaperLargeX * xScale, largeZ});
+    stock.Outline.push_back({stock.BarX, largeZ});
+
+    const double partLength = std::fabs(std::max(stock.BarEndZ, frontZ) - largeZ);
+    stock.ChuckZ = std::min(largeZ, frontZ) - ChuckSideShare * partLength - ChuckSideMillimetres;
+    stock.BarThinnerThanPart = std::any_of(stock.Outline.begin(), stock.Outline.end(),
+                                           [&](const ToolPoint& point) { return point.X > stock.BarX; });
+    return {stock, std::nullopt};
+}

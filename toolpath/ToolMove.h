@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+
+// Every length in this library is in millimetres, whatever unit the program
+// was written in, and every X is a diameter, as the operator reads it on the
+// lathe; Z is along the lathe axis, positive away from the chuck.
+struct ToolPoint {
+    double X = 0; // diameter
+    double Z = 0;
+
+    bool operator==(const ToolPoint&) const = default;
+};
+
+enum class MoveKind { Rapid, Feed };
+
+enum class FeedMode { PerMinute, PerRevolution };
+
+// One straight move of the tool's point, as a program line commands it.
+struct ToolMove {
+    std::size_t Line = 0; // 0-based index of the program line
+    MoveKind Kind = MoveKind::Rapid;
+    ToolPoint Start;
+    ToolPoint End;
+    // The tool's position before its first move is not in the program: the
+    // first move is known only by where it ends (Start == End).
+    bool StartKnown = true;
+    double Feed = 0; // the F word in force, in mm per minute or per revolution; 0 when none
+    FeedMode FeedUnit = FeedMode::PerMinute;
+    // The spindle speed in force in rpm (G97 with an S word); 0 when it is not
+    // known: no S word yet, or constant surface speed (G96) in force.
+    double SpindleRpm = 0;
+};
