@@ -2,6 +2,8 @@
 
 // The INI conventions every section of Data.ini shares.
 
+#include "ToolpathSettings.h"
+
 #include <SimpleIni.h>
 
 #include <optional>
@@ -17,3 +19,8 @@ std::optional<int> WholeNumber(const char* text);
 
 // The value as it must be stored to read back exactly.
 std::string StoredForm(const std::string& value);
+
+// Writes the toolpath view's section anew into a loaded file. Each section
+// must be written within one load and save: a second load would strip the
+// quotes the first save put around padded values.
+void PutToolpathSettings(CSimpleIniA& ini, const ToolpathSettings& settings);

@@ -67,7 +67,8 @@ ProgramInputs ReadSettingsText(std::string_view iniText)
     return inputs;
 }
 
-std::string WriteSettingsText(std::string_view existingIniText, const ProgramInputs& inputs)
+std::string WriteSettingsText(std::string_view existingIniText, const ProgramInputs& inputs,
+                              const std::optional<ToolpathSettings>& toolpath)
 {
     CSimpleIniA ini;
     ConfigureIni(ini, existingIniText);
@@ -83,6 +84,9 @@ std::string WriteSettingsText(std::string_view existingIniText, const ProgramInp
             const std::string key = block.LineKeyPrefix + std::to_string(i);
             ini.SetValue(SettingsSection, key.c_str(), StoredForm(lines[i]).c_str());
         }
+    }
+    if (toolpath) {
+        PutToolpathSettings(ini, *toolpath);
     }
     std::string text;
     ini.Save(text);

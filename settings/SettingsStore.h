@@ -17,9 +17,11 @@
 ProgramInputs ReadSettingsText(std::string_view iniText);
 
 // Rewrites the text of Data.ini: the section is removed and written anew in
-// the table's order (dropping keys it does not know), every other section,
-// key and comment is kept as it was.
-std::string WriteSettingsText(std::string_view existingIniText, const ProgramInputs& inputs);
+// the table's order (dropping keys it does not know), and so is the toolpath
+// view's section when given; every other section, key and comment is kept
+// as it was.
+std::string WriteSettingsText(std::string_view existingIniText, const ProgramInputs& inputs,
+                              const std::optional<ToolpathSettings>& toolpath = std::nullopt);
 
 struct SettingsLoadResult {
     ProgramInputs Inputs;

@@ -36,16 +36,11 @@ ToolpathSettings ReadToolpathSettings(std::string_view iniText)
     return settings;
 }
 
-std::string WriteToolpathSettings(std::string_view existingIniText, const ToolpathSettings& settings)
+void PutToolpathSettings(CSimpleIniA& ini, const ToolpathSettings& settings)
 {
-    CSimpleIniA ini;
-    ConfigureIni(ini, existingIniText);
     ini.Delete(ToolpathSection, nullptr);
     ini.SetValue(ToolpathSection, RapidRateKey, StoredForm(settings.RapidRate).c_str());
     ini.SetValue(ToolpathSection, ViewShownKey, settings.ViewShown ? "1" : "0");
     ini.SetValue(ToolpathSection, ViewWidthKey, std::to_string(settings.ViewWidth).c_str());
     ini.SetValue(ToolpathSection, StretchXKey, settings.StretchX ? "1" : "0");
-    std::string text;
-    ini.Save(text);
-    return text;
 }

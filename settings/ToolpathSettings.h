@@ -19,7 +19,3 @@ struct ToolpathSettings {
 };
 
 ToolpathSettings ReadToolpathSettings(std::string_view iniText);
-
-// Rewrites the text of Data.ini with the section written anew; every other
-// section is kept as it was.
-std::string WriteToolpathSettings(std::string_view existingIniText, const ToolpathSettings& settings);

@@ -6,7 +6,8 @@
 #include <QDir>
 #include <QFile>
 
-std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs& inputs)
+std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs& inputs,
+                                        const ToolpathSettings& toolpath)
 {
     // Other sections of the file, and their comments, are kept as they are.
     QByteArray existing;
@@ -14,7 +15,8 @@ std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs
     if (current.exists() && current.open(QIODevice::ReadOnly)) {
         existing = current.readAll();
     }
-    const std::string text = WriteSettingsText(std::string_view(existing.constData(), existing.size()), inputs);
+    const std::string text =
+        WriteSettingsText(std::string_view(existing.constData(), existing.size()), inputs, toolpath);
 
     const auto reason = SaveWholeFile(path, QByteArray::fromStdString(text));
     if (!reason) {

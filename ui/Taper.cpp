@@ -3,6 +3,7 @@
 #include "RadioGroup.h"
 #include "SettingsFile.h"
 #include "catalogue/CatalogueLoader.h"
+#include "catalogue/TextLines.h"
 #include "generator/GenerateGCode.h"
 #include "settings/SettingsStore.h"
 
@@ -92,6 +93,7 @@ void TTaperForm::LoadSettings()
         ReportError(QString::fromStdString(*settings.Error));
     }
     ApplyInputs(settings.Inputs);
+    RestoreToolpathPanel(settings.Toolpath);
 }
 
 void TTaperForm::ConnectInputs()
@@ -117,12 +119,16 @@ void TTaperForm::ConnectInputs()
     }
     connect(Header, &QPlainTextEdit::textChanged, this, &TTaperForm::UnitsClick);
     connect(Footer, &QPlainTextEdit::textChanged, this, &TTaperForm::UnitsClick);
+    ConnectToolpathPanel();
 }
 
 void TTaperForm::GenerateGCode()
 {
     const GenerationResult result = ::GenerateGCode(ReadInputs(), Tapers);
+    WritingProgram_ = true;
     Memo1->setPlainText(ProgramText(result.Lines));
+    WritingProgram_ = false;
+    CheckProgram(JoinTextLines(result.Lines));
     ShowWarnings(result.Warnings);
     if (result.Error) {
         ReportError(QString::fromStdString(*result.Error));
@@ -197,7 +203,7 @@ void TTaperForm::CylinderClick()
 
 void TTaperForm::SaveSettings()
 {
-    if (const auto error = SaveSettingsFile(Options_.SettingsPath, ReadInputs())) {
+    if (const auto error = SaveSettingsFile(Options_.SettingsPath, ReadInputs(), CurrentToolpathSettings())) {
         ReportError(*error);
     }
 }

@@ -3,6 +3,7 @@
 #include "TaperFormOptions.h"
 #include "catalogue/TaperCatalogue.h"
 #include "generator/ProgramInputs.h"
+#include "settings/ToolpathSettings.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -15,7 +16,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTimer;
 class RadioGroup;
+class ToolpathPanel;
 
 // The one window: every input of the generator above, the program text
 // below, rebuilt after every change of any input.
@@ -41,6 +44,10 @@ public:
     void FormDestroy();
     void FacedClick();
     void CylinderClick();
+
+    // Checks the program text as it stands, hand edits included, and shows
+    // the result in the toolpath panel.
+    void CheckShownProgram();
 
     // Menu commands.
     void SaveAs1Click();
@@ -71,6 +78,15 @@ private:
     // (button-face colour), then regenerates.
     void SwitchInputs(bool enabled, std::initializer_list<QLabel*> labels, std::initializer_list<QLineEdit*> edits);
     void ReportError(const QString& message);
+    void CentreOnScreen();
+
+    // The toolpath panel (TaperToolpath.cpp).
+    void BuildToolpathPanel();
+    void ConnectToolpathPanel();
+    void RestoreToolpathPanel(const ToolpathSettings& settings);
+    ToolpathSettings CurrentToolpathSettings() const;
+    void CheckProgram(std::string_view text);
+    void ShowProgramLine(int line);
     void ShowWarnings(const std::vector<std::string>& warnings);
 
     TaperFormOptions Options_;
@@ -124,4 +140,11 @@ private:
     QAction* Paste1 = nullptr;
     QAction* SelectAll1 = nullptr;
     QAction* Help2 = nullptr;
+    QAction* ToolpathView1 = nullptr;
+
+    ToolpathPanel* Toolpath_ = nullptr;
+    ToolpathSettings ToolpathSettings_;
+    // Hand edits are checked once typing pauses, not at every key.
+    QTimer* HandEditPause_ = nullptr;
+    bool WritingProgram_ = false;
 };

@@ -177,12 +177,18 @@ void TTaperForm::BuildControls()
     }
 
     statusBar()->setSizeGripEnabled(true);
+    BuildToolpathPanel();
 }
 
 void TTaperForm::SizeAndCentre()
 {
     // The design size is that of the client area, between menu and status bar.
     resize(DesignWidth, DesignHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    CentreOnScreen();
+}
+
+void TTaperForm::CentreOnScreen()
+{
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }

@@ -61,6 +61,10 @@ void TTaperForm::BuildMenu()
     Edit1->addSeparator()->setObjectName("N2");
     SelectAll1 = Item(Edit1, "SelectAll1", "Select All");
 
+    QMenu* View1 = MainMenu1->addMenu("View");
+    View1->setObjectName("View1");
+    View1->addAction(ToolpathView1);
+
     QMenu* Help1 = MainMenu1->addMenu("Help");
     Help1->setObjectName("Help1");
     Help2 = Item(Help1, "Help2", "Help", 4);

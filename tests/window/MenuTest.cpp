@@ -42,7 +42,7 @@ TEST_F(MenuTest, MenuBarHasTheItemsInOrder)
             captions << (item->isSeparator() ? "-" : "  " + item->text());
         }
     }
-    EXPECT_EQ(captions.join('|').toStdString(), "File|  Save As|-|  Exit|Edit|  Copy|  Paste|-|  Select All|Help|  Help");
+    EXPECT_EQ(captions.join('|').toStdString(), "File|  Save As|-|  Exit|Edit|  Copy|  Paste|-|  Select All|View|  Toolpath|Help|  Help");
     for (const char* name : {"SaveAs1", "Exit1", "Copy1", "Paste1", "Help2"}) {
         EXPECT_FALSE(Action(name)->icon().isNull()) << name;
         EXPECT_TRUE(Action(name)->shortcut().isEmpty()) << name;

@@ -1,0 +1,323 @@
+#include "ToolpathView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double FitMargin = 0.06;      // share of the view left free around the scene
+constexpr double PickDistance = 6;      // pixels within which a click takes a move
+constexpr double WheelStep = 1.2;       // zoom per notch of the wheel
+constexpr double ChuckWidthShare = 0.04; // the chuck's drawn width, as a share of the scene
+
+QColor FeedColour() { return QColor(30, 110, 220); }
+QColor RapidColour() { return QColor(230, 120, 0); }
+QColor HighlightColour() { return QColor(220, 0, 180); }
+QColor FindingColour() { return QColor(220, 30, 30); }
+
+// The distance from a point to a segment, in pixels.
+double DistanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF nearest = a + t * ab;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+} // namespace
+
+ToolpathView::ToolpathView(QWidget* parent) : QWidget(parent)
+{
+    setMinimumSize(200, 150);
+    setMouseTracking(false);
+    setCursor(Qt::OpenHandCursor);
+}
+
+void ToolpathView::ShowCheck(std::shared_ptr<const ToolpathCheck> check)
+{
+    Check_ = std::move(check);
+    // The picture follows the program, fitted, until the operator zooms or
+    // pans; from then on it keeps their view until a double-click.
+    if (!UserMoved_) {
+        Fit();
+    }
+    update();
+}
+
+void ToolpathView::SetHighlightedLine(int line)
+{
+    if (line != Highlighted_) {
+        Highlighted_ = line;
+        update();
+    }
+}
+
+void ToolpathView::SetStretchX(bool stretch)
+{
+    StretchX_ = stretch;
+    UserMoved_ = false;
+    Fit();
+}
+
+ToolpathView::Bounds ToolpathView::SceneBounds() const
+{
+    Bounds bounds;
+    if (!Check_) {
+        return bounds;
+    }
+    bool any = false;
+    const auto include = [&](double x, double z) {
+        const double r = x / 2;
+        if (!std::isfinite(r) || !std::isfinite(z)) {
+            return;
+        }
+        if (!any) {
+            bounds = {z, z, r, r};
+            any = true;
+        }
+        bounds.LowZ = std::min(bounds.LowZ, z);
+        bounds.HighZ = std::max(bounds.HighZ, z);
+        bounds.LowR = std::min(bounds.LowR, r);
+        bounds.HighR = std::max(bounds.HighR, r);
+    };
+    if (Check_->Stock) {
+        include(0, Check_->Stock->ChuckZ);
+        include(Check_->Stock->BarX, Check_->Stock->BarEndZ);
+        for (const ToolPoint& point : Check_->Stock->Outline) {
+            include(point.X, point.Z);
+        }
+    }
+    for (const ToolMove& move : Check_->Program.Moves) {
+        include(move.Start.X, move.Start.Z);
+        include(move.End.X, move.End.Z);
+    }
+    bounds.LowR = std::min(bounds.LowR, 0.0);
+    if (!(bounds.HighZ - bounds.LowZ > 1e-9)) {
+        bounds.LowZ -= 1;
+        bounds.HighZ += 1;
+    }
+    if (!(bounds.HighR - bounds.LowR > 1e-9)) {
+        bounds.HighR += 1;
+    }
+    return bounds;
+}
+
+void ToolpathView::Fit()
+{
+    const Bounds bounds = SceneBounds();
+    const double width = std::max(1, this->width()) * (1 - 2 * FitMargin);
+    const double height = std::max(1, this->height()) * (1 - 2 * FitMargin);
+    const double spanZ = (bounds.HighZ - bounds.LowZ) * (1 + ChuckWidthShare);
+    const double spanR = bounds.HighR - bounds.LowR;
+    ScaleZ_ = width / spanZ;
+    ScaleR_ = height / spanR;
+    if (!StretchX_) {
+        ScaleZ_ = ScaleR_ = std::min(ScaleZ_, ScaleR_);
+    }
+    const double middleZ = (bounds.LowZ - spanZ * ChuckWidthShare / 2 + bounds.HighZ) / 2;
+    const double middleR = (bounds.LowR + bounds.HighR) / 2;
+    OffsetZ_ = this->width() / 2.0 - middleZ * ScaleZ_;
+    OffsetR_ = this->height() / 2.0 + middleR * ScaleR_;
+    update();
+}
+
+QPointF ToolpathView::ToWidget(double x, double z) const
+{
+    return {z * ScaleZ_ + OffsetZ_, OffsetR_ - x / 2 * ScaleR_};
+}
+
+void ToolpathView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!UserMoved_) {
+        Fit();
+    }
+}
+
+void ToolpathView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    if (!Check_) {
+        return;
+    }
+    const QColor ink = palette().color(QPalette::Text);
+
+    if (const auto& stock = Check_->Stock) {
+        // The bar, and the chuck holding it beyond the drawn end.
+        const QPointF barLow = ToWidget(0, stock->ChuckZ);
+        const QPointF barHigh = ToWidget(stock->BarX, stock->BarEndZ);
+        QColor barFill(120, 140, 160, 70);
+        painter.fillRect(QRectF(barLow, barHigh).normalized(), barFill);
+        const double chuckWidth = std::max(12.0, (barHigh.x() - barLow.x()) * ChuckWidthShare);
+        const QRectF chuck(QPointF(barLow.x() - chuckWidth, barHigh.y() - 10), QPointF(barLow.x(), barLow.y()));
+        painter.fillRect(chuck.normalized(), QBrush(ink, Qt::BDiagPattern));
+        painter.setPen(ink);
+        painter.drawText(chuck.normalized().adjusted(0, -18, 40, 0).topLeft() + QPointF(0, 12), tr("Chuck"));
+
+        // The finished part's outline, closed along the axis to the chuck.
+        QPolygonF outline;
+        outline << ToWidget(0, stock->ChuckZ);
+        for (auto point = stock->Outline.rbegin(); point != stock->Outline.rend(); ++point) {
+            if (point == stock->Outline.rbegin()) {
+                outline << ToWidget(point->X, stock->ChuckZ);
+            }
+            outline << ToWidget(point->X, point->Z);
+        }
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(ink, 2));
+        painter.drawPolyline(outline);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    DrawGuides(painter);
+
+    // The path: feed moves solid, rapids dashed, both as one batch each.
+    std::vector<QLineF> feeds;
+    std::vector<QLineF> rapids;
+    std::vector<QLineF> highlighted;
+    feeds.reserve(Check_->Program.Moves.size());
+    for (const ToolMove& move : Check_->Program.Moves) {
+        const QLineF line(ToWidget(move.Start.X, move.Start.Z), ToWidget(move.End.X, move.End.Z));
+        if (static_cast<int>(move.Line) == Highlighted_) {
+            highlighted.push_back(line);
+        }
+        (move.Kind == MoveKind::Feed ? feeds : rapids).push_back(line);
+    }
+    painter.setPen(QPen(FeedColour(), 1));
+    painter.drawLines(feeds.data(), static_cast<int>(feeds.size()));
+    painter.setPen(QPen(RapidColour(), 1, Qt::DashLine));
+    painter.drawLines(rapids.data(), static_cast<int>(rapids.size()));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(HighlightColour(), 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLines(highlighted.data(), static_cast<int>(highlighted.size()));
+
+    // Where each finding is deepest.
+    painter.setPen(QPen(FindingColour(), 2));
+    painter.setBrush(Qt::NoBrush);
+    for (const Finding& finding : Check_->Cutting.Findings) {
+        painter.drawEllipse(ToWidget(finding.Where.X, finding.Where.Z), 5, 5);
+    }
+    if (Check_->Stock && Check_->Stock->BarThinnerThanPart) {
+        painter.setPen(FindingColour());
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.drawText(rect().adjusted(8, 6, -8, -6), Qt::AlignTop | Qt::AlignRight,
+                         tr("The bar is thinner than the part"));
+    }
+}
+
+void ToolpathView::DrawGuides(QPainter& painter) const
+{
+    const QColor ink = palette().color(QPalette::Text);
+    // The lathe axis, across the whole view.
+    const double axisY = ToWidget(0, 0).y();
+    painter.setPen(QPen(QColor(128, 128, 128), 1, Qt::DashDotLine));
+    painter.drawLine(QPointF(0, axisY), QPointF(width(), axisY));
+
+    // The directions, in the lower left corner.
+    const QPointF origin(18, height() - 18);
+    const double length = 34;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(ink, 1.5));
+    const auto arrow = [&](QPointF tip, QPointF back1, QPointF back2, const QString& label, QPointF labelAt) {
+        painter.drawLine(origin, tip);
+        painter.drawLine(tip, back1);
+        painter.drawLine(tip, back2);
+        painter.drawText(labelAt, label);
+    };
+    arrow(origin + QPointF(length, 0), origin + QPointF(length - 6, -4), origin + QPointF(length - 6, 4), "+Z",
+          origin + QPointF(length + 4, 5));
+    arrow(origin + QPointF(0, -length), origin + QPointF(-4, -length + 6), origin + QPointF(4, -length + 6), "+X",
+          origin + QPointF(-6, -length - 5));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+int ToolpathView::MoveNear(QPointF position) const
+{
+    if (!Check_) {
+        return -1;
+    }
+    int nearestLine = -1;
+    double nearest = PickDistance;
+    for (const ToolMove& move : Check_->Program.Moves) {
+        const double distance =
+            DistanceToSegment(position, ToWidget(move.Start.X, move.Start.Z), ToWidget(move.End.X, move.End.Z));
+        if (distance <= nearest) {
+            nearest = distance;
+            nearestLine = static_cast<int>(move.Line);
+        }
+    }
+    return nearestLine;
+}
+
+void ToolpathView::wheelEvent(QWheelEvent* event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0) {
+        return;
+    }
+    // Zoom about the point under the mouse, which stays where it is.
+    const double factor = std::pow(WheelStep, notches);
+    const QPointF at = event->position();
+    OffsetZ_ = at.x() - (at.x() - OffsetZ_) * factor;
+    OffsetR_ = at.y() - (at.y() - OffsetR_) * factor;
+    ScaleZ_ *= factor;
+    ScaleR_ *= factor;
+    UserMoved_ = true;
+    update();
+    event->accept();
+}
+
+void ToolpathView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        Dragging_ = true;
+        Dragged_ = false;
+        DragFrom_ = event->position();
+        setCursor(Qt::ClosedHandCursor);
+    }
+}
+
+void ToolpathView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!Dragging_) {
+        return;
+    }
+    const QPointF delta = event->position() - DragFrom_;
+    if (!Dragged_ && std::hypot(delta.x(), delta.y()) < 3) {
+        return; // a click's small tremor is not a drag
+    }
+    Dragged_ = true;
+    UserMoved_ = true;
+    OffsetZ_ += delta.x();
+    OffsetR_ += delta.y();
+    DragFrom_ = event->position();
+    update();
+}
+
+void ToolpathView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !Dragging_) {
+        return;
+    }
+    Dragging_ = false;
+    setCursor(Qt::OpenHandCursor);
+    if (!Dragged_) {
+        if (const int line = MoveNear(event->position()); line >= 0) {
+            emit MoveClicked(line);
+        }
+    }
+}
+
+void ToolpathView::mouseDoubleClickEvent(QMouseEvent*)
+{
+    UserMoved_ = false;
+    Fit();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "toolpath/ToolpathCheck.h"
+
+#include <QLineF>
+#include <QPointF>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+// Draws a program's path over the bar and the part: the bar as a light
+// fill, the finished part as a dark outline, feed moves solid, rapids dashed,
+// the lathe axis, the chuck side and the +X and +Z directions. Z runs to the
+// right (the chuck at the left), X upward as a radius, true to scale unless
+// X is stretched. The wheel zooms, a drag pans, a double-click fits.
+class ToolpathView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolpathView(QWidget* parent = nullptr);
+
+    void ShowCheck(std::shared_ptr<const ToolpathCheck> check);
+    // The program line whose moves are drawn highlighted; -1 for none.
+    void SetHighlightedLine(int line);
+    int HighlightedLine() const { return Highlighted_; }
+    void SetStretchX(bool stretch);
+    bool StretchX() const { return StretchX_; }
+    // Zooms so the whole bar and path fill the view.
+    void Fit();
+
+    // The widget position of a point given in millimetres (X on diameter).
+    QPointF ToWidget(double x, double z) const;
+
+signals:
+    // A click on (or right next to) a move: its program line.
+    void MoveClicked(int line);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    struct Bounds {
+        double LowZ = -1, HighZ = 1, LowR = 0, HighR = 1;
+    };
+    Bounds SceneBounds() const;
+    int MoveNear(QPointF position) const;
+    void DrawGuides(class QPainter& painter) const;
+
+    std::shared_ptr<const ToolpathCheck> Check_;
+    int Highlighted_ = -1;
+    bool StretchX_ = false;
+    bool UserMoved_ = false; // zoomed or panned by the operator since the last fit
+    // Widget = (Z * ScaleZ + OffsetZ, OffsetR - R * ScaleR).
+    double ScaleZ_ = 1;
+    double ScaleR_ = 1;
+    double OffsetZ_ = 0;
+    double OffsetR_ = 0;
+    QPointF DragFrom_;
+    bool Dragging_ = false;
+    bool Dragged_ = false;
+};
