@@ -82,9 +82,38 @@ TEST(CliTest, HelpDescribesTheOptions)
     ScratchFolder folder;
     const CommandRun run = RunCommand({"--help"}, folder);
     EXPECT_EQ(run.Status, 0);
-    for (const char* option : {"--settings", "--catalogue", "--decimal-separator", "--output", "Exit status"}) {
+    for (const char* option : {"--settings", "--catalogue", "--decimal-separator", "--output", "--check", "--program",
+                               "--rapid-rate", "Exit status"}) {
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     }
+}
+
+TEST(CliTest, CheckReportsTheSummaryAndFindingsAfterTheProgram)
+{
+    ScratchFolder folder;
+    folder.Write("Tapers.csv", "Small,mm,30,12,16\n");
+    folder.Write("Data.ini", "[Quillbrook]\nFaced=1\nStartpointX=20\n[Toolpath]\nRapidRate=2500\n");
+    const CommandRun clean = RunCommand({"--check"}, folder);
+    EXPECT_EQ(clean.Status, 0) << clean.Err;
+    EXPECT_TRUE(clean.Out.ends_with("G00 X21.0000 Z-29.0000\n")) << "the program is written first";
+    EXPECT_NE(clean.Err.find("Roughing passes: Taper "), std::string::npos) << clean.Err;
+    EXPECT_NE(clean.Err.find("(rapids at 2500 mm/min)"), std::string::npos) << "the settings' rapid rate";
+    EXPECT_TRUE(clean.Err.ends_with("No rapid through the stock, no cut below the part, no stock left on the part.\n"));
+
+    // The same program checked from a hand-edited file, CR LF, with a rapid
+    // plunged into the bar at its third line.
+    folder.Write("edited.nc", "G00 X21 Z1\r\nF100\r\nG00 X10 Z-10\r\nG01 X12 Z0\r\n");
+    const CommandRun hazard = RunCommand({"--program", (folder.Path() / "edited.nc").string(), "--rapid-rate", "1000"}, folder);
+    EXPECT_EQ(hazard.Status, 3);
+    EXPECT_EQ(hazard.Out, "") << "a check writes no program";
+    EXPECT_NE(hazard.Err.find("\nline 3: rapid through stock 10.0000\n"), std::string::npos) << hazard.Err;
+    EXPECT_NE(hazard.Err.find("(rapids at 1000 mm/min)"), std::string::npos) << hazard.Err;
+
+    const CommandRun missing = RunCommand({"--program", (folder.Path() / "none.nc").string()}, folder);
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_NE(missing.Err.find("Cannot read the program"), std::string::npos) << missing.Err;
+    EXPECT_EQ(RunCommand({"--program", "a.nc", "--output", "b.nc"}, folder).Status, 2);
+    EXPECT_EQ(RunCommand({"--check", "--rapid-rate", "0"}, folder).Status, 2);
 }
 
 TEST(CliTest, GenerationErrorKeepsTheLinesAndExitsWithStatusOne)

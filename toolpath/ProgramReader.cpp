@@ -9,6 +9,10 @@ namespace {
 
 constexpr double MillimetresPerInch = 25.4;
 
+// No lathe travels ten metres: a larger number is a typing slip, and keeping
+// it out keeps every later sum finite.
+constexpr double MostCoordinate = 1e7;
+
 enum class Motion { None, Rapid, Feed, Arc };
 
 // The modal state a controller carries from line to line.
@@ -67,7 +71,8 @@ std::size_t ReadNumber(std::string_view text, double& value)
     double magnitude = 0;
     const char* first = text.data() + digitsStart;
     const char* last = text.data() + i;
-    if (std::from_chars(first, last, magnitude, std::chars_format::fixed).ptr != last) {
+    const auto [end, error] = std::from_chars(first, last, magnitude, std::chars_format::fixed);
+    if (end != last || error != std::errc{}) {
         return 0;
     }
     value = negative ? -magnitude : magnitude;
@@ -169,10 +174,11 @@ private:
             ReadGWord(value, written, words, arcLine);
             return;
         case 'X':
-            words.X = value;
-            return;
         case 'Z':
-            words.Z = value;
+            if (std::fabs(value) * MillimetresPerInch * 2 > MostCoordinate) {
+                break;
+            }
+            (letter == 'X' ? words.X : words.Z) = value;
             return;
         case 'F':
             State_.Feed = value;

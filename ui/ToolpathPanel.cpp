@@ -60,6 +60,7 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QDockWidget(tr("Toolpath"), pare
     CheckList_ = new QListWidget(content);
     CheckList_->setObjectName("CheckList");
     CheckList_->setMaximumHeight(110);
+    CheckList_->setWordWrap(true);
 
     auto* options = new QHBoxLayout;
     options->addWidget(StretchX_);

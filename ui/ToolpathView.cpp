@@ -97,7 +97,8 @@ ToolpathView::Bounds ToolpathView::SceneBounds() const
         include(move.Start.X, move.Start.Z);
         include(move.End.X, move.End.Z);
     }
-    bounds.LowR = std::min(bounds.LowR, 0.0);
+    // The bar is drawn whole, mirrored below the axis, as it turns.
+    bounds.LowR = std::min(bounds.LowR, -bounds.HighR);
     if (!(bounds.HighZ - bounds.LowZ > 1e-9)) {
         bounds.LowZ -= 1;
         bounds.HighZ += 1;
@@ -153,10 +154,13 @@ void ToolpathView::paintEvent(QPaintEvent*)
         // The bar, and the chuck holding it beyond the drawn end.
         const QPointF barLow = ToWidget(0, stock->ChuckZ);
         const QPointF barHigh = ToWidget(stock->BarX, stock->BarEndZ);
-        QColor barFill(120, 140, 160, 70);
+        const QPointF barMirror = ToWidget(-stock->BarX, stock->BarEndZ);
+        const QColor barFill(120, 140, 160, 70);
         painter.fillRect(QRectF(barLow, barHigh).normalized(), barFill);
+        painter.fillRect(QRectF(barLow, barMirror).normalized(), QColor(120, 140, 160, 35));
         const double chuckWidth = std::max(12.0, (barHigh.x() - barLow.x()) * ChuckWidthShare);
-        const QRectF chuck(QPointF(barLow.x() - chuckWidth, barHigh.y() - 10), QPointF(barLow.x(), barLow.y()));
+        const QRectF chuck(QPointF(barLow.x() - chuckWidth, barHigh.y() - 10),
+                           QPointF(barLow.x(), barMirror.y() + 10));
         painter.fillRect(chuck.normalized(), QBrush(ink, Qt::BDiagPattern));
         painter.setPen(ink);
         painter.drawText(chuck.normalized().adjusted(0, -18, 40, 0).topLeft() + QPointF(0, 12), tr("Chuck"));
@@ -170,9 +174,17 @@ void ToolpathView::paintEvent(QPaintEvent*)
             }
             outline << ToWidget(point->X, point->Z);
         }
+        QPolygonF mirrored;
+        for (const QPointF& point : outline) {
+            mirrored << QPointF(point.x(), 2 * barLow.y() - point.y());
+        }
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(QPen(ink, 2));
         painter.drawPolyline(outline);
+        QColor faint = ink;
+        faint.setAlpha(90);
+        painter.setPen(QPen(faint, 1));
+        painter.drawPolyline(mirrored);
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     DrawGuides(painter);
