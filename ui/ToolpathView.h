@@ -20,6 +20,8 @@ public:
     explicit ToolpathView(QWidget* parent = nullptr);
 
     void ShowCheck(std::shared_ptr<const ToolpathCheck> check);
+    // What is drawn now; null before the first program.
+    const ToolpathCheck* Shown() const { return Check_.get(); }
     // The program line whose moves are drawn highlighted; -1 for none.
     void SetHighlightedLine(int line);
     int HighlightedLine() const { return Highlighted_; }

@@ -1,0 +1,106 @@
+#include "WindowFixture.h"
+#include "ui/ToolpathView.h"
+#include "toolpath/CheckReport.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QListWidget>
+#include <QTextBlock>
+
+namespace {
+
+class ToolpathPanelTest : public WindowTest {
+protected:
+    ToolpathView* View() { return Find<ToolpathView>("ToolpathView"); }
+    QListWidget* CheckList() { return Find<QListWidget>("CheckList"); }
+    QPlainTextEdit* Memo() { return Find<QPlainTextEdit>("Memo1"); }
+    QString FirstCheckLine() { return CheckList()->count() > 0 ? CheckList()->item(0)->text() : QString(); }
+    int CursorLine() { return Memo()->textCursor().blockNumber(); }
+
+    void OpenWithABar()
+    {
+        Folder.Write("Tapers.csv", "Small,mm,30,12,16\n");
+        Folder.Write("Data.ini", "[Quillbrook]\nFaced=1\nStartpointX=20\n");
+        Open();
+    }
+};
+
+TEST_F(ToolpathPanelTest, ShownAtFirstStartAndFollowingEveryInput)
+{
+    Open();
+    auto* dock = Find<QDockWidget>("ToolpathDock");
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(Find<QAction>("ToolpathView1")->isChecked());
+    ASSERT_NE(View()->Shown(), nullptr);
+    EXPECT_TRUE(FirstCheckLine().startsWith("bar thinner than part")) << FirstCheckLine().toStdString()
+        << ": the first start's bar of 0 cannot give the taper, and the check says so in red";
+
+    Type("StartpointX", "32");
+    ASSERT_TRUE(View()->Shown()->Stock);
+    EXPECT_DOUBLE_EQ(View()->Shown()->Stock->BarX, 32);
+    EXPECT_EQ(FirstCheckLine().toStdString(), CleanCheckText);
+    EXPECT_EQ(View()->Shown()->Program.LineCount, static_cast<std::size_t>(Memo()->blockCount()));
+}
+
+TEST_F(ToolpathPanelTest, CursorAndMovesAreLinkedBothWays)
+{
+    OpenWithABar();
+    const ToolpathCheck& shown = *View()->Shown();
+    const ToolMove& cut = *std::find_if(shown.Program.Moves.begin(), shown.Program.Moves.end(),
+                                        [](const ToolMove& move) { return move.Kind == MoveKind::Feed; });
+
+    QTextCursor cursor(Memo()->document()->findBlockByNumber(static_cast<int>(cut.Line)));
+    Memo()->setTextCursor(cursor);
+    EXPECT_EQ(View()->HighlightedLine(), static_cast<int>(cut.Line));
+
+    Memo()->moveCursor(QTextCursor::Start);
+    ASSERT_NE(CursorLine(), static_cast<int>(cut.Line));
+    const QPointF middle = (View()->ToWidget(cut.Start.X, cut.Start.Z) + View()->ToWidget(cut.End.X, cut.End.Z)) / 2;
+    QTest::mouseClick(View(), Qt::LeftButton, {}, middle.toPoint());
+    EXPECT_EQ(CursorLine(), static_cast<int>(cut.Line)) << "a click on a move puts the cursor on its line";
+}
+
+TEST_F(ToolpathPanelTest, HandEditsAreCheckedAfterAPause)
+{
+    OpenWithABar();
+    EXPECT_EQ(FirstCheckLine().toStdString(), CleanCheckText);
+
+    // A rapid plunged into the bar, typed in by hand.
+    QTextCursor cursor(Memo()->document()->findBlockByNumber(1));
+    Memo()->setTextCursor(cursor);
+    QTest::keyClicks(Memo(), "G00 X10 Z-10");
+    QTest::keyClick(Memo(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FirstCheckLine().startsWith("line 2: rapid through stock"); }, 2000))
+        << FirstCheckLine().toStdString();
+
+    Memo()->moveCursor(QTextCursor::End);
+    QTest::mouseClick(CheckList()->viewport(), Qt::LeftButton, {},
+                      CheckList()->visualItemRect(CheckList()->item(0)).center());
+    EXPECT_EQ(CursorLine(), 1) << "a click on a finding selects its line";
+    EXPECT_EQ(Memo()->textCursor().selectedText(), "G00 X10 Z-10");
+
+    Type("StartpointX", "20.0");
+    EXPECT_EQ(FirstCheckLine().toStdString(), CleanCheckText) << "an input change writes and checks anew";
+}
+
+TEST_F(ToolpathPanelTest, PanelStateComesBackAtTheNextStart)
+{
+    Open();
+    Find<QAction>("ToolpathView1")->trigger();
+    Type("RapidRate", "1200");
+    Check("StretchX")->click();
+    EXPECT_FALSE(Find<QDockWidget>("ToolpathDock")->isVisible());
+    Close();
+    const std::string saved = ReadBytes(Folder.Path() / "Data.ini");
+    EXPECT_NE(saved.find("[Toolpath]"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[Quillbrook]"), std::string::npos) << saved;
+
+    Open();
+    EXPECT_FALSE(Find<QDockWidget>("ToolpathDock")->isVisible());
+    EXPECT_EQ(Edit("RapidRate")->text(), "1200");
+    EXPECT_TRUE(Check("StretchX")->isChecked());
+    Find<QAction>("ToolpathView1")->trigger();
+    EXPECT_TRUE(Find<QDockWidget>("ToolpathDock")->isVisible());
+}
+
+} // namespace
