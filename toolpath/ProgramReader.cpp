@@ -290,12 +290,15 @@ private:
 ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& assumptions)
 {
     Reader reader(assumptions);
+    // Most lines of a program are moves: one move per 28 bytes is the size
+    // of a roughing pass's lines, so the list rarely grows again.
+    reader.Result.Moves.reserve(text.size() / 28);
     std::size_t lineIndex = 0;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            end = text.size();
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
+            ++end;
         }
         reader.ReadLine(lineIndex, text.substr(start, end - start));
         ++lineIndex;

@@ -22,23 +22,41 @@ double SweepAt(const RadiusProfile::Sweep& sweep, double z)
 // difference, cross: the difference's zero between a and b.
 double Crossing(double a, double da, double b, double db) { return a + (b - a) * da / (da - db); }
 
-// Appends a piece, joining it to the last one when it continues the same
-// cut on the same line, so a profile cut by many passes stays short.
-void Append(std::vector<Piece>& pieces, Piece piece)
+// Whether b continues a as one piece: the same cut on the same line, or
+// both stretches without material, whoever cleared them. Joining keeps a
+// profile cut by thousands of passes short.
+bool Joinable(const Piece& a, const Piece& b)
+{
+    if (a.Z1 != b.Z0 || a.R1 != b.R0) {
+        return false;
+    }
+    if (a.R0 <= 0 && a.R1 <= 0 && b.R1 <= 0) {
+        return true;
+    }
+    if (a.Line != b.Line) {
+        return false;
+    }
+    const double extended = a.R0 + (a.R1 - a.R0) * (b.Z1 - a.Z0) / (a.Z1 - a.Z0);
+    return std::fabs(extended - b.R1) <= 1e-12 * (1 + std::fabs(b.R1));
+}
+
+void Join(Piece& a, const Piece& b)
+{
+    a.Z1 = b.Z1;
+    a.R1 = b.R1;
+    if (a.R0 <= 0 && a.R1 <= 0) {
+        a.R0 = a.R1 = 0;
+    }
+}
+
+void Append(std::vector<Piece>& pieces, const Piece& piece)
 {
     if (!(piece.Z1 > piece.Z0)) {
         return;
     }
-    if (!pieces.empty()) {
-        Piece& last = pieces.back();
-        if (last.Line == piece.Line && last.Z1 == piece.Z0 && last.R1 == piece.R0) {
-            const double extended = last.R0 + (last.R1 - last.R0) * (piece.Z1 - last.Z0) / (last.Z1 - last.Z0);
-            if (std::fabs(extended - piece.R1) <= 1e-12 * (1 + std::fabs(piece.R1))) {
-                last.Z1 = piece.Z1;
-                last.R1 = piece.R1;
-                return;
-            }
-        }
+    if (!pieces.empty() && Joinable(pieces.back(), piece)) {
+        Join(pieces.back(), piece);
+        return;
     }
     pieces.push_back(piece);
 }
@@ -135,9 +153,29 @@ void RadiusProfile::LowerTo(const Sweep& sweep, std::size_t line)
         const Piece& piece = Pieces_[last - 1];
         Append(changed, {zEnd, piece.Z1, piece.At(zEnd), piece.R1, piece.Line});
     }
-    Pieces_.erase(Pieces_.begin() + static_cast<std::ptrdiff_t>(first),
-                  Pieces_.begin() + static_cast<std::ptrdiff_t>(last));
-    Pieces_.insert(Pieces_.begin() + static_cast<std::ptrdiff_t>(first), changed.begin(), changed.end());
+    // The new pieces may continue their neighbours outside the window.
+    std::size_t from = first;
+    if (from > 0 && !changed.empty() && Joinable(Pieces_[from - 1], changed.front())) {
+        --from;
+        Piece joined = Pieces_[from];
+        Join(joined, changed.front());
+        changed.front() = joined;
+    }
+    std::size_t to = last;
+    if (to < Pieces_.size() && !changed.empty() && Joinable(changed.back(), Pieces_[to])) {
+        Join(changed.back(), Pieces_[to]);
+        ++to;
+    }
+    // Replace in place where the count stays, so a long profile is not
+    // shifted at every pass.
+    const auto at = Pieces_.begin() + static_cast<std::ptrdiff_t>(from);
+    const std::size_t replaced = to - from;
+    if (changed.size() == replaced) {
+        std::copy(changed.begin(), changed.end(), at);
+    } else {
+        Pieces_.erase(at, Pieces_.begin() + static_cast<std::ptrdiff_t>(to));
+        Pieces_.insert(Pieces_.begin() + static_cast<std::ptrdiff_t>(from), changed.begin(), changed.end());
+    }
 }
 
 RadiusProfile::Excess RadiusProfile::MostAbove(const Sweep& sweep) const
