@@ -5,12 +5,11 @@
 #include "LenientStrToFloat.h"
 #include "TextDecoding.h"
 #include "TextLines.h"
+#include "Units.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr double MillimetresPerInch = 25.4;
 
 std::string LowerAscii(std::string text)
 {

@@ -3,12 +3,11 @@
 #include "ProgramLineWriter.h"
 #include "catalogue/LenientStrToFloat.h"
 #include "catalogue/TaperCatalogue.h"
+#include "catalogue/Units.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr double MillimetresPerInch = 25.4;
 
 // The cylinder may not end closer than this to the taper's large end (in the
 // program's unit); a longer one takes the taper's whole length.

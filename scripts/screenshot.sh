@@ -2,8 +2,9 @@
 # Starts the window under a virtual X display and saves pictures of it:
 #   scripts/screenshot.sh [FOLDER]     (default docs/)
 # window.png shows a first start with the shipped catalogue; edit-menu.png
-# the Edit menu opened after Select All. Settings come from a scratch
-# folder, so nothing of the operator's own is shown or changed.
+# the Edit menu opened after Select All; toolpath.png a Morse 3 taper turned
+# from a 30 mm bar, checked clean. Settings come from a scratch folder, so
+# nothing of the operator's own is shown or changed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 folder="$(realpath -m "${1:-$root/docs}")"
@@ -15,7 +16,7 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$root/build/tool" --prefix "$scratch/app" >/dev/null
 
-xvfb-run -a -s "-screen 0 1024x900x24" bash -c "
+xvfb-run -a -s "-screen 0 1280x900x24" bash -c "
     set -e
     '$scratch/app/taper-gcode' & app=\$!
     for i in \$(seq 50); do
@@ -30,8 +31,15 @@ xvfb-run -a -s "-screen 0 1024x900x24" bash -c "
     xdotool key Up Return; sleep 0.5
     xdotool mousemove \$((X + 50)) \$((Y + 12)) click 1; sleep 0.8
     import -window root '$scratch/edit-menu.png'
+    kill \$app
+    wait \$app || true
+    printf '[Quillbrook]\\nTaperSize=3\\nStartpointX=30\\nFeedrate=120\\nRoughingDOC=1\\n' > '$scratch/app/Data.ini'
+    '$scratch/app/taper-gcode' & app=\$!
+    sleep 2
+    import -window root '$scratch/toolpath.png'
     kill \$app"
 # The screen around the window is black: trim it away.
 convert "$scratch/window.png" -trim +repage "$folder/window.png"
 convert "$scratch/edit-menu.png" -trim +repage "$folder/edit-menu.png"
-echo "saved $folder/window.png and $folder/edit-menu.png"
+convert "$scratch/toolpath.png" -trim +repage "$folder/toolpath.png"
+echo "saved $folder/window.png, $folder/edit-menu.png and $folder/toolpath.png"

@@ -1,13 +1,13 @@
 #include "ProgramReader.h"
 
+#include "catalogue/Units.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
 namespace {
-
-constexpr double MillimetresPerInch = 25.4;
 
 // No lathe travels ten metres: a larger number is a typing slip, and keeping
 // it out keeps every later sum finite.

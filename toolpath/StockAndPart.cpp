@@ -1,13 +1,12 @@
 #include "StockAndPart.h"
 
+#include "catalogue/Units.h"
 #include "generator/FinishedShape.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr double MillimetresPerInch = 25.4;
 
 // How far the drawn bar reaches past the taper's large end: enough to see
 // the shoulder, as a share of the part's length with a few millimetres more.
