@@ -70,6 +70,12 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     ProgramInputs& inputs = settings.Inputs;
     inputs.DecimalSeparator = options.DecimalSeparator.value_or(localeDecimalSeparator);
     inputs.TaperSize = SelectableTaperIndex(inputs.TaperSize, catalogue.Tapers.Count());
+    if (options.Controller) {
+        inputs.Machine.Dialect = *ControllerFromName(*options.Controller);
+    }
+    if (options.OneAxisRapids) {
+        inputs.Machine.OneAxisRapids = options.OneAxisRapids;
+    }
     const double rapidRate =
         LenientStrToFloat(options.RapidRate.value_or(settings.Toolpath.RapidRate), DefaultRapidRate, inputs.DecimalSeparator);
     if (!(rapidRate > 0)) {

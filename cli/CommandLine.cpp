@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "catalogue/TextDecoding.h"
+#include "settings/SettingsStore.h"
 
 #include <utility>
 
@@ -8,6 +9,8 @@ const char* const CommandLineHelp =
     R"(Usage: taper-gcode-cli [--settings FILE] [--catalogue FILE]
                        [--decimal-separator C] [--output FILE]
                        [--check] [--program FILE] [--rapid-rate MM_PER_MIN]
+                       [--controller linuxcnc|fanuc]
+                       [--one-axis-rapids | --straight-rapids]
 
 Writes the G-code part program for a taper turned on a two-axis CNC lathe,
 from the same inputs the window uses, without a display.
@@ -37,6 +40,20 @@ from the same inputs the window uses, without a display.
   --rapid-rate MM_PER_MIN   the rapid rate the run time is estimated with
                             (default: RapidRate in the [Toolpath] section of
                             the settings, else 5000).
+  --controller NAME         the control the program is for (default:
+                            Controller in the [Machine] section of the
+                            settings, else linuxcnc): "linuxcnc" for
+                            LinuxCNC's lathe mode and grblHAL's; "fanuc" for
+                            Fanuc-type lathe controls (Fanuc 0i-T with G-code
+                            system A, Haas, Centroid): %, an O number, G21 G98
+                            or G99, X always a diameter, a decimal point in
+                            every X, Z and F, N99999 at most.
+  --one-axis-rapids         write every rapid that changes both X and Z as two
+                            one-axis rapids (X first going away from the axis,
+                            Z first going toward it), safe on controls that
+                            move rapids "dog-leg"; on by default for fanuc.
+  --straight-rapids         write rapids as single straight moves; the default
+                            for linuxcnc.
   --help                    show this text.
 
 Exit status:
@@ -68,6 +85,7 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         {"--output", &CommandLineOptions::OutputPath},
         {"--program", &CommandLineOptions::ProgramPath},
         {"--rapid-rate", &CommandLineOptions::RapidRate},
+        {"--controller", &CommandLineOptions::Controller},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -78,6 +96,14 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         }
         if (argument == "--check") {
             options.Check = true;
+            continue;
+        }
+        if (argument == "--one-axis-rapids" || argument == "--straight-rapids") {
+            const bool oneAxis = argument == "--one-axis-rapids";
+            if (options.OneAxisRapids && *options.OneAxisRapids != oneAxis) {
+                return std::string("--one-axis-rapids and --straight-rapids do not go together");
+            }
+            options.OneAxisRapids = oneAxis;
             continue;
         }
         bool known = false;
@@ -106,6 +132,9 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
     }
     if (options.DecimalSeparator && !IsOneCharacter(*options.DecimalSeparator)) {
         return "--decimal-separator takes exactly one character, not \"" + *options.DecimalSeparator + "\"";
+    }
+    if (options.Controller && !ControllerFromName(*options.Controller)) {
+        return "--controller takes linuxcnc or fanuc, not \"" + *options.Controller + "\"";
     }
     if (options.ProgramPath && options.OutputPath) {
         return std::string("--program checks a program and writes none: it does not go with --output");

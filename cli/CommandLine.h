@@ -8,6 +8,7 @@
 // taper-gcode-cli [--settings FILE] [--catalogue FILE]
 //                 [--decimal-separator C] [--output FILE]
 //                 [--check] [--program FILE] [--rapid-rate MM_PER_MIN]
+//                 [--controller linuxcnc|fanuc] [--one-axis-rapids|--straight-rapids]
 struct CommandLineOptions {
     std::optional<std::string> SettingsPath;
     std::optional<std::string> CataloguePath;
@@ -15,6 +16,8 @@ struct CommandLineOptions {
     std::optional<std::string> OutputPath;
     std::optional<std::string> ProgramPath; // check this program instead of generating one
     std::optional<std::string> RapidRate;   // as typed; read with the decimal separator
+    std::optional<std::string> Controller;  // as typed; checked by the parser
+    std::optional<bool> OneAxisRapids;
     bool Check = false;
     bool ShowHelp = false;
 };

@@ -17,7 +17,9 @@ constexpr double CylinderLengthMargin = 0.001;
 
 ProgramModes ReadProgramModes(const ProgramInputs& inputs)
 {
-    return ProgramModes{inputs.Units == 0, inputs.MeasurementMode == 0, inputs.FeedRateMode == 0};
+    // A Fanuc-type control takes X as a diameter, always.
+    const bool diameter = inputs.MeasurementMode == 0 || inputs.Machine.Dialect == Controller::Fanuc;
+    return ProgramModes{inputs.Units == 0, diameter, inputs.FeedRateMode == 0};
 }
 
 CutParameters ReadCutParameters(const ProgramInputs& inputs, const TaperCatalogue& tapers, ProgramLineWriter& writer)

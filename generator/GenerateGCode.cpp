@@ -14,6 +14,9 @@ namespace {
 void WriteProgram(const ProgramInputs& inputs, const TaperCatalogue& tapers, ProgramLineWriter& writer,
                   std::vector<std::string>& warnings)
 {
+    if (writer.Dialect().TapeMarks) {
+        writer.AddProgramStart(inputs.Machine.ProgramNumber, tapers.At(inputs.TaperSize).Name);
+    }
     CutParameters p = ReadCutParameters(inputs, tapers, writer);
     const ProgramModes modes = ReadProgramModes(inputs);
 
@@ -32,6 +35,7 @@ void WriteProgram(const ProgramInputs& inputs, const TaperCatalogue& tapers, Pro
     }
     WriteTaperCycle(p, modes, writer, warnings);
     WriteTextBlock("Footer", inputs.FooterLines, writer);
+    writer.AddProgramEnd();
 }
 
 } // namespace
@@ -39,7 +43,7 @@ void WriteProgram(const ProgramInputs& inputs, const TaperCatalogue& tapers, Pro
 GenerationResult GenerateGCode(const ProgramInputs& inputs, const TaperCatalogue& tapers)
 {
     GenerationResult result;
-    ProgramLineWriter writer(inputs.NumberLines, inputs.HideComments, inputs.LineNumberIncrement);
+    ProgramLineWriter writer(inputs.NumberLines, inputs.HideComments, inputs.LineNumberIncrement, inputs.Machine);
     try {
         WriteProgram(inputs, tapers, writer, result.Warnings);
     } catch (const GenerationError& error) {

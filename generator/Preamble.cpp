@@ -52,11 +52,19 @@ void WriteTextBlock(std::string_view blockName, const std::vector<std::string>& 
 
 void WriteModalBlock(const ProgramModes& modes, ProgramLineWriter& writer)
 {
-    writer.AddCommentLine("(Set Absolute Units, Set Units, Set Diameter/Radius Mode, Set Feedrate Mode)");
+    const ControllerDialect& dialect = writer.Dialect();
+    writer.AddCommentLine(dialect.ModalComment);
+    const std::string feedMode = modes.FeedPerMinute ? dialect.FeedPerMinuteWord : dialect.FeedPerRevolutionWord;
+    if (!dialect.AbsoluteAndXModeWords) {
+        writer.AddCodeLine(std::string(modes.Millimetres ? "G21 " : "G20 ") + feedMode);
+        return;
+    }
+    // The line ends in a blank, as it always has: saved programs compare
+    // byte for byte.
     std::string line = "G90 ";
     line += modes.Millimetres ? "G21 " : "G20 ";
     line += modes.DiameterMode ? "G7 " : "G8 ";
-    line += modes.FeedPerMinute ? "G94 " : "G95 ";
+    line += feedMode + " ";
     writer.AddCodeLine(line);
 }
 
@@ -70,5 +78,5 @@ void WriteApproachAndFeed(const CutParameters& p, ProgramLineWriter& writer)
 {
     writer.AddCommentLine("(Rapid Move to start point + X Clearance + Z Clearance)");
     writer.AddMove("G00", p.StartpointX + p.ClearanceX, p.StartpointZ + p.ClearanceZ);
-    writer.AddCodeLine("F" + FormatNumber(p.Feedrate, NumberPattern::Feed));
+    writer.AddFeedWord(p.Feedrate);
 }

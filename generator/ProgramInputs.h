@@ -1,7 +1,27 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+// The controls a program can be written for.
+enum class Controller {
+    LinuxCNC, // LinuxCNC's lathe mode, also grblHAL's
+    Fanuc,    // Fanuc-type lathe controls: Fanuc 0i-T with G-code system A, Haas, Centroid
+};
+
+// The machine the program is for.
+struct MachineOptions {
+    Controller Dialect = Controller::LinuxCNC;
+    // Every rapid that changes both X and Z written as two one-axis rapids;
+    // empty for the controller's own default (on for Fanuc, whose rapids
+    // move each axis at its own speed).
+    std::optional<bool> OneAxisRapids;
+    int ProgramNumber = 1000; // the Fanuc O number, 1 to 9999
+
+    bool RapidsOneAxisAtATime() const { return OneAxisRapids.value_or(Dialect == Controller::Fanuc); }
+    bool operator==(const MachineOptions&) const = default;
+};
 
 // A snapshot of every input of the window, as the operator left it: edit
 // texts unparsed, check states, selected indices (-1 for no selection) and
@@ -36,6 +56,8 @@ struct ProgramInputs {
     // The regional decimal separator the edit texts are read with. Programs
     // are always written with a point.
     std::string DecimalSeparator = ".";
+
+    MachineOptions Machine;
 
     bool operator==(const ProgramInputs&) const = default;
 };

@@ -19,12 +19,19 @@ int ParseBlockIncrement(std::string_view text)
     return value;
 }
 
-ProgramLineWriter::ProgramLineWriter(bool numberLines, bool hideComments, std::string_view blockIncrementText)
-    : NumberLines_(numberLines),
+ProgramLineWriter::ProgramLineWriter(bool numberLines, bool hideComments, std::string_view blockIncrementText,
+                                     const MachineOptions& machine)
+    : Dialect_(DialectOf(machine.Dialect)),
+      OneAxisRapids_(machine.RapidsOneAxisAtATime()),
+      NumberLines_(numberLines),
       HideComments_(hideComments),
       BlockIncrement_(ParseBlockIncrement(blockIncrementText)),
       NextBlockNumber_(BlockIncrement_)
 {
+    // An increment past the largest block number could never be written.
+    if (Dialect_.MostBlockNumber > 0 && BlockIncrement_ > Dialect_.MostBlockNumber) {
+        BlockIncrement_ = NextBlockNumber_ = 1;
+    }
 }
 
 void ProgramLineWriter::AddCodeLine(std::string_view text)
@@ -32,6 +39,9 @@ void ProgramLineWriter::AddCodeLine(std::string_view text)
     if (!NumberLines_) {
         Lines_.emplace_back(text);
         return;
+    }
+    if (Dialect_.MostBlockNumber > 0 && NextBlockNumber_ > Dialect_.MostBlockNumber) {
+        NextBlockNumber_ = BlockIncrement_;
     }
     std::string line = "N" + FormatInteger(NextBlockNumber_) + " ";
     line += text;
@@ -41,17 +51,99 @@ void ProgramLineWriter::AddCodeLine(std::string_view text)
 
 void ProgramLineWriter::AddCommentLine(std::string_view text)
 {
-    if (!HideComments_) {
-        AddCodeLine(text);
+    if (HideComments_) {
+        return;
     }
+    if (!Dialect_.CapitalComments || text.size() < 2) {
+        AddCodeLine(text);
+        return;
+    }
+    // Capitals by the letters a to z alone, whatever the regional rules;
+    // brackets for parentheses inside, which would end the comment early.
+    std::string comment(text);
+    for (std::size_t i = 1; i + 1 < comment.size(); ++i) {
+        char& c = comment[i];
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        } else if (c == '(') {
+            c = '[';
+        } else if (c == ')') {
+            c = ']';
+        }
+    }
+    AddCodeLine(comment);
 }
+
+std::string ProgramLineWriter::NumberWord(char letter, double value, NumberPattern pattern) const
+{
+    std::string word(1, letter);
+    word += FormatNumber(value, pattern);
+    if (Dialect_.PointInEveryNumber && word.find('.') == std::string::npos && word.find_first_of("0123456789") != std::string::npos) {
+        word += '.';
+    }
+    return word;
+}
+
+namespace {
+
+// The value a controller reads from a number as written.
+double WrittenValue(std::string_view word)
+{
+    double value = 0;
+    const char* first = word.data() + 1;
+    std::from_chars(first, word.data() + word.size(), value);
+    return value;
+}
+
+} // namespace
 
 void ProgramLineWriter::AddMove(std::string_view word, double x, double z, NumberPattern pattern)
 {
-    std::string line(word);
-    line += " X";
-    line += FormatNumber(x, pattern);
-    line += " Z";
-    line += FormatNumber(z, pattern);
-    AddCodeLine(line);
+    const std::string xWord = NumberWord('X', x, pattern);
+    const std::string zWord = NumberWord('Z', z, pattern);
+    const double newX = WrittenValue(xWord);
+    const double newZ = WrittenValue(zWord);
+    const bool xChanges = !LastX_ || *LastX_ != newX;
+    const bool zChanges = !LastZ_ || *LastZ_ != newZ;
+    const bool towardAxis = LastX_ && newX < *LastX_;
+    LastX_ = newX;
+    LastZ_ = newZ;
+    const std::string prefix = std::string(word) + " ";
+    if (OneAxisRapids_ && word == "G00" && xChanges && zChanges) {
+        AddCodeLine(prefix + (towardAxis ? zWord : xWord));
+        AddCodeLine(prefix + (towardAxis ? xWord : zWord));
+        return;
+    }
+    AddCodeLine(prefix + xWord + " " + zWord);
+}
+
+void ProgramLineWriter::AddFeedWord(double feed)
+{
+    AddCodeLine(NumberWord('F', feed, NumberPattern::Feed));
+}
+
+void ProgramLineWriter::AddProgramStart(int programNumber, std::string_view name)
+{
+    if (!Dialect_.TapeMarks) {
+        return;
+    }
+    if (programNumber < 1 || programNumber > 9999) {
+        programNumber = MachineOptions().ProgramNumber;
+    }
+    std::string number = FormatInteger(programNumber);
+    number.insert(0, number.size() < 4 ? 4 - number.size() : 0, '0');
+    std::string title;
+    for (char c : name) {
+        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        title += c == '(' ? '[' : (c == ')' ? ']' : c);
+    }
+    Lines_.push_back("%");
+    Lines_.push_back("O" + number + " (" + title + ")");
+}
+
+void ProgramLineWriter::AddProgramEnd()
+{
+    if (Dialect_.TapeMarks) {
+        Lines_.push_back("%");
+    }
 }

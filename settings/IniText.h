@@ -3,6 +3,7 @@
 // The INI conventions every section of Data.ini shares.
 
 #include "ToolpathSettings.h"
+#include "generator/ProgramInputs.h"
 
 #include <SimpleIni.h>
 
@@ -24,3 +25,8 @@ std::string StoredForm(const std::string& value);
 // must be written within one load and save: a second load would strip the
 // quotes the first save put around padded values.
 void PutToolpathSettings(CSimpleIniA& ini, const ToolpathSettings& settings);
+
+// The [Machine] section: a missing or unreadable value keeps the default
+// (LinuxCNC; rapids as the controller moves them; program number 1000).
+void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine);
+void PutMachineSection(CSimpleIniA& ini, const MachineOptions& machine);

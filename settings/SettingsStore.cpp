@@ -54,6 +54,7 @@ ProgramInputs ReadSettingsText(std::string_view iniText)
     for (const SettingRow& row : SettingsTable) {
         ReadRow(ini, row, inputs);
     }
+    ReadMachineSection(ini, inputs.Machine);
     for (const TextBlockKeys& block : TextBlockTable) {
         const char* countText = ini.GetValue(SettingsSection, block.CountKey, nullptr);
         const std::optional<int> count = countText ? WholeNumber(countText) : std::nullopt;
@@ -85,6 +86,7 @@ std::string WriteSettingsText(std::string_view existingIniText, const ProgramInp
             ini.SetValue(SettingsSection, key.c_str(), StoredForm(lines[i]).c_str());
         }
     }
+    PutMachineSection(ini, inputs.Machine);
     if (toolpath) {
         PutToolpathSettings(ini, *toolpath);
     }

@@ -83,7 +83,7 @@ TEST(CliTest, HelpDescribesTheOptions)
     const CommandRun run = RunCommand({"--help"}, folder);
     EXPECT_EQ(run.Status, 0);
     for (const char* option : {"--settings", "--catalogue", "--decimal-separator", "--output", "--check", "--program",
-                               "--rapid-rate", "Exit status"}) {
+                               "--rapid-rate", "--controller", "--one-axis-rapids", "--straight-rapids", "Exit status"}) {
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     }
 }
@@ -114,6 +114,27 @@ TEST(CliTest, CheckReportsTheSummaryAndFindingsAfterTheProgram)
     EXPECT_NE(missing.Err.find("Cannot read the program"), std::string::npos) << missing.Err;
     EXPECT_EQ(RunCommand({"--program", "a.nc", "--output", "b.nc"}, folder).Status, 2);
     EXPECT_EQ(RunCommand({"--check", "--rapid-rate", "0"}, folder).Status, 2);
+}
+
+TEST(CliTest, ControllerAndRapidsFromTheSettingsUnlessTheCommandLineSays)
+{
+    ScratchFolder folder;
+    folder.Write("Tapers.csv", "Small,mm,30,12,16\n");
+    folder.Write("Data.ini", "[Quillbrook]\nFaced=1\nStartpointX=20\n[Machine]\nController=Fanuc\nProgramNumber=7\n");
+    const CommandRun fanuc = RunCommand({}, folder);
+    EXPECT_TRUE(fanuc.Out.starts_with("%\nO0007 (SMALL)\n")) << fanuc.Out.substr(0, 40);
+    EXPECT_NE(fanuc.Out.find("\nG00 X21.0000\nG00 Z1.0000\n"), std::string::npos) << "one axis at a time";
+
+    const CommandRun straight = RunCommand({"--straight-rapids"}, folder);
+    EXPECT_NE(straight.Out.find("\nG00 X21.0000 Z1.0000\n"), std::string::npos);
+    const CommandRun linuxcnc = RunCommand({"--controller", "linuxcnc"}, folder);
+    EXPECT_TRUE(linuxcnc.Out.starts_with("(Taper to be Machined = Small )"));
+    EXPECT_NE(linuxcnc.Out.find("G90 G21 G7 G94 \n"), std::string::npos);
+    const CommandRun oneAxis = RunCommand({"--controller=linuxcnc", "--one-axis-rapids"}, folder);
+    EXPECT_NE(oneAxis.Out.find("\nG00 X21.0000\nG00 Z1.0000\n"), std::string::npos);
+
+    EXPECT_EQ(RunCommand({"--controller", "mazak"}, folder).Status, 2);
+    EXPECT_EQ(RunCommand({"--one-axis-rapids", "--straight-rapids"}, folder).Status, 2);
 }
 
 TEST(CliTest, GenerationErrorKeepsTheLinesAndExitsWithStatusOne)

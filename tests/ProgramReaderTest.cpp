@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"AnUnclosedCommentRunsToTheLineEnd", "G0 X1 Z1 (comment X5\nG1 X2 Z0\n",
                    {{0, R, {1, 1}, {1, 1}, false}, {1, F, {1, 1}, {2, 0}}}},
         ReaderCase{"APositionWithoutMotionIsNoted", "X1 Z2\nG0 X3 Z4\n", {{1, R, {1, 2}, {3, 4}, true}}, {"X"}},
+        ReaderCase{"FanucTapeMarksProgramNumberAndForeignWords", "%\nO1000 (MT 3)\nG21 G99 G8\nG00 X30. Z1.\nG01 X29. Z0.\n%\n",
+                   {{3, R, {30, 1}, {30, 1}, false}, {4, F, {30, 1}, {29, 0}}}, {"G8"},
+                   {true, true, true, Controller::Fanuc}},
         ReaderCase{"NumbersBeyondAnyLatheAreNoted", "G0 X1e5 Z1\nG0 X99999999999 Z0\n",
                    {{0, R, {1, 1}, {1, 1}, false}, {1, R, {1, 1}, {1, 0}}}, {"e5", "X99999999999"}}),
     [](const testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.Name); });
@@ -106,6 +109,14 @@ TEST(ProgramReaderTest, FeedModeSpindleSpeedAndPassComments)
     EXPECT_EQ(result.Passes[1].Cycle, "Taper");
     EXPECT_EQ(result.Notes.size(), 1u) << "M3";
     EXPECT_EQ(result.LineCount, 9u);
+
+    ReaderAssumptions fanuc;
+    fanuc.Dialect = Controller::Fanuc;
+    const ReadProgramResult fanucFeeds = ReadProgram("G99 F0.2\nG00 X1. Z1.\nG98 G01 X2. F100.\n", fanuc);
+    ASSERT_EQ(fanucFeeds.Moves.size(), 2u);
+    EXPECT_EQ(fanucFeeds.Moves[0].FeedUnit, FeedMode::PerRevolution);
+    EXPECT_EQ(fanucFeeds.Moves[1].FeedUnit, FeedMode::PerMinute);
+    EXPECT_DOUBLE_EQ(fanucFeeds.Moves[1].Feed, 100);
 }
 
 TEST(ProgramReaderTest, AnyBytesReadWithoutThrowingInOnePass)

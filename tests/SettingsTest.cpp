@@ -57,7 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a negative count means no lines", "[Quillbrook]\nNumberofFooterLines=-2\n",
                  [](auto& i) { return i.FooterLines.empty(); }},
         ReadCase{"a damaged count is capped", "[Quillbrook]\nNumberofFooterLines=2000000000\n",
-                 [](auto& i) { return i.FooterLines.size() == 10000; }}));
+                 [](auto& i) { return i.FooterLines.size() == 10000; }},
+        ReadCase{"a Fanuc control rapids one axis at a time unless told", "[machine]\ncontroller=fanuc\n",
+                 [](auto& i) {
+                     return i.Machine.Dialect == Controller::Fanuc && i.Machine.RapidsOneAxisAtATime() &&
+                            i.Machine.ProgramNumber == 1000;
+                 }},
+        ReadCase{"the machine's keys as written", "[Machine]\nController=LinuxCNC\nOneAxisRapids=1\nProgramNumber=9999\n",
+                 [](auto& i) {
+                     return i.Machine.Dialect == Controller::LinuxCNC && i.Machine.OneAxisRapids == true &&
+                            i.Machine.ProgramNumber == 9999;
+                 }},
+        ReadCase{"bad machine values take the defaults",
+                 "[Machine]\nController=Mazak\nOneAxisRapids=2\nProgramNumber=10000\n",
+                 [](auto& i) { return i.Machine == MachineOptions{}; }},
+        ReadCase{"a program number below 1 takes the default", "[Machine]\nProgramNumber=0\n",
+                 [](auto& i) { return i.Machine.ProgramNumber == 1000; }}));
 
 TEST(WriteSettingsTest, FirstStartWritesEveryKeyInTableOrder)
 {
@@ -66,7 +81,7 @@ TEST(WriteSettingsTest, FirstStartWritesEveryKeyInTableOrder)
               "FeedRateMode=0\nTaperSize=0\nWaypoint=0\nWaypointX=0.0\nWaypointZ=0.0\nStartpointX=0.0\n"
               "StartpointZ=0.0\nClearanceX=1.0\nClearanceZ=1.0\nFaced=0\nFaceZ=-1.0\nCylinder=0\nCylinderX=18.5\n"
               "CylinderZ=5\nFeedrate=1\nRoughingDOC=0.5\nFinishDOC=0.05\nNumberofHeaderLines=0\n"
-              "NumberofFooterLines=0\n");
+              "NumberofFooterLines=0\n\n\n[Machine]\nController=LinuxCNC\nProgramNumber=1000\n");
 }
 
 TEST(WriteSettingsTest, RebuildsTheSectionAndKeepsEveryOtherOne)

@@ -1,3 +1,4 @@
+#include "GoldenCases.h"
 #include "TestFiles.h"
 #include "catalogue/TaperCatalogue.h"
 #include "catalogue/TextLines.h"
@@ -102,7 +103,7 @@ TEST(ToolpathCheckTest, ABarThinnerThanThePartIsSaidPlainly)
 // roughing 0.5, finishing 0.05, F1 per minute.
 TEST(ToolpathCheckTest, SummaryOfTheWorkedExampleMatchesTheHandWorkedFigures)
 {
-    const std::string program = ReadBytes(std::filesystem::path(GOLDEN_DIR) / "taper-worked-example" / "expected.nc");
+    const std::string program = ReadBytes(GoldenFolder / "taper-worked-example" / "expected.nc");
     ProgramInputs inputs;
     inputs.Faced = true;
     inputs.StartpointX = "30";
@@ -167,7 +168,7 @@ class GoldenCheckTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenCheckTest, ChecksCleanWhenTheBarIsLargeEnough)
 {
-    const std::filesystem::path caseFolder = std::filesystem::path(GOLDEN_DIR) / GetParam();
+    const std::filesystem::path caseFolder = GoldenFolder / GetParam();
     ScratchFolder scratch;
     std::vector<std::string> arguments = {"--settings", (caseFolder / "Data.ini").string(), "--catalogue",
                                           (caseFolder / "Tapers.csv").string(), "--check"};
@@ -187,13 +188,7 @@ TEST_P(GoldenCheckTest, ChecksCleanWhenTheBarIsLargeEnough)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, GoldenCheckTest, testing::Values("all-cycles-numbered-comments-hidden", "default",
-                                                                  "inch-radius-decimal-comma", "preamble-example",
-                                                                  "taper-worked-example"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenCheckTest, testing::ValuesIn(GoldenCases()),
+                         [](const auto& info) { return GoldenTestName(info.param); });
 
 } // namespace

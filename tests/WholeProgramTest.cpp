@@ -1,3 +1,4 @@
+#include "GoldenCases.h"
 #include "TestFiles.h"
 #include "cli/CliRun.h"
 
@@ -7,23 +8,6 @@
 #include <sstream>
 
 namespace {
-
-// Each folder under tests/golden is one case: the Data.ini and Tapers.csv
-// beside the program (either may be missing), optional extra command-line
-// arguments one per line in `arguments`, and the saved program expected.nc.
-// The cases hold whole programs, checked line by line against hand-worked
-// examples and by a G-code interpreter when they were made.
-const std::filesystem::path GoldenFolder = GOLDEN_DIR;
-
-std::vector<std::string> GoldenCases()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(GoldenFolder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class GoldenProgramTest : public testing::TestWithParam<std::string> {};
 
@@ -45,11 +29,7 @@ TEST_P(GoldenProgramTest, SavedProgramMatches)
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenProgramTest, testing::ValuesIn(GoldenCases()),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         [](const auto& info) { return GoldenTestName(info.param); });
 
 TEST(WholeProgramTest, BlockNumbersRunWithoutGapsAcrossAllCycles)
 {

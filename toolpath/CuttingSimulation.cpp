@@ -8,8 +8,6 @@ namespace {
 
 using Piece = RadiusProfile::Piece;
 
-constexpr double RadiusTolerance = FindingTolerance / 2;
-
 // A profile longer than this many pieces comes only from a path that zigzags
 // over itself thousands of times; following it further would stall the window.
 constexpr std::size_t MostStockPieces = 200000;
@@ -95,11 +93,16 @@ bool IsFacingMove(const ToolMove& move)
 
 class Simulation {
 public:
-    Simulation(const std::vector<ToolMove>& moves, const StockAndPart& stock) : Moves_(moves)
+    Simulation(const std::vector<ToolMove>& moves, const StockAndPart& stock, RapidPath rapids, double tolerance)
+        : Moves_(moves), Rapids_(rapids), RadiusTolerance_(tolerance / 2)
     {
         const Extent extent = CoveredExtent(moves, stock);
         Result.Stock = RadiusProfile(extent.Low, extent.High, stock.BarX / 2, stock.BarEndZ);
         Result.Part = PartWithinBar(stock, extent);
+        // The part never grows toward +Z: moved toward the chuck it is the
+        // part less the tolerance along Z, moved away it is the part with it.
+        PartLessTolerance_ = Result.Part.Shifted(-tolerance);
+        PartWithTolerance_ = Result.Part.Shifted(tolerance);
         if (stock.BarThinnerThanPart) {
             double widest = 0;
             ToolPoint where;
@@ -144,9 +147,19 @@ public:
 private:
     void Rapid(const ToolMove& move)
     {
-        const RadiusProfile::Excess deepest =
-            Result.Stock.MostAboveLine(move.Start.Z, move.Start.X / 2, move.End.Z, move.End.X / 2);
-        if (deepest.Amount > RadiusTolerance) {
+        const double r0 = move.Start.X / 2;
+        const double r1 = move.End.X / 2;
+        RadiusProfile::Excess deepest = Result.Stock.MostAboveLine(move.Start.Z, r0, move.End.Z, r1);
+        if (Rapids_ == RapidPath::DogLeg) {
+            // Both axes at the same speed until the shorter travel is done.
+            const double both = std::min(std::fabs(r1 - r0), std::fabs(move.End.Z - move.Start.Z));
+            const double cornerR = r0 + std::copysign(both, r1 - r0);
+            const double cornerZ = move.Start.Z + std::copysign(both, move.End.Z - move.Start.Z);
+            const RadiusProfile::Excess first = Result.Stock.MostAboveLine(move.Start.Z, r0, cornerZ, cornerR);
+            const RadiusProfile::Excess second = Result.Stock.MostAboveLine(cornerZ, cornerR, move.End.Z, r1);
+            deepest = first.Amount >= second.Amount ? first : second;
+        }
+        if (deepest.Amount > RadiusTolerance_) {
             Result.Findings.push_back({FindingKind::RapidThroughStock, move.Line, 2 * deepest.Amount,
                                        {2 * deepest.Radius - 2 * deepest.Amount, deepest.Z}});
         }
@@ -156,14 +169,18 @@ private:
     bool Feed(const ToolMove& move)
     {
         const RadiusProfile::Sweep sweep = SweepOf(move);
-        const RadiusProfile::Excess gouge = Result.Part.MostAbove(sweep);
-        if (gouge.Amount > RadiusTolerance) {
-            Result.Findings.push_back({FindingKind::CutBelowPart, move.Line, 2 * gouge.Amount,
-                                       {2 * gouge.Radius - 2 * gouge.Amount, gouge.Z}});
+        const RadiusProfile::Excess gouge = PartLessTolerance_.MostAbove(sweep);
+        if (gouge.Amount > RadiusTolerance_) {
+            // Found beyond the rounding; reported as deep as the true part
+            // stands above the tool point there.
+            const double toolRadius = gouge.Radius - gouge.Amount;
+            const double depth = Result.Part.RadiusAfter(gouge.Z) - toolRadius;
+            Result.Findings.push_back(
+                {FindingKind::CutBelowPart, move.Line, 2 * std::max(depth, gouge.Amount), {2 * toolRadius, gouge.Z}});
         }
 
         const RadiusProfile::Excess removed = Result.Stock.SustainedCut(sweep);
-        const bool cuts = removed.Amount > RadiusTolerance;
+        const bool cuts = removed.Amount > RadiusTolerance_;
         if (cuts) {
             if (IsFacingMove(move)) {
                 if (removed.Amount > Result.LargestFacingCut.Depth) {
@@ -194,28 +211,34 @@ private:
                 open.reset();
             }
         };
-        Result.Stock.WalkAgainst(Result.Part, [&](double z, double stock, double part, std::size_t line) {
+        Result.Stock.WalkAgainst(PartWithTolerance_, [&](double z, double stock, double part, std::size_t line) {
             const double excess = stock - part;
-            if (!(excess > RadiusTolerance)) {
+            if (!(excess > RadiusTolerance_)) {
                 close();
                 return;
             }
             if (!open || 2 * excess > open->Depth) {
+                const double trueExcess = std::max(excess, stock - Result.Part.RadiusAfter(z));
                 open = Finding{FindingKind::StockLeft, line == RadiusProfile::NoLine ? lastFeedLine : line,
-                               2 * excess, {2 * stock, z}};
+                               2 * trueExcess, {2 * stock, z}};
             }
         });
         close();
     }
 
     const std::vector<ToolMove>& Moves_;
+    RapidPath Rapids_;
+    double RadiusTolerance_;
+    RadiusProfile PartLessTolerance_;
+    RadiusProfile PartWithTolerance_;
 };
 
 } // namespace
 
-CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock)
+CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock, RapidPath rapids,
+                              double tolerance)
 {
-    Simulation simulation(moves, stock);
+    Simulation simulation(moves, stock, rapids, tolerance);
     simulation.Run();
     return std::move(simulation.Result);
 }

@@ -2,6 +2,7 @@
 
 #include "catalogue/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -79,12 +80,20 @@ std::size_t ReadNumber(std::string_view text, double& value)
     return i;
 }
 
+bool SameLetters(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+}
+
 // The cycle named by a pass comment such as "Taper Roughing Loop 3 ".
 std::string_view PassCommentCycle(std::string_view comment)
 {
     static constexpr std::array<std::string_view, 3> Cycles = {"Face", "Cylinder", "Taper"};
     for (std::string_view cycle : Cycles) {
-        if (comment.starts_with(cycle) && comment.substr(cycle.size()).starts_with(" Roughing Loop")) {
+        constexpr std::string_view Loop = " Roughing Loop";
+        if (comment.size() >= cycle.size() + Loop.size() &&
+            SameLetters(comment.substr(0, cycle.size()), cycle) &&
+            SameLetters(comment.substr(cycle.size(), Loop.size()), Loop)) {
             return cycle;
         }
     }
@@ -93,7 +102,7 @@ std::string_view PassCommentCycle(std::string_view comment)
 
 class Reader {
 public:
-    explicit Reader(const ReaderAssumptions& assumptions)
+    explicit Reader(const ReaderAssumptions& assumptions) : Fanuc_(assumptions.Dialect == Controller::Fanuc)
     {
         State_.Millimetres = assumptions.Millimetres;
         State_.DiameterMode = assumptions.DiameterMode;
@@ -211,7 +220,16 @@ private:
             Note(written);
             return;
         }
-        switch (static_cast<int>(whole)) {
+        const int number = static_cast<int>(whole);
+        if (Fanuc_) {
+            switch (number) {
+            case 98: State_.FeedPerMinute = true; return;
+            case 99: State_.FeedPerMinute = false; return;
+            case 7: case 8: case 90: case 91: case 94: case 95: Note(written); return;
+            default: break;
+            }
+        }
+        switch (number) {
         case 0: words.MotionWord = Motion::Rapid; return;
         case 1: words.MotionWord = Motion::Feed; return;
         case 2:
@@ -281,6 +299,7 @@ private:
         Result.Moves.push_back(move);
     }
 
+    bool Fanuc_;
     ModalState State_;
     std::size_t Line_ = 0;
 };

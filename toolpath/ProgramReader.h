@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ToolMove.h"
+#include "generator/ProgramInputs.h"
 
 #include <cstddef>
 #include <string>
@@ -13,6 +14,10 @@ struct ReaderAssumptions {
     bool Millimetres = true;
     bool DiameterMode = true;
     bool FeedPerMinute = true;
+    // A Fanuc-type control (G-code system A) reads G98/G99 as the feed modes
+    // and X always as a diameter; its G7, G8, G90, G91, G94 and G95 are other
+    // things (cycles, or nothing), noted and not drawn.
+    Controller Dialect = Controller::LinuxCNC;
 };
 
 // A word the reader does not draw, or cannot read, kept so the operator
@@ -39,7 +44,8 @@ struct ReadProgramResult {
 // Reads a program's text (LF, CR LF or CR line ends) into the straight moves
 // of the tool's point. Understands block numbers, ( ) and ; comments,
 // G0/G00/G1/G01 and modal motion, G7/G8, G20/G21, G90, G94/G95 with F, S,
-// G96/G97. Any other word is noted and skipped; the moves of arcs (G2/G3)
+// G96/G97 (for a Fanuc-type control G98/G99 instead of G94/G95, and no
+// G7/G8/G90); pass comments in any letter case. Any other word is noted and skipped; the moves of arcs (G2/G3)
 // and of incremental programming (G91) move the tool without being drawn.
 // Never throws on any text; the cost is linear in the text's length.
 ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& assumptions);

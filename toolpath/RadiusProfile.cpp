@@ -73,6 +73,22 @@ RadiusProfile::RadiusProfile(double lowZ, double highZ, double radius, double en
     }
 }
 
+double RadiusProfile::RadiusAfter(double z) const
+{
+    const std::size_t i = FirstPieceEndingAfter(z);
+    return i < Pieces_.size() ? Pieces_[i].At(z) : Pieces_.back().R1;
+}
+
+RadiusProfile RadiusProfile::Shifted(double dz) const
+{
+    std::vector<Piece> pieces = Pieces_;
+    for (Piece& piece : pieces) {
+        piece.Z0 += dz;
+        piece.Z1 += dz;
+    }
+    return RadiusProfile(std::move(pieces));
+}
+
 std::size_t RadiusProfile::FirstPieceEndingAfter(double z) const
 {
     const auto found = std::partition_point(Pieces_.begin(), Pieces_.end(),

@@ -60,6 +60,12 @@ public:
     explicit RadiusProfile(std::vector<Piece> pieces) : Pieces_(std::move(pieces)) {}
 
     const std::vector<Piece>& Pieces() const { return Pieces_; }
+
+    // The radius just past z toward +Z.
+    double RadiusAfter(double z) const;
+
+    // The same profile moved along Z by dz.
+    RadiusProfile Shifted(double dz) const;
     double LowZ() const { return Pieces_.front().Z0; }
     double HighZ() const { return Pieces_.back().Z1; }
 

@@ -1,5 +1,6 @@
 #include "ToolpathCheck.h"
 
+#include "generator/ControllerDialect.h"
 #include "generator/CutParameters.h"
 
 #include <algorithm>
@@ -55,16 +56,19 @@ bool ToolpathCheck::HasHazard() const
 }
 
 ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& inputs, const TaperCatalogue& tapers,
-                               double rapidRate)
+                               double rapidRate, std::optional<RapidPath> rapids)
 {
     ToolpathCheck check;
     const ProgramModes modes = ReadProgramModes(inputs);
-    check.Program = ReadProgram(text, {modes.Millimetres, modes.DiameterMode, modes.FeedPerMinute});
+    const Controller controller = inputs.Machine.Dialect;
+    check.Program = ReadProgram(text, {modes.Millimetres, modes.DiameterMode, modes.FeedPerMinute, controller});
     StockAndPartResult stock = DescribeStockAndPart(inputs, tapers);
     check.Stock = std::move(stock.Stock);
     check.StockError = std::move(stock.Error);
     if (check.Stock) {
-        check.Cutting = SimulateCutting(check.Program.Moves, *check.Stock);
+        const RapidPath controllers = DialectOf(controller).DogLegRapids ? RapidPath::DogLeg : RapidPath::Straight;
+        check.Cutting = SimulateCutting(check.Program.Moves, *check.Stock, rapids.value_or(controllers),
+                                        modes.Millimetres ? FindingTolerance : InchFindingTolerance);
     }
     check.Summary = Summarise(check.Program, check.Cutting, rapidRate);
     return check;

@@ -41,6 +41,7 @@ struct ToolpathCheck {
 };
 
 // Reads the program text, works out the bar and the part from the inputs the
-// program was (or should have been) written for, and runs the simulation.
+// program was (or should have been) written for, and runs the simulation;
+// rapids move as the inputs' controller moves them unless `rapids` says.
 ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& inputs, const TaperCatalogue& tapers,
-                               double rapidRate = DefaultRapidRate);
+                               double rapidRate = DefaultRapidRate, std::optional<RapidPath> rapids = std::nullopt);

@@ -73,6 +73,7 @@ ProgramInputs TTaperForm::ReadInputs() const
     }
     inputs.TaperSize = TaperComboBox->currentIndex();
     inputs.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+    ReadMachine(inputs);
     return inputs;
 }
 
@@ -99,4 +100,5 @@ void TTaperForm::ApplyInputs(const ProgramInputs& inputs)
         SetLines(area, inputs.*input);
     }
     TaperComboBox->setCurrentIndex(SelectableTaperIndex(inputs.TaperSize, TaperComboBox->count()));
+    ApplyMachine(inputs);
 }

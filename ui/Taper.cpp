@@ -119,6 +119,8 @@ void TTaperForm::ConnectInputs()
     }
     connect(Header, &QPlainTextEdit::textChanged, this, &TTaperForm::UnitsClick);
     connect(Footer, &QPlainTextEdit::textChanged, this, &TTaperForm::UnitsClick);
+    connect(ControllerList, &QComboBox::activated, this, &TTaperForm::ControllerChange);
+    connect(OneAxisRapids, &QCheckBox::toggled, this, &TTaperForm::UnitsClick);
     ConnectToolpathPanel();
 }
 

@@ -44,6 +44,7 @@ public:
     void FormDestroy();
     void FacedClick();
     void CylinderClick();
+    void ControllerChange();
 
     // Checks the program text as it stands, hand edits included, and shows
     // the result in the toolpath panel.
@@ -79,6 +80,15 @@ private:
     void SwitchInputs(bool enabled, std::initializer_list<QLabel*> labels, std::initializer_list<QLineEdit*> edits);
     void ReportError(const QString& message);
     void CentreOnScreen();
+
+    // The controller inputs (TaperMachine.cpp).
+    void BuildMachineControls(class QGridLayout* grid, int row);
+    void ReadMachine(ProgramInputs& inputs) const;
+    void ApplyMachine(const ProgramInputs& inputs);
+    // Radius programming is not offered while the controller reads X only
+    // as a diameter; the operator's choice is kept for a switch back.
+    void ApplyControllerRules();
+    void ShowController();
 
     // The toolpath panel (TaperToolpath.cpp).
     void BuildToolpathPanel();
@@ -133,6 +143,12 @@ private:
     QLabel* Label11 = nullptr;
     QPlainTextEdit* Footer = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    QLabel* ControllerLabel = nullptr;
+    QComboBox* ControllerList = nullptr;
+    QCheckBox* OneAxisRapids = nullptr;
+    QLabel* ControllerStatus_ = nullptr;
+    int MeasurementModeKept_ = 0;
+    int ProgramNumber_ = MachineOptions().ProgramNumber;
 
     QAction* SaveAs1 = nullptr;
     QAction* Exit1 = nullptr;

@@ -147,6 +147,7 @@ void TTaperForm::BuildControls()
         }
         ++row;
     }
+    BuildMachineControls(grid, row);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     auto* right = new QVBoxLayout;
@@ -171,7 +172,7 @@ void TTaperForm::BuildControls()
         NumberLines, Waypoint, LineNumberIncrement, WaypointZ, WaypointX, ClearanceX, ClearanceZ, Feedrate,
         RoughingDOC, FinishDOC, FeedRateMode->Button(0), MeasurementMode->Button(0), Units->Button(0), Header,
         Footer, Memo1, StartpointX, StartpointZ, TaperComboBox, Faced, FaceZ, Cylinder, CylinderX, CylinderZ,
-        HideComments};
+        HideComments, ControllerList, OneAxisRapids};
     for (int i = 1; i < tabOrder.size(); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }

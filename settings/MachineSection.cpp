@@ -1,0 +1,57 @@
+// The [Machine] section of Data.ini: which controller the program is for.
+#include "IniText.h"
+
+#include <strings.h>
+
+namespace {
+
+constexpr const char* MachineSection = "Machine";
+constexpr const char* ControllerKey = "Controller";
+constexpr const char* OneAxisRapidsKey = "OneAxisRapids";
+constexpr const char* ProgramNumberKey = "ProgramNumber";
+
+struct ControllerName {
+    Controller Value;
+    const char* Name;
+};
+constexpr ControllerName ControllerNames[] = {{Controller::LinuxCNC, "LinuxCNC"}, {Controller::Fanuc, "Fanuc"}};
+
+} // namespace
+
+std::optional<Controller> ControllerFromName(std::string_view name)
+{
+    for (const ControllerName& known : ControllerNames) {
+        if (name.size() == std::string_view(known.Name).size() &&
+            strncasecmp(name.data(), known.Name, name.size()) == 0) {
+            return known.Value;
+        }
+    }
+    return std::nullopt;
+}
+
+void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine)
+{
+    if (const char* name = ini.GetValue(MachineSection, ControllerKey, nullptr)) {
+        machine.Dialect = ControllerFromName(name).value_or(Controller::LinuxCNC);
+    }
+    if (const char* rapids = ini.GetValue(MachineSection, OneAxisRapidsKey, nullptr)) {
+        if (const auto flag = WholeNumber(rapids); flag && (*flag == 0 || *flag == 1)) {
+            machine.OneAxisRapids = *flag == 1;
+        }
+    }
+    if (const char* number = ini.GetValue(MachineSection, ProgramNumberKey, nullptr)) {
+        if (const auto value = WholeNumber(number); value && *value >= 1 && *value <= 9999) {
+            machine.ProgramNumber = *value;
+        }
+    }
+}
+
+void PutMachineSection(CSimpleIniA& ini, const MachineOptions& machine)
+{
+    ini.Delete(MachineSection, nullptr);
+    ini.SetValue(MachineSection, ControllerKey, machine.Dialect == Controller::Fanuc ? "Fanuc" : "LinuxCNC");
+    if (machine.OneAxisRapids) {
+        ini.SetValue(MachineSection, OneAxisRapidsKey, *machine.OneAxisRapids ? "1" : "0");
+    }
+    ini.SetValue(MachineSection, ProgramNumberKey, std::to_string(machine.ProgramNumber).c_str());
+}

@@ -1,0 +1,143 @@
+#include "catalogue/TaperCatalogue.h"
+#include "catalogue/TextLines.h"
+#include "generator/GenerateGCode.h"
+#include "toolpath/CheckReport.h"
+#include "toolpath/ToolpathCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+namespace {
+
+// A spread of machinable jobs: every cycle, both units, both X modes, both
+// feed modes, with and without a way-point and block numbers. Each bar is
+// larger than the built-in Morse 3 taper (24.08 mm at its large end).
+std::vector<ProgramInputs> MachinableJobs()
+{
+    std::vector<ProgramInputs> jobs;
+    unsigned seed = 12345;
+    const auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    for (int i = 0; i < 64; ++i) {
+        ProgramInputs inputs;
+        inputs.Units = i % 2;
+        inputs.MeasurementMode = (i / 2) % 2;
+        inputs.FeedRateMode = (i / 4) % 2;
+        inputs.Faced = (i / 8) % 2 == 1;
+        inputs.Cylinder = (i / 16) % 2 == 1;
+        inputs.Waypoint = (i / 32) % 2 == 1;
+        inputs.NumberLines = i % 3 == 0;
+        const double unit = inputs.Units == 0 ? 1 : 25.4;
+        const double xScale = inputs.MeasurementMode == 0 ? 1 : 2;
+        const auto length = [&](double millimetres) { return std::to_string(millimetres / unit); };
+        const auto x = [&](double millimetres) { return std::to_string(millimetres / unit / xScale); };
+        inputs.StartpointX = x(26 + next(30));
+        inputs.StartpointZ = length(next(5));
+        inputs.ClearanceX = length(0.5 + next(3));
+        inputs.FaceZ = length(-1.0 * next(4));
+        inputs.CylinderX = x(12 + next(6));
+        inputs.CylinderZ = length(2 + next(10));
+        inputs.RoughingDOC = length(0.3 + 0.1 * next(15));
+        inputs.FinishDOC = length(0.02 + 0.01 * next(8));
+        inputs.WaypointX = x(80 + next(40));
+        inputs.WaypointZ = length(40 + next(40));
+        jobs.push_back(inputs);
+    }
+    return jobs;
+}
+
+std::vector<std::string> Generate(ProgramInputs inputs, Controller controller, std::optional<bool> oneAxis)
+{
+    inputs.Machine.Dialect = controller;
+    inputs.Machine.OneAxisRapids = oneAxis;
+    const GenerationResult result = GenerateGCode(inputs, TaperCatalogue::WithBuiltInEntry());
+    EXPECT_FALSE(result.Error) << *result.Error;
+    return result.Lines;
+}
+
+bool IsComment(const std::string& line) { return line.find('(') != std::string::npos; }
+
+TEST(ControllerTest, DefaultsWriteTheProgramsAsBefore)
+{
+    for (const ProgramInputs& job : MachinableJobs()) {
+        const auto byDefault = GenerateGCode(job, TaperCatalogue::WithBuiltInEntry()).Lines;
+        EXPECT_EQ(Generate(job, Controller::LinuxCNC, false), byDefault);
+        EXPECT_EQ(Generate(job, Controller::LinuxCNC, std::nullopt), byDefault);
+    }
+}
+
+TEST(ControllerTest, OneAxisRapidsNeverMoveBothAxesAndDogLegControlsStayOutOfTheBar)
+{
+    int dogLegHazardsWithStraightRapids = 0;
+    for (const ProgramInputs& job : MachinableJobs()) {
+        for (const Controller controller : {Controller::LinuxCNC, Controller::Fanuc}) {
+            const std::vector<std::string> lines = Generate(job, controller, true);
+            // Simulated as a control that moves each axis at its own speed.
+            ProgramInputs checked = job;
+            checked.Machine.Dialect = controller;
+            const ToolpathCheck check = CheckProgramText(JoinTextLines(lines), checked,
+                                                         TaperCatalogue::WithBuiltInEntry(), 5000, RapidPath::DogLeg);
+            EXPECT_FALSE(check.HasHazard()) << "controller " << int(controller) << ", X " << job.StartpointX << " " << (check.Cutting.Findings.empty() ? std::string() : FindingText(check.Cutting.Findings.front()) + ": " + lines[check.Cutting.Findings.front().Line]) << " units " << job.Units << " mode " << job.MeasurementMode << " faced " << job.Faced << " cyl " << job.Cylinder << " wp " << job.Waypoint;
+
+            const ReadProgramResult read = ReadProgram(JoinTextLines(lines), {job.Units == 0, job.MeasurementMode == 0 || controller == Controller::Fanuc, true, controller});
+            for (const ToolMove& move : read.Moves) {
+                if (move.Kind == MoveKind::Rapid && move.StartKnown) {
+                    EXPECT_TRUE(move.Start.X == move.End.X || move.Start.Z == move.End.Z)
+                        << "line " << move.Line + 1 << ": " << lines[move.Line];
+                }
+            }
+        }
+        const ToolpathCheck straight = CheckProgramText(JoinTextLines(Generate(job, Controller::LinuxCNC, false)), job,
+                                                        TaperCatalogue::WithBuiltInEntry(), 5000, RapidPath::DogLeg);
+        dogLegHazardsWithStraightRapids += straight.HasHazard() ? 1 : 0;
+    }
+    EXPECT_GT(dogLegHazardsWithStraightRapids, 0) << "the hazard the one-axis rapids remove is real";
+}
+
+TEST(ControllerTest, FanucOutputSpeaksOnlyFanucWords)
+{
+    const std::regex foreignWord("\\b(G0?7|G0?8|G90|G94|G95)\\b");
+    const std::regex number("[XZF](-?[0-9.]+)");
+    const std::regex blockNumber("^N([0-9]+) ");
+    for (ProgramInputs job : MachinableJobs()) {
+        job.NumberLines = true;
+        job.LineNumberIncrement = "7919"; // wraps past N99999 within a program
+        const std::vector<std::string> lines = Generate(job, Controller::Fanuc, std::nullopt);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines.front(), "%");
+        EXPECT_TRUE(std::regex_match(lines[1], std::regex("O1000 \\(MT3 TAPER DEFINITION FILE MISSING\\)"))) << lines[1];
+        EXPECT_EQ(lines.back(), "%");
+        for (const std::string& line : lines) {
+            std::smatch match;
+            if (std::regex_search(line, match, blockNumber)) {
+                EXPECT_LE(std::stol(match[1]), 99999) << line;
+            }
+            if (IsComment(line)) {
+                const std::string inside = line.substr(line.find('(') + 1, line.rfind(')') - line.find('(') - 1);
+                EXPECT_EQ(inside.find_first_of("()abcdefghijklmnopqrstuvwxyz"), std::string::npos) << line;
+                continue;
+            }
+            EXPECT_FALSE(std::regex_search(line, foreignWord)) << line;
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it) {
+                EXPECT_NE((*it)[1].str().find('.'), std::string::npos) << line;
+            }
+        }
+        const std::string modal = std::string(job.Units == 0 ? " G21" : " G20") + (job.FeedRateMode == 0 ? " G98" : " G99");
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.ends_with(modal); }), 1);
+    }
+}
+
+TEST(ControllerTest, FanucProgramsAreDiameterProgramsWhateverTheStoredMode)
+{
+    ProgramInputs diameter = MachinableJobs()[0];
+    diameter.MeasurementMode = 0;
+    ProgramInputs radius = diameter;
+    radius.MeasurementMode = 1;
+    EXPECT_EQ(Generate(radius, Controller::Fanuc, std::nullopt), Generate(diameter, Controller::Fanuc, std::nullopt));
+}
+
+} // namespace

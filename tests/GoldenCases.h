@@ -1,0 +1,30 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Each folder under tests/golden is one case: the Data.ini and Tapers.csv
+// beside the program (either may be missing), optional extra command-line
+// arguments one per line in `arguments`, and the saved program expected.nc.
+// The cases hold whole programs, checked line by line against hand-worked
+// examples and by a G-code interpreter when they were made.
+inline const std::filesystem::path GoldenFolder = GOLDEN_DIR;
+
+inline std::vector<std::string> GoldenCases()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(GoldenFolder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A case's folder name as a test name.
+inline std::string GoldenTestName(std::string name)
+{
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}

@@ -1,0 +1,67 @@
+#include "WindowFixture.h"
+#include "ui/RadioGroup.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+class MachineTest : public WindowTest {
+protected:
+    QComboBox* Controller() { return Find<QComboBox>("Controller"); }
+    RadioGroup* XMode() { return Find<RadioGroup>("MeasurementMode"); }
+    QString Status() { return Find<QLabel>("ControllerStatus")->text(); }
+
+    // Chooses an item as the operator does, through the list's own signal.
+    void Choose(int index)
+    {
+        Controller()->setCurrentIndex(index);
+        emit Controller()->activated(index);
+    }
+};
+
+TEST_F(MachineTest, FanucWritesItsOwnProgramAndOffersNoRadiusMode)
+{
+    Open();
+    EXPECT_TRUE(Status().contains("LinuxCNC"));
+    EXPECT_FALSE(Check("OneAxisRapids")->isChecked());
+    XMode()->Button(1)->click(); // radius programming
+    ASSERT_TRUE(Program().contains("G90 G21 G8 G94"));
+
+    Choose(1);
+    EXPECT_TRUE(Program().startsWith("%\nO1000 (")) << Program().left(40).toStdString();
+    EXPECT_TRUE(Program().contains("\nG21 G98\n"));
+    EXPECT_TRUE(Status().contains("Fanuc"));
+    EXPECT_TRUE(Check("OneAxisRapids")->isChecked()) << "a Fanuc control moves rapids dog-leg";
+    EXPECT_FALSE(XMode()->isEnabled());
+    EXPECT_EQ(XMode()->ItemIndex(), 0) << "Diameter shown";
+    EXPECT_EQ(Form->ReadInputs().MeasurementMode, 1) << "the stored choice is kept";
+
+    Check("OneAxisRapids")->click();
+    EXPECT_FALSE(Form->ReadInputs().Machine.RapidsOneAxisAtATime());
+
+    Choose(0);
+    EXPECT_TRUE(XMode()->isEnabled());
+    EXPECT_EQ(XMode()->ItemIndex(), 1) << "radius comes back with LinuxCNC";
+    EXPECT_TRUE(Program().contains("G90 G21 G8 G94"));
+}
+
+TEST_F(MachineTest, MachineSectionSurvivesARestartBesideTheInputs)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nMeasurementMode=1\n\n[Machine]\nController=Fanuc\nOneAxisRapids=0\n"
+                             "ProgramNumber=42\n");
+    Open();
+    EXPECT_TRUE(Program().startsWith("%\nO0042 ("));
+    EXPECT_FALSE(Check("OneAxisRapids")->isChecked());
+    EXPECT_FALSE(XMode()->isEnabled());
+    const ProgramInputs before = Form->ReadInputs();
+    Close();
+
+    const std::string saved = ReadBytes(Folder.Path() / "Data.ini");
+    EXPECT_NE(saved.find("[Machine]\nController=Fanuc\nOneAxisRapids=0\nProgramNumber=42\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("MeasurementMode=1\n"), std::string::npos) << saved;
+    Open();
+    EXPECT_EQ(Form->ReadInputs(), before);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The controller the program is written for, and the rules it brings.
+#include "RadioGroup.h"
+#include "Taper.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+namespace {
+
+// The list's items, in the order of Controller.
+const char* const ControllerNames[] = {"LinuxCNC", "Fanuc"};
+
+Controller ControllerAt(int index) { return index == 1 ? Controller::Fanuc : Controller::LinuxCNC; }
+
+QString StatusText(Controller controller)
+{
+    return controller == Controller::Fanuc ? "Program for a Fanuc-type lathe control (G-code system A)"
+                                           : "Program for LinuxCNC (lathe mode) or grblHAL";
+}
+
+} // namespace
+
+void TTaperForm::BuildMachineControls(QGridLayout* grid, int row)
+{
+    QWidget* client = centralWidget();
+    ControllerLabel = new QLabel("Controller", client);
+    ControllerLabel->setObjectName("ControllerLabel");
+    ControllerList = new QComboBox(client);
+    ControllerList->setObjectName("Controller");
+    for (const char* name : ControllerNames) {
+        ControllerList->addItem(name);
+    }
+    ControllerList->setToolTip("The control that will run the program: LinuxCNC or grblHAL in lathe mode, or a "
+                               "Fanuc-type lathe control (Fanuc 0i-T with G-code system A, Haas, Centroid)");
+    ControllerLabel->setBuddy(ControllerList);
+    OneAxisRapids = new QCheckBox("Rapids one axis at a time", client);
+    OneAxisRapids->setObjectName("OneAxisRapids");
+    OneAxisRapids->setToolTip("Every rapid that changes both X and Z is written as two rapids, so the tool "
+                              "takes the same path on a control that moves rapids dog-leg");
+    grid->addWidget(ControllerLabel, row, 0);
+    grid->addWidget(ControllerList, row, 1);
+    grid->addWidget(OneAxisRapids, row + 1, 0, 1, 3);
+
+    ControllerStatus_ = new QLabel(this);
+    ControllerStatus_->setObjectName("ControllerStatus");
+    statusBar()->addPermanentWidget(ControllerStatus_);
+    ShowController();
+}
+
+void TTaperForm::ReadMachine(ProgramInputs& inputs) const
+{
+    inputs.Machine.Dialect = ControllerAt(ControllerList->currentIndex());
+    inputs.Machine.OneAxisRapids = OneAxisRapids->isChecked();
+    inputs.Machine.ProgramNumber = ProgramNumber_;
+    if (inputs.Machine.Dialect == Controller::Fanuc) {
+        inputs.MeasurementMode = MeasurementModeKept_;
+    }
+}
+
+void TTaperForm::ApplyMachine(const ProgramInputs& inputs)
+{
+    const QSignalBlocker listBlocker(ControllerList);
+    const QSignalBlocker checkBlocker(OneAxisRapids);
+    ControllerList->setCurrentIndex(inputs.Machine.Dialect == Controller::Fanuc ? 1 : 0);
+    OneAxisRapids->setChecked(inputs.Machine.RapidsOneAxisAtATime());
+    ProgramNumber_ = inputs.Machine.ProgramNumber;
+    MeasurementModeKept_ = inputs.MeasurementMode;
+    ApplyControllerRules();
+}
+
+void TTaperForm::ApplyControllerRules()
+{
+    const bool fanuc = ControllerAt(ControllerList->currentIndex()) == Controller::Fanuc;
+    if (fanuc && MeasurementMode->isEnabled()) {
+        MeasurementModeKept_ = MeasurementMode->ItemIndex();
+        MeasurementMode->SetItemIndex(0);
+    } else if (!fanuc && !MeasurementMode->isEnabled()) {
+        MeasurementMode->SetItemIndex(MeasurementModeKept_);
+    }
+    MeasurementMode->setEnabled(!fanuc);
+    ShowController();
+}
+
+void TTaperForm::ShowController()
+{
+    ControllerStatus_->setText(StatusText(ControllerAt(ControllerList->currentIndex())));
+}
+
+void TTaperForm::ControllerChange()
+{
+    // A new controller brings its own way of moving rapids; the operator
+    // may still change the box afterwards.
+    MachineOptions chosen;
+    chosen.Dialect = ControllerAt(ControllerList->currentIndex());
+    {
+        const QSignalBlocker blocker(OneAxisRapids);
+        OneAxisRapids->setChecked(chosen.RapidsOneAxisAtATime());
+    }
+    ApplyControllerRules();
+    GenerateGCode();
+}
