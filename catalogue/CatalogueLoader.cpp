@@ -31,6 +31,7 @@ taper ParseCatalogueRecord(std::string_view line)
     const std::string unit = FieldBefore(rest, ',');
     rest = TextAfter(rest, ',');
     const double factor = LowerAscii(unit) == "mm" ? 1.0 : MillimetresPerInch;
+    entry.InchesInFile = factor != 1.0;
 
     const auto readNumber = [&](double columnDefault) {
         const double value = LenientStrToFloat(FieldBefore(rest, ','), columnDefault, CatalogueDecimalSeparator);

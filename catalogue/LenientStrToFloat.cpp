@@ -88,24 +88,39 @@ std::optional<double> ConvertDecimal(std::string_view text, std::string_view sep
 
 double LenientStrToFloat(std::string_view text, double defaultValue, std::string_view decimalSeparator)
 {
+    return ReadLenientNumber(text, defaultValue, decimalSeparator).Value;
+}
+
+LenientNumber ReadLenientNumber(std::string_view text, double defaultValue, std::string_view decimalSeparator)
+{
     if (text.empty()) {
-        return defaultValue;
+        return {defaultValue, LenientReading::Default};
     }
     if (decimalSeparator.empty()) {
         decimalSeparator = ".";
     }
     if (const auto value = ConvertDecimal(text, decimalSeparator)) {
-        return *value;
+        return {*value, LenientReading::Clean};
     }
 
+    // Characters that are no part of a number are dropped; the regional
+    // separator is kept as well as the point, so "12,5mm" reads 12.5 with a
+    // decimal comma (and still 125 with a decimal point, where the comma is
+    // no part of a number).
     std::string kept;
-    for (const char c : text) {
-        if (std::string_view("1234567890.eE+-").find(c) != std::string_view::npos) {
-            kept += c;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i).starts_with(decimalSeparator)) {
+            kept += decimalSeparator;
+            i += decimalSeparator.size();
+        } else {
+            if (std::string_view("1234567890.eE+-").find(text[i]) != std::string_view::npos) {
+                kept += text[i];
+            }
+            ++i;
         }
     }
     if (const auto value = ConvertDecimal(kept, decimalSeparator)) {
-        return *value;
+        return {*value, LenientReading::Dropped};
     }
-    return defaultValue;
+    return {defaultValue, LenientReading::Default};
 }

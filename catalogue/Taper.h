@@ -10,6 +10,7 @@ struct taper {
     double SmallDiameter = 0.0;
     double LargeDiameter = 0.0;
     std::string Name;
+    bool InchesInFile = false; // the catalogue line gave inches (shown to the operator in them)
 };
 
 // The entry the catalogue holds when Tapers.csv is missing: a Morse taper

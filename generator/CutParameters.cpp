@@ -1,5 +1,6 @@
 #include "CutParameters.h"
 
+#include "NumericInputs.h"
 #include "ProgramLineWriter.h"
 #include "catalogue/LenientStrToFloat.h"
 #include "catalogue/TaperCatalogue.h"
@@ -24,16 +25,16 @@ ProgramModes ReadProgramModes(const ProgramInputs& inputs)
 
 CutParameters ReadCutParameters(const ProgramInputs& inputs, const TaperCatalogue& tapers, ProgramLineWriter& writer)
 {
-    const auto number = [&](const std::string& text, double fieldDefault) {
-        return LenientStrToFloat(text, fieldDefault, inputs.DecimalSeparator);
+    const auto number = [&](std::string ProgramInputs::*field) {
+        return LenientStrToFloat(inputs.*field, NumericDefault(field), inputs.DecimalSeparator);
     };
     const ProgramModes modes = ReadProgramModes(inputs);
     CutParameters p;
 
-    p.WaypointX = number(inputs.WaypointX, 0);
-    p.WaypointZ = number(inputs.WaypointZ, 0);
-    p.StartpointX = number(inputs.StartpointX, 0);
-    p.StartpointZ = number(inputs.StartpointZ, 0);
+    p.WaypointX = number(&ProgramInputs::WaypointX);
+    p.WaypointZ = number(&ProgramInputs::WaypointZ);
+    p.StartpointX = number(&ProgramInputs::StartpointX);
+    p.StartpointZ = number(&ProgramInputs::StartpointZ);
 
     const taper& selected = tapers.At(inputs.TaperSize);
     p.Length = selected.Length;
@@ -55,26 +56,26 @@ CutParameters ReadCutParameters(const ProgramInputs& inputs, const TaperCatalogu
         writer.AddCodeLine("(WARNING. BAR DIAMETER TOO SMALL FOR TAPER SELECTED)");
     }
 
-    p.ClearanceX = std::fabs(number(inputs.ClearanceX, 1));
-    p.ClearanceZ = std::fabs(number(inputs.ClearanceZ, 1));
+    p.ClearanceX = std::fabs(number(&ProgramInputs::ClearanceX));
+    p.ClearanceZ = std::fabs(number(&ProgramInputs::ClearanceZ));
 
-    p.FaceZ = number(inputs.FaceZ, 0);
+    p.FaceZ = number(&ProgramInputs::FaceZ);
     if (p.FaceZ > p.StartpointZ) {
         // A face position in front of the bar's end is taken as the same distance into it.
         p.FaceZ = 2 * p.StartpointZ - p.FaceZ;
     }
 
-    p.CylinderX = std::fabs(number(inputs.CylinderX, 0));
+    p.CylinderX = std::fabs(number(&ProgramInputs::CylinderX));
     if (p.CylinderX > p.SmallDiameter) {
         p.CylinderX = p.SmallDiameter;
     }
-    p.CylinderZ = std::fabs(number(inputs.CylinderZ, 0));
+    p.CylinderZ = std::fabs(number(&ProgramInputs::CylinderZ));
     if (p.Length - CylinderLengthMargin < p.CylinderZ) {
         p.CylinderZ = p.Length;
     }
 
-    p.Feedrate = number(inputs.Feedrate, 1);
-    p.RoughingDOC = std::fabs(number(inputs.RoughingDOC, 0.5));
-    p.FinishDOC = std::fabs(number(inputs.FinishDOC, 0.05));
+    p.Feedrate = number(&ProgramInputs::Feedrate);
+    p.RoughingDOC = std::fabs(number(&ProgramInputs::RoughingDOC));
+    p.FinishDOC = std::fabs(number(&ProgramInputs::FinishDOC));
     return p;
 }

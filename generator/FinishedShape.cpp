@@ -10,7 +10,7 @@ CylinderShape ShapeCylinder(const CutParameters& p)
     shape.ShoulderZ = p.StartpointZ - p.CylinderZ;
     shape.TaperLength = p.Length - p.CylinderZ;
     shape.TaperSmallDiameter =
-        p.LargeDiameter - CheckedDivide((p.LargeDiameter - p.SmallDiameter) * shape.TaperLength, p.Length);
+        p.LargeDiameter - CheckedDivide((p.LargeDiameter - p.SmallDiameter) * shape.TaperLength, p.Length, TaperInput);
     return shape;
 }
 

@@ -48,8 +48,12 @@ GenerationResult GenerateGCode(const ProgramInputs& inputs, const TaperCatalogue
         WriteProgram(inputs, tapers, writer, result.Warnings);
     } catch (const GenerationError& error) {
         result.Error = error.what();
+        if (error.Input) {
+            result.ErrorInput = error.Input;
+        }
     } catch (const TaperIndexError& error) {
         result.Error = error.what();
+        result.ErrorInput = TaperInput;
     }
     result.Lines = writer.TakeLines();
     return result;

@@ -4,9 +4,16 @@
 #include <string>
 
 // An error that ends a generation early; the lines written before it stay.
+// It names the input it comes from where that is known: the ProgramInputs
+// field (and the window's control) of that name, e.g. "RoughingDOC".
 class GenerationError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit GenerationError(const std::string& message, const char* input = nullptr)
+        : std::runtime_error(message), Input(input)
+    {
+    }
+
+    const char* Input; // null when no one input is to blame
 };
 
 inline constexpr const char* DivisionByZeroMessage = "Floating point division by zero";
@@ -18,11 +25,17 @@ inline constexpr const char* InvalidOperationMessage = "Invalid floating point o
 // would get from the controller's own arithmetic: zero by zero (or an
 // undefined value by zero) is an invalid operation, anything else by zero a
 // division by zero. Every other division is an ordinary one.
-inline double CheckedDivide(double numerator, double divisor)
+//
+// The inputs the errors come from: the roughing depth is every cycle's step,
+// and the taper's own dimensions are the selected catalogue entry's.
+inline constexpr const char* RoughingDepthInput = "RoughingDOC";
+inline constexpr const char* TaperInput = "TaperComboBox";
+
+inline double CheckedDivide(double numerator, double divisor, const char* input = nullptr)
 {
     if (divisor == 0.0) {
         const bool undefined = numerator == 0.0 || numerator != numerator;
-        throw GenerationError(undefined ? InvalidOperationMessage : DivisionByZeroMessage);
+        throw GenerationError(undefined ? InvalidOperationMessage : DivisionByZeroMessage, input);
     }
     return numerator / divisor;
 }

@@ -21,8 +21,9 @@ int TruncatePassCount(std::string_view cycleName, double quotient, NonFiniteQuot
     }
     if (std::fabs(quotient) >= PassCountLimit) {
         throw GenerationError(std::string(cycleName) +
-                              ": the number of roughing passes is out of range (beyond 2147483647). "
-                              "Check the roughing depth of cut and the positions of the cycle.");
+                                  ": the number of roughing passes is out of range (beyond 2147483647). "
+                                  "Check the roughing depth of cut and the positions of the cycle.",
+                              RoughingDepthInput);
     }
     return static_cast<int>(std::trunc(quotient));
 }
@@ -35,7 +36,7 @@ RoughingPlan PlanRoughing(std::string_view cycleName, double start, double floor
     RoughingPlan plan;
     plan.Start = start;
     plan.Step = step;
-    plan.PassCount = TruncatePassCount(cycleName, CheckedDivide(start - floor, step), nonFinite);
+    plan.PassCount = TruncatePassCount(cycleName, CheckedDivide(start - floor, step, RoughingDepthInput), nonFinite);
     const double lastFull = start - static_cast<double>(plan.PassCount) * step;
     plan.Remainder = lastFull - floor;
     plan.PartialPass = plan.Remainder != 0;
@@ -50,7 +51,8 @@ RoughingPlan PlanRoughing(std::string_view cycleName, double start, double floor
     if (passes > MaxRoughingPasses) {
         throw GenerationError(std::string(cycleName) + ": " + std::to_string(passes) +
                               " roughing passes asked for; at most " + std::to_string(MaxRoughingPasses) +
-                              " are written in one cycle. Increase the roughing depth of cut.");
+                                  " are written in one cycle. Increase the roughing depth of cut.",
+                              RoughingDepthInput);
     }
     return plan;
 }

@@ -35,7 +35,7 @@ double CosDeg(double angle) { return std::cos(angle * Pi / 180); }
 void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramLineWriter& writer,
                      std::vector<std::string>& warnings)
 {
-    const double slope = CheckedDivide(p.LargeDiameter - p.SmallDiameter, p.Length);
+    const double slope = CheckedDivide(p.LargeDiameter - p.SmallDiameter, p.Length, TaperInput);
     const double slopeOnDiameter = modes.DiameterMode ? slope : slope * 2;
     if (std::fabs(slopeOnDiameter) > 1) {
         warnings.push_back("The taper's diameter changes by more than its length, so no cut angle can be "
@@ -64,7 +64,7 @@ void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramL
         double endX = passX + slope * p.Length;
         if (endX > p.StartpointX) {
             endX = p.StartpointX;
-            endZ = p.StartpointZ - CheckedDivide(firstPassX - passX, slope);
+            endZ = p.StartpointZ - CheckedDivide(firstPassX - passX, slope, TaperInput);
         }
         writer.AddMove("G01", endX, endZ);
         writer.AddMove("G00", endX + p.ClearanceX, endZ + p.ClearanceZ);

@@ -25,6 +25,7 @@ std::string StoredForm(const std::string& value);
 // must be written within one load and save: a second load would strip the
 // quotes the first save put around padded values.
 void PutToolpathSettings(CSimpleIniA& ini, const ToolpathSettings& settings);
+void PutWindowPlacement(CSimpleIniA& ini, const WindowPlacement& placement);
 
 // The [Machine] section: a missing or unreadable value keeps the default
 // (LinuxCNC; rapids as the controller moves them; program number 1000).

@@ -69,7 +69,8 @@ ProgramInputs ReadSettingsText(std::string_view iniText)
 }
 
 std::string WriteSettingsText(std::string_view existingIniText, const ProgramInputs& inputs,
-                              const std::optional<ToolpathSettings>& toolpath)
+                              const std::optional<ToolpathSettings>& toolpath,
+                              const std::optional<WindowPlacement>& placement)
 {
     CSimpleIniA ini;
     ConfigureIni(ini, existingIniText);
@@ -90,6 +91,9 @@ std::string WriteSettingsText(std::string_view existingIniText, const ProgramInp
     if (toolpath) {
         PutToolpathSettings(ini, *toolpath);
     }
+    if (placement) {
+        PutWindowPlacement(ini, *placement);
+    }
     std::string text;
     ini.Save(text);
     return text;
@@ -104,6 +108,7 @@ SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path)
     } else if (file.Status == FileReadResult::Outcome::Read) {
         result.Inputs = ReadSettingsText(file.Bytes);
         result.Toolpath = ReadToolpathSettings(file.Bytes);
+        result.Placement = ReadWindowPlacement(file.Bytes);
     }
     return result;
 }

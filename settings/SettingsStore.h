@@ -22,14 +22,16 @@ std::optional<Controller> ControllerFromName(std::string_view name);
 
 // Rewrites the text of Data.ini: the section is removed and written anew in
 // the table's order (dropping keys it does not know), and so are [Machine]
-// and the toolpath view's section when given; every other section, key and
+// and the window's sections when given; every other section, key and
 // comment is kept as it was.
 std::string WriteSettingsText(std::string_view existingIniText, const ProgramInputs& inputs,
-                              const std::optional<ToolpathSettings>& toolpath = std::nullopt);
+                              const std::optional<ToolpathSettings>& toolpath = std::nullopt,
+                              const std::optional<WindowPlacement>& placement = std::nullopt);
 
 struct SettingsLoadResult {
     ProgramInputs Inputs;
     ToolpathSettings Toolpath;
+    std::optional<WindowPlacement> Placement;
     std::optional<std::string> Error; // the file exists but cannot be read
 };
 

@@ -9,8 +9,16 @@ constexpr const char* ViewShownKey = "ViewShown";
 constexpr const char* ViewWidthKey = "ViewWidth";
 constexpr const char* StretchXKey = "StretchX";
 
-// The widest panel worth restoring; anything larger is a damaged file.
+// The widest panel or window worth restoring; anything larger is a damaged file.
 constexpr int MostViewWidth = 10000;
+constexpr int MostWindowSide = 20000;
+constexpr int LeastWindowSide = 100;
+
+std::optional<int> Number(const CSimpleIniA& ini, const char* section, const char* key)
+{
+    const char* value = ini.GetValue(section, key, nullptr);
+    return value ? WholeNumber(value) : std::nullopt;
+}
 
 } // namespace
 
@@ -20,10 +28,7 @@ ToolpathSettings ReadToolpathSettings(std::string_view iniText)
     ConfigureIni(ini, iniText);
     ToolpathSettings settings;
     settings.RapidRate = ini.GetValue(ToolpathSection, RapidRateKey, settings.RapidRate.c_str());
-    const auto number = [&](const char* key) {
-        const char* value = ini.GetValue(ToolpathSection, key, nullptr);
-        return value ? WholeNumber(value) : std::nullopt;
-    };
+    const auto number = [&](const char* key) { return Number(ini, ToolpathSection, key); };
     if (const auto shown = number(ViewShownKey)) {
         settings.ViewShown = *shown != 0;
     }
@@ -43,4 +48,31 @@ void PutToolpathSettings(CSimpleIniA& ini, const ToolpathSettings& settings)
     ini.SetValue(ToolpathSection, ViewShownKey, settings.ViewShown ? "1" : "0");
     ini.SetValue(ToolpathSection, ViewWidthKey, std::to_string(settings.ViewWidth).c_str());
     ini.SetValue(ToolpathSection, StretchXKey, settings.StretchX ? "1" : "0");
+}
+
+std::optional<WindowPlacement> ReadWindowPlacement(std::string_view iniText)
+{
+    CSimpleIniA ini;
+    ConfigureIni(ini, iniText);
+    const auto left = Number(ini, PlacementSection, "Left");
+    const auto top = Number(ini, PlacementSection, "Top");
+    const auto width = Number(ini, PlacementSection, "Width");
+    const auto height = Number(ini, PlacementSection, "Height");
+    const auto sideFits = [](const std::optional<int>& side) {
+        return side && *side >= LeastWindowSide && *side <= MostWindowSide;
+    };
+    if (!left || !top || !sideFits(width) || !sideFits(height)) {
+        return std::nullopt;
+    }
+    return WindowPlacement{*left, *top, *width, *height, Number(ini, PlacementSection, "Maximized").value_or(0) != 0};
+}
+
+void PutWindowPlacement(CSimpleIniA& ini, const WindowPlacement& placement)
+{
+    ini.Delete(PlacementSection, nullptr);
+    ini.SetValue(PlacementSection, "Left", std::to_string(placement.Left).c_str());
+    ini.SetValue(PlacementSection, "Top", std::to_string(placement.Top).c_str());
+    ini.SetValue(PlacementSection, "Width", std::to_string(placement.Width).c_str());
+    ini.SetValue(PlacementSection, "Height", std::to_string(placement.Height).c_str());
+    ini.SetValue(PlacementSection, "Maximized", placement.Maximized ? "1" : "0");
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-// The toolpath view's own settings, kept in a section of Data.ini apart from
-// the generator's inputs, whose section stays exactly as it is.
+// The window's own settings, the toolpath view's and the window's place,
+// kept in sections of Data.ini apart from the generator's inputs, whose
+// section stays exactly as it is.
 inline constexpr const char* ToolpathSection = "Toolpath";
 
 struct ToolpathSettings {
@@ -19,3 +21,19 @@ struct ToolpathSettings {
 };
 
 ToolpathSettings ReadToolpathSettings(std::string_view iniText);
+
+// Where the window was when it closed, in its own section of Data.ini.
+inline constexpr const char* PlacementSection = "WindowPlacement";
+
+struct WindowPlacement {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool Maximized = false;
+
+    bool operator==(const WindowPlacement&) const = default;
+};
+
+// Empty when the file has no placement, or one too small to be a window.
+std::optional<WindowPlacement> ReadWindowPlacement(std::string_view iniText);

@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"1e400", ".", Default}, ReadCase{"-1e400", ".", Default}, ReadCase{"1e-400", ".", 0},
         // A decimal comma in the regional settings.
         ReadCase{"1,5", ",", 1.5}, ReadCase{"-0,05", ",", -0.05}, ReadCase{"1.5", ",", Default},
-        ReadCase{"12,5mm", ",", 125}));
+        // The regional separator survives the dropping of foreign characters.
+        ReadCase{"12,5mm", ",", 12.5}, ReadCase{"12\xD9\xAB" "5 mm", "\xD9\xAB", 12.5}));
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "RadioGroup.h"
 #include "Taper.h"
 #include "catalogue/TextLines.h"
+#include "generator/NumericInputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +56,19 @@ TTaperForm::InputBindings TTaperForm::Bindings() const
     };
 }
 
+std::vector<std::pair<QLineEdit*, double>> TTaperForm::NumericFields() const
+{
+    std::vector<std::pair<QLineEdit*, double>> fields;
+    for (const auto& [edit, input] : Bindings().Edits) {
+        for (const NumericInput& numeric : NumericInputs) {
+            if (numeric.Text == input) {
+                fields.emplace_back(edit, numeric.Default);
+            }
+        }
+    }
+    return fields;
+}
+
 ProgramInputs TTaperForm::ReadInputs() const
 {
     ProgramInputs inputs;
@@ -72,7 +86,7 @@ ProgramInputs TTaperForm::ReadInputs() const
         inputs.*input = Lines(area);
     }
     inputs.TaperSize = TaperComboBox->currentIndex();
-    inputs.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+    inputs.DecimalSeparator = QLocale().decimalPoint().toStdString();
     ReadMachine(inputs);
     return inputs;
 }

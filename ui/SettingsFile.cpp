@@ -7,7 +7,8 @@
 #include <QFile>
 
 std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs& inputs,
-                                        const ToolpathSettings& toolpath)
+                                        const ToolpathSettings& toolpath,
+                                        const std::optional<WindowPlacement>& placement)
 {
     // Other sections of the file, and their comments, are kept as they are.
     QByteArray existing;
@@ -16,7 +17,7 @@ std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs
         existing = current.readAll();
     }
     const std::string text =
-        WriteSettingsText(std::string_view(existing.constData(), existing.size()), inputs, toolpath);
+        WriteSettingsText(std::string_view(existing.constData(), existing.size()), inputs, toolpath, placement);
 
     const auto reason = SaveWholeFile(path, QByteArray::fromStdString(text));
     if (!reason) {

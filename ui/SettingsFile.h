@@ -14,4 +14,5 @@
 // Returns the message to show when the file cannot be written:
 // "Unable to write to <full path>" and the system's reason.
 std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs& inputs,
-                                        const ToolpathSettings& toolpath = {});
+                                        const ToolpathSettings& toolpath = {},
+                                        const std::optional<WindowPlacement>& placement = std::nullopt);

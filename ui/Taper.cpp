@@ -18,16 +18,6 @@
 
 namespace {
 
-// An edit field shows the window colour while it is an input and the
-// button-face colour while it is not.
-void SetFieldColour(QLineEdit* edit, bool windowColour)
-{
-    QPalette palette = edit->palette();
-    const QPalette standard = QApplication::palette();
-    palette.setColor(QPalette::Base, standard.color(windowColour ? QPalette::Base : QPalette::Button));
-    edit->setPalette(palette);
-}
-
 QString ProgramText(const std::vector<std::string>& lines)
 {
     QString text;
@@ -94,6 +84,7 @@ void TTaperForm::LoadSettings()
     }
     ApplyInputs(settings.Inputs);
     RestoreToolpathPanel(settings.Toolpath);
+    RestorePlacement(settings.Placement);
 }
 
 void TTaperForm::ConnectInputs()
@@ -130,10 +121,15 @@ void TTaperForm::GenerateGCode()
     WritingProgram_ = true;
     Memo1->setPlainText(ProgramText(result.Lines));
     WritingProgram_ = false;
+    GenerationWarnings_ = result.Warnings;
     CheckProgram(JoinTextLines(result.Lines));
-    ShowWarnings(result.Warnings);
+    // An error of a generation is shown beside the text, never in a box: a
+    // box would take the keys typed after it, and a depth passes through 0
+    // on its way to 0.05.
+    ShowGenerationError(result);
+    MarkNumericFields();
+    ShowTaperData();
     if (result.Error) {
-        ReportError(QString::fromStdString(*result.Error));
         return;
     }
     // The operator sees the first lines, the caret before the first character.
@@ -141,15 +137,6 @@ void TTaperForm::GenerateGCode()
     top.movePosition(QTextCursor::Start);
     Memo1->setTextCursor(top);
     Memo1->ensureCursorVisible();
-}
-
-void TTaperForm::ShowWarnings(const std::vector<std::string>& warnings)
-{
-    if (warnings.empty()) {
-        statusBar()->clearMessage();
-    } else {
-        statusBar()->showMessage(QString::fromStdString(warnings.front()));
-    }
 }
 
 void TTaperForm::SwitchInputs(bool enabled, std::initializer_list<QLabel*> labels,
@@ -160,7 +147,6 @@ void TTaperForm::SwitchInputs(bool enabled, std::initializer_list<QLabel*> label
     }
     for (QLineEdit* edit : edits) {
         edit->setEnabled(enabled);
-        SetFieldColour(edit, enabled);
     }
     GenerateGCode();
 }
@@ -205,7 +191,7 @@ void TTaperForm::CylinderClick()
 
 void TTaperForm::SaveSettings()
 {
-    if (const auto error = SaveSettingsFile(Options_.SettingsPath, ReadInputs(), CurrentToolpathSettings())) {
+    if (const auto error = SaveSettingsFile(Options_.SettingsPath, ReadInputs(), CurrentToolpathSettings(), CurrentPlacement())) {
         ReportError(*error);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "TaperFormOptions.h"
 #include "catalogue/TaperCatalogue.h"
+#include "generator/GenerateGCode.h"
 #include "generator/ProgramInputs.h"
 #include "settings/ToolpathSettings.h"
 
@@ -65,6 +66,9 @@ protected:
 private:
     struct InputBindings;
     InputBindings Bindings() const;
+    // The fields read as numbers, each with the value it takes when it is
+    // no number.
+    std::vector<std::pair<QLineEdit*, double>> NumericFields() const;
 
     void BuildControls();
     void BuildMenu();
@@ -75,8 +79,8 @@ private:
     void ApplyInputs(const ProgramInputs& inputs);
     void SaveSettings();
     void ConnectInputs();
-    // Enables a group of optional inputs (window colour) or disables them
-    // (button-face colour), then regenerates.
+    // Enables a group of optional inputs or disables them (the field marks
+    // follow), then regenerates.
     void SwitchInputs(bool enabled, std::initializer_list<QLabel*> labels, std::initializer_list<QLineEdit*> edits);
     void ReportError(const QString& message);
     void CentreOnScreen();
@@ -97,7 +101,18 @@ private:
     ToolpathSettings CurrentToolpathSettings() const;
     void CheckProgram(std::string_view text);
     void ShowProgramLine(int line);
-    void ShowWarnings(const std::vector<std::string>& warnings);
+
+    // What the window says of the inputs and the program besides the text
+    // (TaperFeedback.cpp): the error line, the marks on fields read
+    // otherwise than they show, the taper's figures, every warning.
+    void BuildFeedback();
+    void ShowGenerationError(const GenerationResult& result);
+    void MarkNumericFields();
+    void ShowTaperData();
+    void ShowWarnings();
+    void SetAccessibleNames();
+    void RestorePlacement(const std::optional<WindowPlacement>& placement);
+    WindowPlacement CurrentPlacement() const;
 
     TaperFormOptions Options_;
     TaperCatalogue Tapers;
@@ -147,6 +162,11 @@ private:
     QComboBox* ControllerList = nullptr;
     QCheckBox* OneAxisRapids = nullptr;
     QLabel* ControllerStatus_ = nullptr;
+    QLabel* ErrorLine = nullptr;
+    QLabel* TaperData = nullptr;
+    QLabel* WarningLine = nullptr;
+    std::vector<std::string> GenerationWarnings_;
+    std::vector<std::string> CheckWarnings_;
     int MeasurementModeKept_ = 0;
     int ProgramNumber_ = MachineOptions().ProgramNumber;
 

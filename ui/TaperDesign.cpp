@@ -150,8 +150,12 @@ void TTaperForm::BuildControls()
     BuildMachineControls(grid, row);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
+    TaperData = Named(new QLabel(client), "TaperData");
+    TaperData->setWordWrap(true);
+    TaperData->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* right = new QVBoxLayout;
     right->addLayout(taper);
+    right->addWidget(TaperData);
     right->addLayout(grid);
     right->addStretch();
     right->addWidget(Label11);
@@ -165,6 +169,11 @@ void TTaperForm::BuildControls()
     auto* whole = new QVBoxLayout(client);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addLayout(inputs, 0);
+    ErrorLine = Named(new QLabel(client), "ErrorLine");
+    ErrorLine->setWordWrap(true);
+    ErrorLine->setContentsMargins(8, 2, 8, 2);
+    ErrorLine->hide();
+    whole->addWidget(ErrorLine, 0);
     whole->addWidget(Memo1, 1);
 
     // Keyboard focus order of the design.
@@ -178,6 +187,8 @@ void TTaperForm::BuildControls()
     }
 
     statusBar()->setSizeGripEnabled(true);
+    BuildFeedback();
+    SetAccessibleNames();
     BuildToolpathPanel();
 }
 

@@ -23,7 +23,7 @@ TaperFormOptions TaperFormOptions::BesideExecutable()
         const std::unique_ptr<QFileDialog> dialog(CreateSaveDialog(owner));
         return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
     };
-    options.OpenDocument = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    options.OpenDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return options;
 }
 

@@ -22,9 +22,9 @@ struct TaperFormOptions {
     // Asks where to save the program; an empty name means the user cancelled.
     std::function<QString(QWidget* owner)> AskSaveFileName;
 
-    // Opens a document in the viewer the desktop associates with it; what
-    // becomes of that is the desktop's business.
-    std::function<void(const QString& path)> OpenDocument;
+    // Opens a document in the viewer the desktop associates with it, and
+    // says whether the desktop took it: false when no viewer is set up.
+    std::function<bool(const QString& path)> OpenDocument;
 
     // The three files beside the running executable, and the real dialogs.
     static TaperFormOptions BesideExecutable();

@@ -37,6 +37,7 @@ void TTaperForm::BuildMachineControls(QGridLayout* grid, int row)
     ControllerList->setToolTip("The control that will run the program: LinuxCNC or grblHAL in lathe mode, or a "
                                "Fanuc-type lathe control (Fanuc 0i-T with G-code system A, Haas, Centroid)");
     ControllerLabel->setBuddy(ControllerList);
+    ControllerList->setAccessibleName(ControllerLabel->text());
     OneAxisRapids = new QCheckBox("Rapids one axis at a time", client);
     OneAxisRapids->setObjectName("OneAxisRapids");
     OneAxisRapids->setToolTip("Every rapid that changes both X and Z is written as two rapids, so the tool "

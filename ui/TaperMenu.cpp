@@ -129,8 +129,11 @@ void TTaperForm::Copy1Click()
 void TTaperForm::Help2Click()
 {
     // A missing document is not worth a message: the operator sees that
-    // nothing opened.
-    if (QFileInfo::exists(Options_.HelpPath) && Options_.OpenDocument) {
-        Options_.OpenDocument(Options_.HelpPath);
+    // nothing opened. One the desktop cannot show is: the operator can still
+    // open it by hand, from where the message says.
+    if (QFileInfo::exists(Options_.HelpPath) && Options_.OpenDocument && !Options_.OpenDocument(Options_.HelpPath)) {
+        ReportError(QString("The help document cannot be opened: no program to show PDF documents was found.\n"
+                            "It is at %1")
+                        .arg(QDir::toNativeSeparators(QFileInfo(Options_.HelpPath).absoluteFilePath())));
     }
 }

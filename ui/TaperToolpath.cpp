@@ -4,6 +4,7 @@
 #include "Taper.h"
 #include "ToolpathPanel.h"
 #include "catalogue/LenientStrToFloat.h"
+#include "generator/NumberFormat.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -85,6 +86,19 @@ void TTaperForm::CheckProgram(std::string_view text)
         rapidRate = DefaultRapidRate;
     }
     auto check = std::make_shared<const ToolpathCheck>(CheckProgramText(text, inputs, Tapers, rapidRate));
+    // The check's own warnings join the generation's in the status bar.
+    CheckWarnings_.clear();
+    for (const Finding& finding : check->Cutting.Findings) {
+        if (finding.Kind == FindingKind::BarThinnerThanPart) {
+            CheckWarnings_.push_back("The bar is thinner than the part by " + FormatNumber(finding.Depth, NumberPattern::Coordinate) +
+                                     " mm on diameter: the taper cannot be cut from it. Check the start point X.");
+        }
+    }
+    if (check->HasHazard()) {
+        CheckWarnings_.push_back("The toolpath check found a rapid through the stock or a cut below the part: see "
+                                 "the toolpath panel before running this program.");
+    }
+    ShowWarnings();
     Toolpath_->ShowCheck(std::move(check), rapidRate);
     Toolpath_->SetCurrentLine(Memo1->textCursor().blockNumber());
 }

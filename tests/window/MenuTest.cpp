@@ -18,7 +18,10 @@ protected:
     {
         TaperFormOptions options = WindowTest::Options();
         options.AskSaveFileName = [this](QWidget*) { return SaveAnswer; };
-        options.OpenDocument = [this](const QString& path) { Opened.push_back(path.toStdString()); };
+        options.OpenDocument = [this](const QString& path) {
+            Opened.push_back(path.toStdString());
+            return ViewerAvailable;
+        };
         return options;
     }
 
@@ -30,6 +33,7 @@ protected:
 
     QString SaveAnswer;
     std::vector<std::string> Opened;
+    bool ViewerAvailable = true;
 };
 
 TEST_F(MenuTest, MenuBarHasTheItemsInOrder)
@@ -175,6 +179,12 @@ TEST_F(MenuTest, HelpOpensTheDocumentOnlyWhenItIsThere)
     const auto document = Folder.Write("ExternalTaperInstructions.pdf", "%PDF-1.4\n");
     Action("Help2")->trigger();
     EXPECT_EQ(Opened, std::vector<std::string>{document.string()});
+    EXPECT_TRUE(Errors.empty());
+
+    ViewerAvailable = false;
+    Action("Help2")->trigger();
+    ASSERT_EQ(Errors.size(), 1u) << "a desktop without a PDF viewer is said, with the document's path";
+    EXPECT_NE(Errors[0].find("It is at " + document.string()), std::string::npos) << Errors[0];
 }
 
 TEST_F(MenuTest, ExitClosesTheWindowAndSavesTheSettings)

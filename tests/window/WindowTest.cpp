@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-
 namespace {
 
 QColor FieldColour(const QLineEdit* edit) { return edit->palette().color(QPalette::Base); }
@@ -191,14 +190,18 @@ TEST_F(WindowTest, HeaderLinesAreUpperCasedInTheProgramOnly)
     EXPECT_EQ(header->toPlainText(), "t0101 m6");
 }
 
-TEST_F(WindowTest, GenerationErrorIsReportedAndKeepsTheLinesBeforeIt)
+TEST_F(WindowTest, GenerationErrorShowsAboveTheTextWithoutABoxAndKeepsTheLinesBeforeIt)
 {
     Open();
+    auto* errorLine = Find<QLabel>("ErrorLine");
+    EXPECT_TRUE(errorLine->isHidden());
     Type("RoughingDOC", "0");
-    ASSERT_FALSE(Errors.empty());
-    EXPECT_EQ(Errors.back(), "Floating point division by zero");
+    EXPECT_TRUE(Errors.empty()) << "no box: it would take the next keys";
+    EXPECT_FALSE(errorLine->isHidden());
+    EXPECT_EQ(errorLine->text(), "Roughing Depth Of Cut: Floating point division by zero");
     EXPECT_TRUE(Program().endsWith("G00 X1.0000 Z1.0000\nF1"));
     Type("RoughingDOC", "0.5");
+    EXPECT_TRUE(errorLine->isHidden()) << "cleared by the next generation that succeeds";
     EXPECT_TRUE(Program().contains("(Taper Finishing Cut)")) << "the window stays usable";
 }
 
@@ -259,14 +262,17 @@ TEST_F(WindowTest, RestoringTheSettingsRegeneratesNothingHalfway)
     EXPECT_TRUE(Program().contains("(Cylinder size:  X0.7000  Z0.5000 )"));
 }
 
-TEST_F(WindowTest, StartUpErrorsAreShownOnceAndTheWindowStaysUsable)
+TEST_F(WindowTest, AnEmptyCatalogueIsSaidInTheErrorLineAndTheWindowStaysUsable)
 {
     Folder.Write("Tapers.csv", "# no tapers at all\n");
     Open();
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("No taper is selected"), std::string::npos);
+    EXPECT_TRUE(Errors.empty());
+    auto* errorLine = Find<QLabel>("ErrorLine");
+    EXPECT_TRUE(errorLine->text().startsWith("Taper: No taper is selected")) << errorLine->text().toStdString();
     QTest::keyClick(Edit("Feedrate"), Qt::Key_2);
-    EXPECT_EQ(Errors.size(), 2u) << "after start-up, every change regenerates and reports";
+    EXPECT_EQ(Edit("Feedrate")->text(), "12");
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_FALSE(errorLine->isHidden());
 }
 
 TEST_F(WindowTest, RadioGroupWithNoSelectionCountsAsItsSecondChoice)

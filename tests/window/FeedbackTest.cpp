@@ -1,0 +1,145 @@
+#include "WindowFixture.h"
+#include "catalogue/TaperCatalogue.h"
+#include "catalogue/TextLines.h"
+#include "generator/GenerateGCode.h"
+#include "ui/RadioGroup.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+
+namespace {
+
+// Runs a test under a regional setting, restoring the default after.
+class FeedbackTest : public WindowTest {
+protected:
+    void TearDown() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    QLabel* Label(const char* name) { return Find<QLabel>(name); }
+
+    // Clears a field and types the text key by key, as fast as keys come.
+    void TypeFresh(const char* name, const QString& text)
+    {
+        QLineEdit* edit = Edit(name);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+    QString Expected() { return QString::fromStdString(JoinTextLines(GenerateGCode(Form->ReadInputs(), Catalogue()).Lines)); }
+    TaperCatalogue Catalogue() { return TaperCatalogue::WithBuiltInEntry(); }
+};
+
+TEST_F(FeedbackTest, DepthsTypedAtFullSpeedKeepEveryKey)
+{
+    for (const auto& [language, country] : {std::pair{QLocale::English, QLocale::UnitedStates},
+                                             std::pair{QLocale::German, QLocale::Germany}}) {
+        QLocale::setDefault(QLocale(language, country));
+        Open();
+        for (const char* field : {"RoughingDOC", "FinishDOC"}) {
+            for (const QString text : {"0.05", "0,05", ".05"}) {
+                TypeFresh(field, text);
+                EXPECT_EQ(Edit(field)->text(), text) << field;
+                EXPECT_TRUE(Errors.empty()) << field << " " << text.toStdString() << ": " << Errors.front();
+                EXPECT_EQ(Program(), Expected()) << "the program of the depth as it is read";
+                EXPECT_TRUE(Label("ErrorLine")->isHidden()) << field << " " << text.toStdString();
+            }
+            TypeFresh(field, "0.5");
+        }
+        Close();
+    }
+}
+
+struct MarkCase {
+    const char* Name;
+    QLocale::Language Language;
+    const char* Text;
+    const char* Tooltip; // empty: read as shown, not marked
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.Name; }
+
+class FieldMarkTest : public FeedbackTest, public testing::WithParamInterface<MarkCase> {};
+
+TEST_P(FieldMarkTest, FieldsReadOtherwiseThanTheyShowSaySo)
+{
+    const MarkCase& c = GetParam();
+    QLocale::setDefault(QLocale(c.Language));
+    Open();
+    TypeFresh("RoughingDOC", c.Text);
+    QLineEdit* edit = Edit("RoughingDOC");
+    EXPECT_EQ(edit->toolTip().toStdString(), c.Tooltip);
+    const bool tinted = edit->palette().color(QPalette::Base) != QApplication::palette().color(QPalette::Base);
+    EXPECT_EQ(tinted, std::string(c.Tooltip) != "");
+    EXPECT_EQ(edit->text(), c.Text) << "the text itself is never changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FieldMarkTest,
+    testing::Values(MarkCase{"EnglishPoint", QLocale::English, "1.5", ""},
+                    MarkCase{"EnglishCommaIsDropped", QLocale::English, "1,5", "read as 15"},
+                    MarkCase{"EnglishLettersAreDropped", QLocale::English, "12mm", "read as 12"},
+                    MarkCase{"EnglishNoNumber", QLocale::English, "abc", "not a number: 0.5 is used"},
+                    MarkCase{"EnglishEmpty", QLocale::English, "", "not a number: 0.5 is used"},
+                    MarkCase{"GermanComma", QLocale::German, "0,75", ""},
+                    MarkCase{"GermanPointIsNoNumber", QLocale::German, "0.75", "not a number: 0.5 is used"},
+                    MarkCase{"GermanLettersAreDropped", QLocale::German, "2,5 mm", "read as 2.5"}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(FeedbackTest, TheSelectedTapersFiguresAreInView)
+{
+    Folder.Write("Tapers.csv", "Inch,in,4,0.5,0.7\nMetric,mm,80,20,24\n");
+    Open();
+    // 0.2 in over 4 in and 4 mm over 80 mm are both 1:20 on diameter: 0.6 in
+    // per foot, 5 mm per 100 mm, and 2 atan(1/40) = 2.8642 degrees included.
+    EXPECT_EQ(Label("TaperData")->text().toStdString(),
+              "4 in long, diameter 0.5 to 0.7 in (101.6 mm long, diameter 12.7 to 17.78 mm)\n"
+              "Taper 1:20 on diameter (0.6 in per foot), included angle 2.8642°");
+    Find<QComboBox>("TaperComboBox")->setCurrentIndex(1);
+    emit Find<QComboBox>("TaperComboBox")->activated(1);
+    Find<RadioGroup>("Units")->Button(1)->click();
+    EXPECT_EQ(Label("TaperData")->text().toStdString(),
+              "80 mm long, diameter 20 to 24 mm (3.1496 in long, diameter 0.7874 to 0.9449 in)\n"
+              "Taper 1:20 on diameter (5 mm per 100 mm), included angle 2.8642°");
+}
+
+TEST_F(FeedbackTest, EveryWarningIsInTheStatusBarWhole)
+{
+    Folder.Write("Tapers.csv", "Steep,mm,10,10,40\n");
+    Open();
+    const QString warnings = Label("WarningLine")->text();
+    EXPECT_TRUE(warnings.contains("The taper's diameter changes by more than its length")) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains("Check the taper's dimensions before using this program."));
+    EXPECT_TRUE(warnings.contains("The bar is thinner than the part")) << "the first start's bar of 0";
+    Type("StartpointX", "50");
+    EXPECT_FALSE(Label("WarningLine")->text().contains("thinner")) << "cleared when it no longer applies";
+}
+
+TEST_F(FeedbackTest, EveryInputHasItsCaptionAsItsName)
+{
+    Open();
+    for (QWidget* input : Form->centralWidget()->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(input) || qobject_cast<QComboBox*>(input) ||
+            qobject_cast<QPlainTextEdit*>(input)) {
+            EXPECT_FALSE(input->accessibleName().isEmpty()) << input->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(Edit("RoughingDOC")->accessibleName(), "Roughing Depth Of Cut");
+    EXPECT_EQ(Label("Label8")->buddy(), Edit("RoughingDOC"));
+    EXPECT_EQ(Edit("StartpointZ")->accessibleName(), "Start Point Z");
+}
+
+TEST_F(FeedbackTest, TheWindowsPlaceComesBack)
+{
+    Open();
+    Form->resize(1000, 820);
+    Form->move(40, 30);
+    Close();
+    EXPECT_NE(ReadBytes(Folder.Path() / "Data.ini").find("[WindowPlacement]"), std::string::npos);
+    Open();
+    EXPECT_EQ(Form->size(), QSize(1000, 820));
+    EXPECT_EQ(Form->pos(), QPoint(40, 30));
+}
+
+} // namespace

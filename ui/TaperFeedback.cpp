@@ -1,0 +1,209 @@
+// What the window says of the inputs and the program besides the program
+// text: the error line, the marks on fields read otherwise than they show,
+// the selected taper's figures, the warnings, the names a screen reader
+// announces, and the window's place.
+#include "RadioGroup.h"
+#include "Taper.h"
+#include "catalogue/LenientStrToFloat.h"
+#include "catalogue/TaperFigures.h"
+#include "catalogue/Units.h"
+#include "generator/NumberFormat.h"
+#include "generator/ProgramLineWriter.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+
+#include <cmath>
+
+namespace {
+
+bool DarkPalette(const QPalette& palette) { return palette.color(QPalette::Base).lightness() < 128; }
+
+QColor ErrorColour(const QPalette& palette) { return DarkPalette(palette) ? QColor(255, 120, 120) : QColor(190, 0, 0); }
+
+// The tint of a field read otherwise than it shows: amber, light or dark
+// to suit the palette, so the text stays readable in both.
+QColor MarkColour(const QPalette& palette) { return DarkPalette(palette) ? QColor(105, 80, 15) : QColor(255, 226, 150); }
+
+QString Number(double value) { return QString::fromStdString(FormatNumber(value, NumberPattern::Feed)); }
+
+// Gives an edit field its look: the window colour while it is an input and
+// reads as it shows, the tint and a tooltip saying what is used while it
+// reads otherwise, the button-face colour while it is not an input.
+void ShowFieldLook(QLineEdit* edit, const QString& readingNote)
+{
+    const QPalette standard = QApplication::palette();
+    QPalette palette = edit->palette();
+    QColor base = standard.color(edit->isEnabled() ? QPalette::Base : QPalette::Button);
+    if (edit->isEnabled() && !readingNote.isEmpty()) {
+        base = MarkColour(standard);
+    }
+    palette.setColor(QPalette::Base, base);
+    edit->setPalette(palette);
+    edit->setToolTip(edit->isEnabled() ? readingNote : QString());
+}
+
+// What a field's text was read as, when that is not the text itself.
+QString ReadingNote(const QString& text, double fieldDefault, const std::string& separator)
+{
+    const LenientNumber reading = ReadLenientNumber(text.toStdString(), fieldDefault, separator);
+    switch (reading.How) {
+    case LenientReading::Clean: return {};
+    case LenientReading::Dropped: return QObject::tr("read as %1").arg(Number(reading.Value));
+    case LenientReading::Default: return QObject::tr("not a number: %1 is used").arg(Number(reading.Value));
+    }
+    return {};
+}
+
+// The block increment is a whole number of 1 or more, or 1.
+QString IncrementNote(const QString& text)
+{
+    const int increment = ParseBlockIncrement(text.toStdString());
+    if (QString::number(increment) == text.trimmed() && text == text.trimmed()) {
+        return {};
+    }
+    return QObject::tr("not a whole number of 1 or more: %1 is used").arg(increment);
+}
+
+QString Lengths(double length, double small, double large, bool inches)
+{
+    const double unit = inches ? MillimetresPerInch : 1.0;
+    const QString name = inches ? "in" : "mm";
+    return QObject::tr("%1 %4 long, diameter %2 to %3 %4")
+        .arg(Number(length / unit), Number(small / unit), Number(large / unit), name);
+}
+
+} // namespace
+
+void TTaperForm::BuildFeedback()
+{
+    WarningLine = new QLabel(this);
+    WarningLine->setObjectName("WarningLine");
+    WarningLine->setWordWrap(true);
+    statusBar()->addWidget(WarningLine, 1);
+}
+
+void TTaperForm::ShowGenerationError(const GenerationResult& result)
+{
+    if (!result.Error) {
+        ErrorLine->hide();
+        ErrorLine->clear();
+        return;
+    }
+    QString text = QString::fromStdString(*result.Error);
+    if (result.ErrorInput) {
+        if (const auto* input = centralWidget()->findChild<QWidget*>(QString::fromStdString(*result.ErrorInput))) {
+            text = input->accessibleName() + ": " + text;
+        }
+    }
+    QPalette palette = ErrorLine->palette();
+    palette.setColor(QPalette::WindowText, ErrorColour(QApplication::palette()));
+    ErrorLine->setPalette(palette);
+    ErrorLine->setText(text);
+    ErrorLine->show();
+}
+
+void TTaperForm::MarkNumericFields()
+{
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    for (const auto& [edit, fieldDefault] : NumericFields()) {
+        ShowFieldLook(edit, ReadingNote(edit->text(), fieldDefault, separator));
+    }
+    ShowFieldLook(LineNumberIncrement, IncrementNote(LineNumberIncrement->text()));
+}
+
+void TTaperForm::ShowTaperData()
+{
+    const int index = TaperComboBox->currentIndex();
+    if (index < 0 || index >= Tapers.Count()) {
+        TaperData->clear();
+        return;
+    }
+    const taper& entry = Tapers.At(index);
+    const bool programInches = ReadInputs().Units != 0;
+    QString text = Lengths(entry.Length, entry.SmallDiameter, entry.LargeDiameter, entry.InchesInFile);
+    if (programInches != entry.InchesInFile) {
+        text += tr(" (%1)").arg(Lengths(entry.Length, entry.SmallDiameter, entry.LargeDiameter, programInches));
+    }
+    const TaperFigures figures = FiguresOf(entry);
+    const QString ratio = std::isfinite(figures.RatioOneTo) ? "1:" + Number(figures.RatioOneTo) : tr("none");
+    const QString perLength = entry.InchesInFile ? tr("%1 in per foot").arg(Number(figures.PerFoot))
+                                                 : tr("%1 mm per 100 mm").arg(Number(figures.PerHundredMillimetres));
+    text += tr("\nTaper %1 on diameter (%2), included angle %3°")
+                .arg(ratio, perLength, Number(figures.IncludedAngleDegrees));
+    TaperData->setText(text);
+}
+
+void TTaperForm::ShowWarnings()
+{
+    QStringList lines;
+    for (const auto* warnings : {&GenerationWarnings_, &CheckWarnings_}) {
+        for (const std::string& warning : *warnings) {
+            lines << QString::fromStdString(warning);
+        }
+    }
+    WarningLine->setText(lines.join('\n'));
+    WarningLine->setToolTip(lines.join('\n'));
+}
+
+void TTaperForm::SetAccessibleNames()
+{
+    // Every input carries its label's caption, and single fields are their
+    // label's buddy, so a screen reader announces "Roughing Depth Of Cut"
+    // and automation finds each field by it. No mnemonics: the menus keep
+    // their keys free.
+    const std::pair<QLabel*, QWidget*> buddies[] = {
+        {Label5, LineNumberIncrement}, {Label10, Header}, {Label4, TaperComboBox}, {Label12, FaceZ},
+        {Label6, Feedrate},            {Label8, RoughingDOC}, {Label9, FinishDOC}, {Label11, Footer},
+        {Label1, WaypointX},           {Label3, StartpointX}, {Label7, ClearanceX},
+    };
+    for (const auto& [label, field] : buddies) {
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+    }
+    const std::tuple<QWidget*, QString> pairs[] = {
+        {WaypointX, "Way Point X"},    {WaypointZ, "Way Point Z"}, {StartpointX, "Start Point X"},
+        {StartpointZ, "Start Point Z"}, {ClearanceX, "Clearance X"}, {ClearanceZ, "Clearance Z"},
+        {CylinderX, "Cylinder X"},     {CylinderZ, "Cylinder Z"},   {Memo1, "Program"},
+    };
+    for (const auto& [field, name] : pairs) {
+        field->setAccessibleName(name);
+    }
+    for (RadioGroup* group : {Units, MeasurementMode, FeedRateMode}) {
+        group->setAccessibleName(group->title().trimmed());
+    }
+}
+
+void TTaperForm::RestorePlacement(const std::optional<WindowPlacement>& placement)
+{
+    if (!placement) {
+        return;
+    }
+    const QRect wanted(placement->Left, placement->Top, placement->Width, placement->Height);
+    // Only a place some screen still shows: a monitor may have gone since.
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(wanted)) {
+            resize(wanted.size());
+            move(wanted.topLeft());
+            break;
+        }
+    }
+    if (placement->Maximized) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+WindowPlacement TTaperForm::CurrentPlacement() const
+{
+    // The frame's corner, as move() takes it back; the client area's size,
+    // as resize() does.
+    const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    return {normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()};
+}
