@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The four ways a number is written into a program. Each fixes how many
@@ -34,6 +35,12 @@ enum class NumberPattern { Coordinate, Clearance, Feed, FineCoordinate };
 // other, whatever the regional settings. Not-a-number is written "NAN" and
 // the infinities "INF" and "-INF".
 std::string FormatNumber(double value, NumberPattern pattern);
+
+// The same text written at `out` (room for 320 characters), returning its
+// length; and appended to a line. Neither allocates for the number itself,
+// and neither depends on the process's locale.
+std::size_t FormatNumberTo(char* out, double value, NumberPattern pattern);
+void AppendNumber(std::string& line, double value, NumberPattern pattern);
 
 // Integers in lines (block numbers, pass numbers): plain decimal with a
 // leading "-" when negative.

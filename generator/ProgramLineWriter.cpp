@@ -34,19 +34,28 @@ ProgramLineWriter::ProgramLineWriter(bool numberLines, bool hideComments, std::s
     }
 }
 
-void ProgramLineWriter::AddCodeLine(std::string_view text)
+std::string ProgramLineWriter::StartLine(std::size_t textLength)
 {
+    std::string line;
+    line.reserve(textLength + (NumberLines_ ? 24 : 0));
     if (!NumberLines_) {
-        Lines_.emplace_back(text);
-        return;
+        return line;
     }
     if (Dialect_.MostBlockNumber > 0 && NextBlockNumber_ > Dialect_.MostBlockNumber) {
         NextBlockNumber_ = BlockIncrement_;
     }
-    std::string line = "N" + FormatInteger(NextBlockNumber_) + " ";
+    line += 'N';
+    line += FormatInteger(NextBlockNumber_);
+    line += ' ';
+    NextBlockNumber_ += BlockIncrement_;
+    return line;
+}
+
+void ProgramLineWriter::AddCodeLine(std::string_view text)
+{
+    std::string line = StartLine(text.size());
     line += text;
     Lines_.push_back(std::move(line));
-    NextBlockNumber_ += BlockIncrement_;
 }
 
 void ProgramLineWriter::AddCommentLine(std::string_view text)
@@ -74,13 +83,21 @@ void ProgramLineWriter::AddCommentLine(std::string_view text)
     AddCodeLine(comment);
 }
 
+void ProgramLineWriter::AppendNumberWord(std::string& line, char letter, double value, NumberPattern pattern) const
+{
+    line += letter;
+    const std::size_t numberAt = line.size();
+    AppendNumber(line, value, pattern);
+    if (Dialect_.PointInEveryNumber && line.find('.', numberAt) == std::string::npos &&
+        line.find_first_of("0123456789", numberAt) != std::string::npos) {
+        line += '.';
+    }
+}
+
 std::string ProgramLineWriter::NumberWord(char letter, double value, NumberPattern pattern) const
 {
-    std::string word(1, letter);
-    word += FormatNumber(value, pattern);
-    if (Dialect_.PointInEveryNumber && word.find('.') == std::string::npos && word.find_first_of("0123456789") != std::string::npos) {
-        word += '.';
-    }
+    std::string word;
+    AppendNumberWord(word, letter, value, pattern);
     return word;
 }
 
@@ -99,27 +116,41 @@ double WrittenValue(std::string_view word)
 
 void ProgramLineWriter::AddMove(std::string_view word, double x, double z, NumberPattern pattern)
 {
-    const std::string xWord = NumberWord('X', x, pattern);
-    const std::string zWord = NumberWord('Z', z, pattern);
-    const double newX = WrittenValue(xWord);
-    const double newZ = WrittenValue(zWord);
-    const bool xChanges = !LastX_ || *LastX_ != newX;
-    const bool zChanges = !LastZ_ || *LastZ_ != newZ;
-    const bool towardAxis = LastX_ && newX < *LastX_;
-    LastX_ = newX;
-    LastZ_ = newZ;
-    const std::string prefix = std::string(word) + " ";
-    if (OneAxisRapids_ && word == "G00" && xChanges && zChanges) {
-        AddCodeLine(prefix + (towardAxis ? zWord : xWord));
-        AddCodeLine(prefix + (towardAxis ? xWord : zWord));
+    if (OneAxisRapids_) {
+        const std::string xWord = NumberWord('X', x, pattern);
+        const std::string zWord = NumberWord('Z', z, pattern);
+        // Where the tool is, as the controller reads the words.
+        const double newX = WrittenValue(xWord);
+        const double newZ = WrittenValue(zWord);
+        const bool xChanges = !LastX_ || *LastX_ != newX;
+        const bool zChanges = !LastZ_ || *LastZ_ != newZ;
+        const bool towardAxis = LastX_ && newX < *LastX_;
+        LastX_ = newX;
+        LastZ_ = newZ;
+        const std::string prefix = std::string(word) + " ";
+        if (word == "G00" && xChanges && zChanges) {
+            AddCodeLine(prefix + (towardAxis ? zWord : xWord));
+            AddCodeLine(prefix + (towardAxis ? xWord : zWord));
+        } else {
+            AddCodeLine(prefix + xWord + " " + zWord);
+        }
         return;
     }
-    AddCodeLine(prefix + xWord + " " + zWord);
+    // The common case, written straight into one line.
+    std::string line = StartLine(word.size() + 32);
+    line += word;
+    line += ' ';
+    AppendNumberWord(line, 'X', x, pattern);
+    line += ' ';
+    AppendNumberWord(line, 'Z', z, pattern);
+    Lines_.push_back(std::move(line));
 }
 
 void ProgramLineWriter::AddFeedWord(double feed)
 {
-    AddCodeLine(NumberWord('F', feed, NumberPattern::Feed));
+    std::string line = StartLine(16);
+    AppendNumberWord(line, 'F', feed, NumberPattern::Feed);
+    Lines_.push_back(std::move(line));
 }
 
 void ProgramLineWriter::AddProgramStart(int programNumber, std::string_view name)

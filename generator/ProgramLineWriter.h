@@ -53,6 +53,11 @@ public:
     std::vector<std::string> TakeLines() { return std::move(Lines_); }
 
 private:
+    // A new line with its block number when numbering is on, with room for
+    // the text that follows.
+    std::string StartLine(std::size_t textLength);
+    // "<letter><number>", with a point wherever the controller needs one.
+    void AppendNumberWord(std::string& line, char letter, double value, NumberPattern pattern) const;
     std::string NumberWord(char letter, double value, NumberPattern pattern) const;
 
     const ControllerDialect& Dialect_;

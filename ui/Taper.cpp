@@ -49,7 +49,8 @@ TTaperForm::~TTaperForm()
 void TTaperForm::FormCreate()
 {
     // Every start-up step runs even when an earlier one failed, so the window
-    // is always fully usable; each distinct error is shown once.
+    // is always fully usable. The program is generated once, after every
+    // input is restored and every enabling rule applied.
     StartingUp_ = true;
     const CatalogueLoadResult catalogue = LoadCatalogueFile(Options_.CataloguePath.toStdString());
     Tapers = catalogue.Tapers;
@@ -65,7 +66,6 @@ void TTaperForm::FormCreate()
     GenerateGCode();
     ConnectInputs();
     StartingUp_ = false;
-    StartUpErrorsShown_.clear();
 }
 
 void TTaperForm::FillTaperList()
@@ -148,7 +148,10 @@ void TTaperForm::SwitchInputs(bool enabled, std::initializer_list<QLabel*> label
     for (QLineEdit* edit : edits) {
         edit->setEnabled(enabled);
     }
-    GenerateGCode();
+    // Start-up applies every rule first and generates once after them.
+    if (!StartingUp_) {
+        GenerateGCode();
+    }
 }
 
 void TTaperForm::NumberLinesClick()
@@ -214,12 +217,6 @@ void TTaperForm::closeEvent(QCloseEvent* event)
 
 void TTaperForm::ReportError(const QString& message)
 {
-    if (StartingUp_) {
-        if (StartUpErrorsShown_.contains(message)) {
-            return;
-        }
-        StartUpErrorsShown_.append(message);
-    }
     if (Options_.ReportError) {
         Options_.ReportError(message);
     }

@@ -118,7 +118,6 @@ private:
     TaperCatalogue Tapers;
     bool StartingUp_ = false;
     bool Destroyed_ = false;
-    QStringList StartUpErrorsShown_;
 
     QCheckBox* NumberLines = nullptr;
     QLabel* Label5 = nullptr;
