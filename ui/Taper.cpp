@@ -18,17 +18,10 @@
 
 namespace {
 
-QString ProgramText(const std::vector<std::string>& lines)
-{
-    QString text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            text += '\n';
-        }
-        text += QString::fromStdString(lines[i]);
-    }
-    return text;
-}
+// Programs longer than this are laid out off the GUI thread while the
+// operator types: below it the whole regeneration takes a few milliseconds
+// and is shown at once. At start-up the window shows its first program whole.
+constexpr std::size_t LinesBuiltInBackground = 10000;
 
 } // namespace
 
@@ -117,12 +110,20 @@ void TTaperForm::ConnectInputs()
 
 void TTaperForm::GenerateGCode()
 {
-    const GenerationResult result = ::GenerateGCode(ReadInputs(), Tapers);
-    WritingProgram_ = true;
-    Memo1->setPlainText(ProgramText(result.Lines));
-    WritingProgram_ = false;
+    const ProgramInputs inputs = ReadInputs();
+    const GenerationResult result = ::GenerateGCode(inputs, Tapers);
     GenerationWarnings_ = result.Warnings;
-    CheckProgram(JoinTextLines(result.Lines));
+    std::string text = JoinTextLines(result.Lines);
+    ++ProgramSequence_;
+    if (result.Lines.size() > LinesBuiltInBackground && !StartingUp_) {
+        // Memo1 shows the previous program for the few milliseconds the new
+        // one takes to build; every command waits for it.
+        Background_->Start({ProgramSequence_, std::move(text), inputs, Tapers, RapidRate(inputs), Memo1->font()});
+    } else {
+        Background_->Forget(ProgramSequence_);
+        ShowProgramText(text);
+        CheckProgram(text);
+    }
     // An error of a generation is shown beside the text, never in a box: a
     // box would take the keys typed after it, and a depth passes through 0
     // on its way to 0.05.
@@ -205,6 +206,7 @@ void TTaperForm::FormDestroy()
         return;
     }
     Destroyed_ = true;
+    FinishProgramText();
     SaveSettings();
     Tapers.Clear();
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "BackgroundProgram.h"
 #include "TaperFormOptions.h"
 #include "catalogue/TaperCatalogue.h"
 #include "generator/GenerateGCode.h"
 #include "generator/ProgramInputs.h"
 #include "settings/ToolpathSettings.h"
+#include "toolpath/ToolpathCheck.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
 #include <initializer_list>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -100,6 +103,13 @@ private:
     void RestoreToolpathPanel(const ToolpathSettings& settings);
     ToolpathSettings CurrentToolpathSettings() const;
     void CheckProgram(std::string_view text);
+    void ShowCheck(std::shared_ptr<const ToolpathCheck> check, double rapidRate);
+    double RapidRate(const ProgramInputs& inputs) const;
+    // A long program's document, built off the GUI thread, comes in.
+    void ShowBuiltProgram(const BackgroundProgram::Result& result);
+    // Makes the program text whole before a command uses it.
+    void FinishProgramText();
+    void ShowProgramText(const std::string& text);
     void ShowProgramLine(int line);
 
     // What the window says of the inputs and the program besides the text
@@ -182,4 +192,10 @@ private:
     // Hand edits are checked once typing pauses, not at every key.
     QTimer* HandEditPause_ = nullptr;
     bool WritingProgram_ = false;
+    // The program text as the generator last wrote it into Memo1, and
+    // whether the operator has edited it since.
+    std::string ShownProgram_;
+    bool HandEdited_ = false;
+    BackgroundProgram* Background_ = nullptr;
+    quint64 ProgramSequence_ = 0;
 };

@@ -80,6 +80,7 @@ void TTaperForm::BuildMenu()
 
 void TTaperForm::SaveAs1Click()
 {
+    FinishProgramText();
     const QString fileName = Options_.AskSaveFileName ? Options_.AskSaveFileName(this) : QString();
     if (fileName.isEmpty()) {
         return;
@@ -106,6 +107,7 @@ void TTaperForm::Exit1Click()
 
 void TTaperForm::Edit1Click()
 {
+    FinishProgramText();
     Copy1->setEnabled(Memo1->textCursor().hasSelection());
     const QMimeData* clipboard = QApplication::clipboard()->mimeData();
     Paste1->setEnabled(clipboard != nullptr && clipboard->hasText());
@@ -113,16 +115,19 @@ void TTaperForm::Edit1Click()
 
 void TTaperForm::SelectAll1Click()
 {
+    FinishProgramText();
     Memo1->selectAll();
 }
 
 void TTaperForm::Paste1Click()
 {
+    FinishProgramText();
     Memo1->paste();
 }
 
 void TTaperForm::Copy1Click()
 {
+    FinishProgramText();
     Memo1->copy();
 }
 

@@ -7,6 +7,7 @@
 #include "generator/NumberFormat.h"
 
 #include <QAction>
+#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTimer>
@@ -29,6 +30,9 @@ void TTaperForm::BuildToolpathPanel()
     ToolpathView1->setObjectName("ToolpathView1");
     ToolpathView1->setText("Toolpath");
 
+    Background_ = new BackgroundProgram(this);
+    connect(Background_, &BackgroundProgram::Ready, this, &TTaperForm::ShowBuiltProgram);
+
     HandEditPause_ = new QTimer(this);
     HandEditPause_->setSingleShot(true);
     HandEditPause_->setInterval(HandEditPauseMs);
@@ -39,6 +43,7 @@ void TTaperForm::ConnectToolpathPanel()
 {
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (!WritingProgram_) {
+            HandEdited_ = true;
             HandEditPause_->start();
         }
     });
@@ -77,20 +82,28 @@ void TTaperForm::CheckShownProgram()
     CheckProgram(Memo1->toPlainText().toStdString());
 }
 
+double TTaperForm::RapidRate(const ProgramInputs& inputs) const
+{
+    const double rapidRate =
+        LenientStrToFloat(Toolpath_->RapidRateText().toStdString(), DefaultRapidRate, inputs.DecimalSeparator);
+    return rapidRate > 0 ? rapidRate : DefaultRapidRate;
+}
+
 void TTaperForm::CheckProgram(std::string_view text)
 {
     const ProgramInputs inputs = ReadInputs();
-    double rapidRate = LenientStrToFloat(Toolpath_->RapidRateText().toStdString(), DefaultRapidRate,
-                                         inputs.DecimalSeparator);
-    if (!(rapidRate > 0)) {
-        rapidRate = DefaultRapidRate;
-    }
-    auto check = std::make_shared<const ToolpathCheck>(CheckProgramText(text, inputs, Tapers, rapidRate));
+    const double rapidRate = RapidRate(inputs);
+    ShowCheck(std::make_shared<const ToolpathCheck>(CheckProgramText(text, inputs, Tapers, rapidRate)), rapidRate);
+}
+
+void TTaperForm::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double rapidRate)
+{
     // The check's own warnings join the generation's in the status bar.
     CheckWarnings_.clear();
     for (const Finding& finding : check->Cutting.Findings) {
         if (finding.Kind == FindingKind::BarThinnerThanPart) {
-            CheckWarnings_.push_back("The bar is thinner than the part by " + FormatNumber(finding.Depth, NumberPattern::Coordinate) +
+            CheckWarnings_.push_back("The bar is thinner than the part by " +
+                                     FormatNumber(finding.Depth, NumberPattern::Coordinate) +
                                      " mm on diameter: the taper cannot be cut from it. Check the start point X.");
         }
     }
@@ -101,6 +114,45 @@ void TTaperForm::CheckProgram(std::string_view text)
     ShowWarnings();
     Toolpath_->ShowCheck(std::move(check), rapidRate);
     Toolpath_->SetCurrentLine(Memo1->textCursor().blockNumber());
+}
+
+void TTaperForm::ShowProgramText(const std::string& text)
+{
+    // Laying out the same text again would only cost time.
+    if (text == ShownProgram_ && !HandEdited_) {
+        return;
+    }
+    WritingProgram_ = true;
+    Memo1->setPlainText(QString::fromStdString(text));
+    WritingProgram_ = false;
+    ShownProgram_ = text;
+    HandEdited_ = false;
+}
+
+void TTaperForm::ShowBuiltProgram(const BackgroundProgram::Result& result)
+{
+    // The text area deletes a document of its own when it takes another;
+    // one built here is the window's to delete.
+    QTextDocument* previous = Memo1->document();
+    const bool builtHere = previous->parent() == Memo1;
+    result.Document->setParent(Memo1);
+    WritingProgram_ = true;
+    Memo1->setDocument(result.Document);
+    WritingProgram_ = false;
+    if (builtHere) {
+        previous->deleteLater();
+    }
+    ShownProgram_ = result.Text;
+    HandEdited_ = false;
+    QTextCursor top = Memo1->textCursor();
+    top.movePosition(QTextCursor::Start);
+    Memo1->setTextCursor(top);
+    ShowCheck(result.Check, result.RapidRate);
+}
+
+void TTaperForm::FinishProgramText()
+{
+    Background_->Finish();
 }
 
 void TTaperForm::ShowProgramLine(int line)

@@ -1,5 +1,9 @@
 #include "FileSizeLimit.h"
 #include "WindowFixture.h"
+#include "catalogue/TaperCatalogue.h"
+#include "catalogue/TextLines.h"
+#include "generator/GenerateGCode.h"
+#include "generator/ProgramFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -185,6 +189,23 @@ TEST_F(MenuTest, HelpOpensTheDocumentOnlyWhenItIsThere)
     Action("Help2")->trigger();
     ASSERT_EQ(Errors.size(), 1u) << "a desktop without a PDF viewer is said, with the document's path";
     EXPECT_NE(Errors[0].find("It is at " + document.string()), std::string::npos) << Errors[0];
+}
+
+TEST_F(MenuTest, LongProgramsAreBuiltAsideAndCommandsWaitForTheNewest)
+{
+    Open();
+    // About 30,000 lines: laid out off the GUI thread. Keys typed at once
+    // fold into one build of the newest inputs.
+    Type("StartpointX", "345");
+    QTest::keyClicks(Edit("StartpointX"), "0");
+    SaveAnswer = QString::fromStdString((Folder.Path() / "long.nc").string());
+    Action("SaveAs1")->trigger();
+    const GenerationResult expected = GenerateGCode(Form->ReadInputs(), TaperCatalogue::WithBuiltInEntry());
+    ASSERT_GT(expected.Lines.size(), 20000u);
+    EXPECT_EQ(ReadBytes(Folder.Path() / "long.nc"), ProgramFileText(expected.Lines))
+        << "Save As saves the program of the inputs as they are";
+    EXPECT_EQ(Memo()->toPlainText().toStdString(), JoinTextLines(expected.Lines));
+    EXPECT_TRUE(Errors.empty());
 }
 
 TEST_F(MenuTest, ExitClosesTheWindowAndSavesTheSettings)

@@ -1,0 +1,97 @@
+#include "BackgroundProgram.h"
+
+#include <QCoreApplication>
+#include <QPlainTextDocumentLayout>
+#include <QTextDocument>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+BackgroundProgram::Result Build(BackgroundProgram::Request request, QThread* guiThread)
+{
+    BackgroundProgram::Result result;
+    result.Sequence = request.Sequence;
+    result.RapidRate = request.RapidRate;
+    result.Check = std::make_shared<const ToolpathCheck>(
+        CheckProgramText(request.Text, request.Inputs, request.Tapers, request.RapidRate));
+    auto* document = new QTextDocument;
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setDefaultFont(request.Font);
+    document->setPlainText(QString::fromStdString(request.Text));
+    document->moveToThread(guiThread);
+    result.Document = document;
+    result.Text = std::move(request.Text);
+    return result;
+}
+
+} // namespace
+
+BackgroundProgram::BackgroundProgram(QObject* parent) : QObject(parent)
+{
+    connect(&Watcher_, &QFutureWatcher<Result>::finished, this, &BackgroundProgram::Deliver);
+}
+
+BackgroundProgram::~BackgroundProgram()
+{
+    Waiting_.reset();
+    Watcher_.waitForFinished();
+    if (Watcher_.future().isValid() && Watcher_.future().resultCount() > 0) {
+        delete Watcher_.result().Document;
+    }
+}
+
+void BackgroundProgram::Start(Request request)
+{
+    Newest_ = request.Sequence;
+    if (Watcher_.isRunning()) {
+        Waiting_ = std::move(request);
+        return;
+    }
+    Launch(std::move(request));
+}
+
+void BackgroundProgram::Launch(Request request)
+{
+    QThread* guiThread = thread();
+    Watcher_.setFuture(QtConcurrent::run(Build, std::move(request), guiThread));
+}
+
+bool BackgroundProgram::Busy() const
+{
+    return Watcher_.isRunning() || Waiting_.has_value();
+}
+
+void BackgroundProgram::Deliver()
+{
+    // Finish() may have taken the result before the watcher's signal came.
+    if (!Watcher_.future().isValid() || Watcher_.future().resultCount() == 0) {
+        return;
+    }
+    Result result = Watcher_.result();
+    Watcher_.setFuture(QFuture<Result>()); // the result is taken: nothing left to free
+    if (Waiting_) {
+        Request next = std::move(*Waiting_);
+        Waiting_.reset();
+        Launch(std::move(next));
+    }
+    if (result.Sequence != Newest_) {
+        delete result.Document;
+        return;
+    }
+    emit Ready(result);
+}
+
+void BackgroundProgram::Finish()
+{
+    while (Busy()) {
+        Watcher_.waitForFinished();
+        Deliver();
+    }
+}
+
+void BackgroundProgram::Forget(quint64 newestSequence)
+{
+    Newest_ = newestSequence;
+    Waiting_.reset();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "catalogue/TaperCatalogue.h"
+#include "generator/ProgramInputs.h"
+#include "toolpath/ToolpathCheck.h"
+
+#include <QFont>
+#include <QFutureWatcher>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QTextDocument;
+
+// Builds a long program's text document and its toolpath check off the GUI
+// thread, so typing never waits for them. Requests made while one is built
+// are folded into the newest; only the newest request's result is handed
+// back, so the program shown is never older than the inputs.
+class BackgroundProgram : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        quint64 Sequence = 0;
+        std::string Text;
+        ProgramInputs Inputs;
+        TaperCatalogue Tapers;
+        double RapidRate = 0;
+        QFont Font;
+    };
+
+    struct Result {
+        quint64 Sequence = 0;
+        std::string Text;
+        QTextDocument* Document = nullptr; // the receiver owns it
+        std::shared_ptr<const ToolpathCheck> Check;
+        double RapidRate = 0;
+    };
+
+    explicit BackgroundProgram(QObject* parent = nullptr);
+    ~BackgroundProgram() override;
+
+    void Start(Request request);
+    // Whether a request is waiting or being built.
+    bool Busy() const;
+    // Blocks until the newest request is built and delivered.
+    void Finish();
+    // Drops whatever is waiting or being built (a program shown directly
+    // is newer than all of it).
+    void Forget(quint64 newestSequence);
+
+signals:
+    void Ready(const BackgroundProgram::Result& result);
+
+private:
+    void Launch(Request request);
+    void Deliver();
+
+    QFutureWatcher<Result> Watcher_;
+    std::optional<Request> Waiting_;
+    quint64 Newest_ = 0;
+};
