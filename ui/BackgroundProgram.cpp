@@ -13,14 +13,18 @@ BackgroundProgram::Result Build(BackgroundProgram::Request request, QThread* gui
     BackgroundProgram::Result result;
     result.Sequence = request.Sequence;
     result.RapidRate = request.RapidRate;
-    result.Check = std::make_shared<const ToolpathCheck>(
-        CheckProgramText(request.Text, request.Inputs, request.Tapers, request.RapidRate));
+    // The check runs beside the layout, on the other core.
+    QFuture<std::shared_ptr<const ToolpathCheck>> check = QtConcurrent::run([&request] {
+        return std::make_shared<const ToolpathCheck>(
+            CheckProgramText(request.Text, request.Inputs, request.Tapers, request.RapidRate));
+    });
     auto* document = new QTextDocument;
     document->setDocumentLayout(new QPlainTextDocumentLayout(document));
     document->setDefaultFont(request.Font);
     document->setPlainText(QString::fromStdString(request.Text));
     document->moveToThread(guiThread);
     result.Document = document;
+    result.Check = check.result();
     result.Text = std::move(request.Text);
     return result;
 }

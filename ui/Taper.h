@@ -39,6 +39,9 @@ public:
     // writing Memo1).
     void GenerateGCode();
 
+    // Whether a long program is still being laid out off the GUI thread.
+    bool ProgramPending() const { return Background_->Busy(); }
+
     // Handlers, named after their control and event.
     void FormCreate();
     void NumberLinesClick();
