@@ -18,9 +18,9 @@
 
 namespace {
 
-// Programs longer than this are laid out off the GUI thread while the
-// operator types: below it the whole regeneration takes a few milliseconds
-// and is shown at once. At start-up the window shows its first program whole.
+// Programs longer than this are laid out off the GUI thread, at start-up
+// too, so the window appears at once: below it the whole regeneration takes
+// a few milliseconds and is shown straight away.
 constexpr std::size_t LinesBuiltInBackground = 10000;
 
 } // namespace
@@ -115,7 +115,7 @@ void TTaperForm::GenerateGCode()
     GenerationWarnings_ = result.Warnings;
     std::string text = JoinTextLines(result.Lines);
     ++ProgramSequence_;
-    if (result.Lines.size() > LinesBuiltInBackground && !StartingUp_) {
+    if (result.Lines.size() > LinesBuiltInBackground) {
         // Memo1 shows the previous program for the few milliseconds the new
         // one takes to build; every command waits for it.
         Background_->Start({ProgramSequence_, std::move(text), inputs, Tapers, RapidRate(inputs), Memo1->font()});
