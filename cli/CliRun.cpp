@@ -8,8 +8,11 @@
 #include "catalogue/FileRead.h"
 #include "catalogue/TextLines.h"
 #include "catalogue/LenientStrToFloat.h"
+#include "settings/FileLocations.h"
 #include "settings/SettingsStore.h"
 #include "toolpath/CheckReport.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -54,14 +57,14 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         return ExitDone;
     }
 
-    const CatalogueLoadResult catalogue =
-        LoadCatalogueFile(options.CataloguePath.value_or((programFolder / "Tapers.csv").string()));
+    const FileLocations files = LocateFiles(programFolder, UserConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    const CatalogueLoadResult catalogue = LoadCatalogueFile(options.CataloguePath.value_or(files.Catalogue.string()));
     if (catalogue.Error) {
         err << CommandName << *catalogue.Error << "\n";
         return ExitBadInput;
     }
     SettingsLoadResult settings =
-        LoadSettingsFile(options.SettingsPath.value_or((programFolder / "Data.ini").string()));
+        LoadSettingsFile(options.SettingsPath.value_or(files.Settings.string()));
     if (settings.Error) {
         err << CommandName << *settings.Error << "\n";
         return ExitBadInput;

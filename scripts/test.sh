@@ -4,5 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 "$root/scripts/build.sh" all
+# The package test builds and checks the Debian package with these.
+"$root/scripts/ensure-packages.sh" dpkg-dev file lintian desktop-file-utils appstream
 cd "$root/build/all"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

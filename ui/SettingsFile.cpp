@@ -19,6 +19,8 @@ std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs
     const std::string text =
         WriteSettingsText(std::string_view(existing.constData(), existing.size()), inputs, toolpath, placement);
 
+    // A per-user settings folder is made on the first save.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     const auto reason = SaveWholeFile(path, QByteArray::fromStdString(text));
     if (!reason) {
         return std::nullopt;

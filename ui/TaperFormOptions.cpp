@@ -1,23 +1,28 @@
 #include "TaperFormOptions.h"
 
+#include "settings/FileLocations.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <memory>
 
 TaperFormOptions TaperFormOptions::BesideExecutable()
 {
-    const QDir folder(QCoreApplication::applicationDirPath());
+    const FileLocations files =
+        LocateFiles(QCoreApplication::applicationDirPath().toStdString(),
+                    QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
     TaperFormOptions options;
-    options.CataloguePath = folder.filePath("Tapers.csv");
-    options.SettingsPath = folder.filePath("Data.ini");
-    options.HelpPath = folder.filePath("ExternalTaperInstructions.pdf");
+    options.CataloguePath = QString::fromStdString(files.Catalogue.string());
+    options.SettingsPath = QString::fromStdString(files.Settings.string());
+    options.HelpPath = QString::fromStdString(files.Help.string());
     options.ReportError = [](const QString& message) {
-        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
+        QMessageBox::critical(QApplication::activeWindow(), MessageTitle, message);
     };
     options.AskSaveFileName = [](QWidget* owner) {
         const std::unique_ptr<QFileDialog> dialog(CreateSaveDialog(owner));

@@ -7,6 +7,9 @@
 class QFileDialog;
 class QWidget;
 
+// The title of the application's message boxes.
+inline constexpr const char* MessageTitle = "Taper G Code";
+
 // Where the window finds its files, and the seams through which it reaches
 // the user and the desktop. The defaults are the real ones; tests replace
 // them so that no modal dialog or viewer ever opens.
@@ -26,7 +29,8 @@ struct TaperFormOptions {
     // says whether the desktop took it: false when no viewer is set up.
     std::function<bool(const QString& path)> OpenDocument;
 
-    // The three files beside the running executable, and the real dialogs.
+    // The files where the running executable finds them (beside it, or as
+    // installed, with Data.ini per user), and the real dialogs.
     static TaperFormOptions BesideExecutable();
 };
 

@@ -8,15 +8,16 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Taper G Code");
+    // The name is the folder of the per-user settings (~/.config/taper-gcode).
+    QApplication::setApplicationName("taper-gcode");
     try {
         TTaperForm TaperForm;
         TaperForm.show();
         return QApplication::exec();
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, MessageTitle, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        QMessageBox::critical(nullptr, QApplication::applicationName(), QString());
+        QMessageBox::critical(nullptr, MessageTitle, QString());
     }
     return 1;
 }
