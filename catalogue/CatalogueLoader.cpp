@@ -8,6 +8,7 @@
 #include "Units.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,9 +35,14 @@ taper ParseCatalogueRecord(std::string_view line)
     entry.InchesInFile = factor != 1.0;
 
     const auto readNumber = [&](double columnDefault) {
-        const double value = LenientStrToFloat(FieldBefore(rest, ','), columnDefault, CatalogueDecimalSeparator);
+        double value = LenientStrToFloat(FieldBefore(rest, ','), columnDefault, CatalogueDecimalSeparator) * factor;
         rest = TextAfter(rest, ',');
-        return value * factor;
+        // A number that overflows in millimetres (1e308 inches) is as
+        // unreadable as no number at all.
+        if (!std::isfinite(value)) {
+            value = columnDefault * factor;
+        }
+        return value;
     };
     entry.Length = readNumber(BuiltInLength);
     entry.SmallDiameter = readNumber(BuiltInSmallDiameter);
@@ -56,6 +62,35 @@ TaperCatalogue ParseCatalogue(const std::vector<std::string>& fileLines)
     return TaperCatalogue(std::move(entries));
 }
 
+namespace {
+
+// Reads the records of a decoded file line by line, without splitting the
+// whole text first, and stops after MostCatalogueEntries.
+bool ParseCatalogueText(std::string_view text, std::vector<taper>& entries)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
+            ++end;
+        }
+        const std::string_view line = text.substr(start, end - start);
+        if (!line.starts_with('#')) {
+            if (entries.size() == MostCatalogueEntries) {
+                return false;
+            }
+            entries.push_back(ParseCatalogueRecord(line));
+        }
+        start = end;
+        if (start < text.size()) {
+            start += (text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n') ? 2 : 1;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 CatalogueLoadResult LoadCatalogueFile(const std::filesystem::path& path)
 {
     CatalogueLoadResult result{TaperCatalogue::WithBuiltInEntry(), std::nullopt};
@@ -66,9 +101,15 @@ CatalogueLoadResult LoadCatalogueFile(const std::filesystem::path& path)
     case FileReadResult::Outcome::Failed:
         result.Error = "Cannot read the taper catalogue \"" + path.string() + "\": " + file.Reason;
         break;
-    case FileReadResult::Outcome::Read:
-        result.Tapers = ParseCatalogue(SplitTextLines(DecodeTextFile(file.Bytes)));
+    case FileReadResult::Outcome::Read: {
+        std::vector<taper> entries;
+        if (!ParseCatalogueText(DecodeTextFile(file.Bytes), entries)) {
+            result.Warning = "The taper catalogue \"" + path.string() + "\" has more than " +
+                             std::to_string(MostCatalogueEntries) + " entries: the rest of the file was not read.";
+        }
+        result.Tapers = TaperCatalogue(std::move(entries));
         break;
+    }
     }
     return result;
 }

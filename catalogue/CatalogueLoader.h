@@ -27,9 +27,14 @@ TaperCatalogue ParseCatalogue(const std::vector<std::string>& fileLines);
 // The entry one record line gives.
 taper ParseCatalogueRecord(std::string_view line);
 
+// The most entries read from one file: a catalogue of real tapers has a few
+// dozen, and a damaged file (50 MB of line breaks) must not take gigabytes.
+inline constexpr std::size_t MostCatalogueEntries = 10000;
+
 struct CatalogueLoadResult {
     TaperCatalogue Tapers;
     std::optional<std::string> Error; // set when the file exists but cannot be read
+    std::optional<std::string> Warning = std::nullopt; // set when the file was read only in part
 };
 
 // Missing file: the built-in entry alone. Unreadable file: the built-in

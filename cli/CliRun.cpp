@@ -12,7 +12,9 @@
 #include "settings/SettingsStore.h"
 #include "toolpath/CheckReport.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -63,6 +65,9 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         err << CommandName << *catalogue.Error << "\n";
         return ExitBadInput;
     }
+    if (catalogue.Warning) {
+        err << CommandName << "warning: " << *catalogue.Warning << "\n";
+    }
     SettingsLoadResult settings =
         LoadSettingsFile(options.SettingsPath.value_or(files.Settings.string()));
     if (settings.Error) {
@@ -109,7 +114,15 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         for (const std::string& line : program.Lines) {
             out << line << '\n';
         }
+        errno = 0;
         out.flush();
+        // A program that did not reach its reader (a full disk, /dev/full)
+        // is a failure, never a success.
+        if (!out) {
+            err << CommandName << "Cannot write the program to standard output: "
+                << std::strerror(errno != 0 ? errno : EIO) << "\n";
+            return ExitBadInput;
+        }
     }
     for (const std::string& warning : program.Warnings) {
         err << CommandName << "warning: " << warning << "\n";

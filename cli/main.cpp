@@ -1,6 +1,7 @@
 #include "CliRun.h"
 
 #include <clocale>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 
@@ -20,6 +21,9 @@ std::filesystem::path ProgramFolder(const char* argv0)
 
 int main(int argc, char** argv)
 {
+    // A file-size limit makes a too-long write fail with EFBIG, reported like
+    // any other failed write, instead of killing the command unannounced.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The regional settings decide how numbers in the inputs are read (and
     // how header letters are upper-cased).
     std::setlocale(LC_ALL, "");

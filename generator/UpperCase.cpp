@@ -20,7 +20,11 @@ std::string UpperCaseLine(std::string_view line)
         for (std::size_t i = 1; i < length; ++i) {
             codePoint = (codePoint << 6) | (static_cast<unsigned char>(line[at + i]) & 0x3F);
         }
-        const auto mapped = static_cast<char32_t>(std::towupper(static_cast<std::wint_t>(codePoint)));
+        // G-code's own letters never follow regional rules: under Turkish
+        // ones "i" would become a dotted capital I no controller reads.
+        const auto mapped = (codePoint >= U'a' && codePoint <= U'z')
+                                ? codePoint - (U'a' - U'A')
+                                : static_cast<char32_t>(std::towupper(static_cast<std::wint_t>(codePoint)));
         AppendUtf8(upper, mapped);
         at += length;
     }

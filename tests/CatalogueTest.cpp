@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(FieldSplitTest, FieldBeforeSkipsLeadingDelimitersAndTextAfterDoesNot)
@@ -162,6 +164,26 @@ TEST(CatalogueFileTest, EmptyFileGivesAnEmptyCatalogue)
 {
     ScratchFolder folder;
     EXPECT_EQ(LoadCatalogueFile(folder.Write("Tapers.csv", "")).Tapers.Count(), 0);
+}
+
+TEST(CatalogueTest, NumbersThatOverflowInMillimetresAreUnreadable)
+{
+    const taper entry = ParseCatalogueRecord("x,in,1e308,1,2");
+    EXPECT_TRUE(std::isfinite(entry.Length));
+    EXPECT_DOUBLE_EQ(entry.Length, BuiltInLength * 25.4) << "the column's default, as for any unreadable number";
+    EXPECT_DOUBLE_EQ(entry.SmallDiameter, 25.4);
+}
+
+TEST(CatalogueTest, AFileOfEndlessLinesIsReadToTheCapAndSaysSo)
+{
+    ScratchFolder folder;
+    const auto path = folder.Write("Tapers.csv", "#only breaks follow\n" + std::string(30000, '\r'));
+    const CatalogueLoadResult result = LoadCatalogueFile(path);
+    EXPECT_EQ(result.Tapers.Count(), static_cast<int>(MostCatalogueEntries));
+    ASSERT_TRUE(result.Warning);
+    EXPECT_NE(result.Warning->find("the rest of the file was not read"), std::string::npos);
+    EXPECT_FALSE(result.Error);
+    EXPECT_FALSE(LoadCatalogueFile(folder.Write("Small.csv", "a,mm,1,1,2\n")).Warning);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
+
 namespace {
 
 struct CommandRun {
@@ -232,6 +234,57 @@ TEST(CliProcessTest, TheProgramReportsThroughItsStreamsAndStatus)
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(out, "G90 G21 G7 G94 \nG00 X31.0000 Z1.0000\nF1\n");
     EXPECT_EQ(ReadBytes(err), "taper-gcode-cli: Floating point division by zero\n");
+}
+
+// Runs the command through the shell, with `before` (a ulimit, say) ahead
+// of it; returns the exit status, or 128 + the signal that ended it.
+int RunShell(const std::string& before, const std::string& arguments, const std::filesystem::path& err)
+{
+    const std::string command = "bash -c \"" + before + " exec '" + CLI_PATH + "' " + arguments + " 2>'" +
+                                err.string() + "'\"";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(CliProcessTest, AProgramThatCannotBeWrittenIsAFailure)
+{
+    ScratchFolder folder;
+    const auto err = folder.Path() / "err.txt";
+    const std::string catalogue = "--catalogue '" + (folder.Path() / "none.csv").string() + "'";
+    EXPECT_EQ(RunShell("", catalogue + " >/dev/full", err), 2);
+    EXPECT_EQ(ReadBytes(err), "taper-gcode-cli: Cannot write the program to standard output: No space left on device\n");
+
+    // A file-size limit fails the write (EFBIG) instead of killing the
+    // command with SIGXFSZ; the old file stays whole.
+    const auto settings = folder.Write("in.ini", "[Quillbrook]\nStartpointX=300\n");
+    const auto output = folder.Write("out.nc", "old\r\n");
+    EXPECT_EQ(RunShell("ulimit -f 8;", catalogue + " --settings '" + settings.string() + "' --output '" + output.string() + "'", err), 2);
+    EXPECT_NE(ReadBytes(err).find("File too large"), std::string::npos) << ReadBytes(err);
+    EXPECT_EQ(ReadBytes(output), "old\r\n");
+}
+
+TEST(CliTest, OutputFollowsLinksAndRefusesWhatIsNoRegularFile)
+{
+    ScratchFolder folder;
+    const auto target = folder.Write("target.nc", "old\r\n");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("target.nc", folder.Path() / "link.nc");
+    const CommandRun throughLink = RunCommand({"--output", (folder.Path() / "link.nc").string()}, folder);
+    EXPECT_EQ(throughLink.Status, 0) << throughLink.Err;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "link.nc")) << "the link stays a link";
+    EXPECT_TRUE(ReadBytes(target).starts_with("(WARNING. BAR DIAMETER TOO SMALL")) << "its target has the program";
+    EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const auto fifo = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("pipe", folder.Path() / "to-pipe.nc");
+    for (const char* name : {"pipe", "to-pipe.nc"}) {
+        const CommandRun refused = RunCommand({"--output", (folder.Path() / name).string()}, folder);
+        EXPECT_EQ(refused.Status, 2) << name;
+        EXPECT_NE(refused.Err.find("It is not a regular file."), std::string::npos) << refused.Err;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo)) << "the pipe is left as it was";
 }
 
 } // namespace

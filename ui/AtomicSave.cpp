@@ -11,7 +11,17 @@ std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& cont
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return file.errorString();
     }
-    if (file.write(contents) != contents.size() || !file.commit()) {
+    // A short write records no error: write the rest until the system says
+    // why it stops ("No space left on device", "File too large").
+    qint64 written = 0;
+    while (written < contents.size()) {
+        const qint64 count = file.write(contents.constData() + written, contents.size() - written);
+        if (count <= 0) {
+            break;
+        }
+        written += count;
+    }
+    if (written != contents.size() || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return reason;

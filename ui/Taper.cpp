@@ -47,6 +47,9 @@ void TTaperForm::FormCreate()
     StartingUp_ = true;
     const CatalogueLoadResult catalogue = LoadCatalogueFile(Options_.CataloguePath.toStdString());
     Tapers = catalogue.Tapers;
+    if (catalogue.Warning) {
+        ReportError(QString::fromStdString(*catalogue.Warning));
+    }
     if (catalogue.Error) {
         ReportError(QString::fromStdString(*catalogue.Error));
     }
