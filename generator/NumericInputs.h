@@ -19,6 +19,12 @@ inline constexpr NumericInput NumericInputs[] = {
     {&ProgramInputs::Feedrate, 1},    {&ProgramInputs::RoughingDOC, 0.5}, {&ProgramInputs::FinishDOC, 0.05},
 };
 
+// The inputs with the decimal point of every number text replaced by the
+// regional separator: a first start shows its default values the way the
+// operator types numbers, so they read as they show ("-1,0" with a decimal
+// comma, where "-1.0" would be no number).
+ProgramInputs WithDecimalSeparator(ProgramInputs inputs, const std::string& separator);
+
 constexpr double NumericDefault(std::string ProgramInputs::*text)
 {
     for (const NumericInput& input : NumericInputs) {

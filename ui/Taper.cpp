@@ -5,11 +5,14 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/TextLines.h"
 #include "generator/GenerateGCode.h"
+#include "generator/NumericInputs.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QLocale>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,11 +77,13 @@ void TTaperForm::FillTaperList()
 
 void TTaperForm::LoadSettings()
 {
+    const bool firstStart = !QFileInfo::exists(Options_.SettingsPath);
     const SettingsLoadResult settings = LoadSettingsFile(Options_.SettingsPath.toStdString());
     if (settings.Error) {
         ReportError(QString::fromStdString(*settings.Error));
     }
-    ApplyInputs(settings.Inputs);
+    ApplyInputs(firstStart ? WithDecimalSeparator(settings.Inputs, QLocale().decimalPoint().toStdString())
+                           : settings.Inputs);
     RestoreToolpathPanel(settings.Toolpath);
     RestorePlacement(settings.Placement);
 }

@@ -6,6 +6,10 @@
 #include "generator/ProgramFile.h"
 
 #include <QAction>
+
+#include <cerrno>
+#include <cstring>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -103,7 +107,7 @@ TEST_F(MenuTest, FailedSaveReportsAndLeavesTheEarlierFileWhole)
     }
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_TRUE(Errors[0].starts_with("Cannot create file \"" + target.string() + "\". ")) << Errors[0];
-    EXPECT_NE(Errors[0].find("File too large"), std::string::npos) << "the system's reason, not \"Unknown error\"";
+    EXPECT_NE(Errors[0].find(std::strerror(EFBIG)), std::string::npos) << "the system's reason, not \"Unknown error\"";
     EXPECT_EQ(ReadBytes(target), "earlier program\r\n");
     EXPECT_EQ(Program(), before);
 

@@ -79,7 +79,7 @@ TEST_F(ToolpathPanelTest, HandEditsAreCheckedAfterAPause)
     EXPECT_EQ(CursorLine(), 1) << "a click on a finding selects its line";
     EXPECT_EQ(Memo()->textCursor().selectedText(), "G00 X10 Z-10");
 
-    Type("StartpointX", "20.0");
+    Type("StartpointX", "21");
     EXPECT_EQ(FirstCheckLine().toStdString(), CleanCheckText) << "an input change writes and checks anew";
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 
 namespace {
@@ -35,7 +36,8 @@ TEST_F(WindowTest, FirstStartShowsTheDefaultsAndTheirEnablingRules)
         {"CylinderX", "18.5"},         {"CylinderZ", "5"},    {"Feedrate", "1"},     {"RoughingDOC", "0.5"},
         {"FinishDOC", "0.05"}};
     for (const auto& [name, text] : texts) {
-        EXPECT_EQ(Edit(name)->text(), text) << name;
+        // Shown with the regional separator, so they read as they show.
+        EXPECT_EQ(Edit(name)->text(), QString(text).replace('.', QLocale().decimalPoint())) << name;
     }
     for (const char* name : {"NumberLines", "HideComments", "Waypoint", "Faced", "Cylinder"}) {
         EXPECT_FALSE(Check(name)->isChecked()) << name;
@@ -256,7 +258,9 @@ TEST_F(WindowTest, RestoringTheSettingsRegeneratesNothingHalfway)
 {
     // With the cylinder restored before its length, an inch job would be
     // generated once with the design's 5 in cylinder, longer than the taper.
-    Folder.Write("Data.ini", "[Quillbrook]\nUnits=1\nCylinder=1\nCylinderX=0.7\nCylinderZ=0.5\nStartpointX=1.2\n");
+    const std::string point = QLocale().decimalPoint().toStdString(); // the numbers as the operator types them
+    Folder.Write("Data.ini", "[Quillbrook]\nUnits=1\nCylinder=1\nCylinderX=0" + point + "7\nCylinderZ=0" + point +
+                                 "5\nStartpointX=1" + point + "2\n");
     Open();
     EXPECT_TRUE(Errors.empty()) << Errors.front();
     EXPECT_TRUE(Program().contains("(Cylinder size:  X0.7000  Z0.5000 )"));

@@ -1,0 +1,13 @@
+#include "NumericInputs.h"
+
+ProgramInputs WithDecimalSeparator(ProgramInputs inputs, const std::string& separator)
+{
+    for (const NumericInput& input : NumericInputs) {
+        std::string& text = inputs.*input.Text;
+        if (const std::size_t point = text.find('.'); point != std::string::npos) {
+            text.replace(point, 1, separator);
+        }
+    }
+    inputs.DecimalSeparator = separator;
+    return inputs;
+}
