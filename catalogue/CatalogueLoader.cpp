@@ -91,25 +91,29 @@ bool ParseCatalogueText(std::string_view text, std::vector<taper>& entries)
 
 } // namespace
 
-CatalogueLoadResult LoadCatalogueFile(const std::filesystem::path& path)
+CatalogueLoadResult ReadCatalogueBytes(std::string_view bytes, const std::filesystem::path& path)
 {
     CatalogueLoadResult result{TaperCatalogue::WithBuiltInEntry(), std::nullopt};
+    std::vector<taper> entries;
+    if (!ParseCatalogueText(DecodeTextFile(bytes), entries)) {
+        result.Warning = "The taper catalogue \"" + path.string() + "\" has more than " +
+                         std::to_string(MostCatalogueEntries) + " entries: the rest of the file was not read.";
+    }
+    result.Tapers = TaperCatalogue(std::move(entries));
+    return result;
+}
+
+CatalogueLoadResult LoadCatalogueFile(const std::filesystem::path& path)
+{
     const FileReadResult file = ReadWholeFile(path);
     switch (file.Status) {
     case FileReadResult::Outcome::Missing:
         break;
     case FileReadResult::Outcome::Failed:
-        result.Error = "Cannot read the taper catalogue \"" + path.string() + "\": " + file.Reason;
-        break;
-    case FileReadResult::Outcome::Read: {
-        std::vector<taper> entries;
-        if (!ParseCatalogueText(DecodeTextFile(file.Bytes), entries)) {
-            result.Warning = "The taper catalogue \"" + path.string() + "\" has more than " +
-                             std::to_string(MostCatalogueEntries) + " entries: the rest of the file was not read.";
-        }
-        result.Tapers = TaperCatalogue(std::move(entries));
-        break;
+        return {TaperCatalogue::WithBuiltInEntry(),
+                "Cannot read the taper catalogue \"" + path.string() + "\": " + file.Reason};
+    case FileReadResult::Outcome::Read:
+        return ReadCatalogueBytes(file.Bytes, path);
     }
-    }
-    return result;
+    return {TaperCatalogue::WithBuiltInEntry(), std::nullopt};
 }

@@ -37,6 +37,10 @@ struct CatalogueLoadResult {
     std::optional<std::string> Warning = std::nullopt; // set when the file was read only in part
 };
 
+// The catalogue in a file's bytes (any encoding the file may use); `path`
+// names the file in messages.
+CatalogueLoadResult ReadCatalogueBytes(std::string_view bytes, const std::filesystem::path& path);
+
 // Missing file: the built-in entry alone. Unreadable file: the built-in
 // entry alone, and an error naming the file and the reason.
 CatalogueLoadResult LoadCatalogueFile(const std::filesystem::path& path);

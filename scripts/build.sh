@@ -2,6 +2,7 @@
 # Configures and builds into a folder of ./build.
 #   build.sh tool    the programs alone, into build/tool
 #   build.sh all     programs, tests and benchmarks, into build/all
+#   build.sh sanitize  programs and tests under ASan and UBSan, into build/sanitize
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 scope="${1:-all}"
@@ -10,7 +11,8 @@ tool_packages=(cmake make g++ pkg-config libsimpleini-dev libicu-dev qt6-base-de
 case "$scope" in
     tool) packages=("${tool_packages[@]}"); options=(-DTAPER_BUILD_TESTS=OFF -DTAPER_BUILD_BENCH=OFF) ;;
     all) packages=("${tool_packages[@]}" libgtest-dev libbenchmark-dev); options=() ;;
-    *) echo "usage: build.sh tool|all" >&2; exit 2 ;;
+    sanitize) packages=("${tool_packages[@]}" libgtest-dev); options=(-DTAPER_SANITIZE=ON -DTAPER_BUILD_BENCH=OFF) ;;
+    *) echo "usage: build.sh tool|all|sanitize" >&2; exit 2 ;;
 esac
 
 "$root/scripts/ensure-packages.sh" "${packages[@]}"
