@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "TestFiles.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/FieldSplit.h"
@@ -28,6 +29,8 @@ struct RecordCase {
     double LargeDiameter;
 };
 
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.Line; }
+
 class CatalogueRecordTest : public testing::TestWithParam<RecordCase> {};
 
 TEST_P(CatalogueRecordTest, GivesTheEntry)
@@ -54,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RecordCase{"", "", 2133.6, 504.448826, 611.53421},
                     RecordCase{" ", " ", 2133.6, 504.448826, 611.53421},
                     RecordCase{" #x,mm,1,2,3", " #x", 1, 2, 3},
-                    RecordCase{"B,mm,12.5mm,abc,-,extra,fields", "B", 12.5, 19.86019, 24.07615}));
+                    RecordCase{"B,mm,12.5mm,abc,-,extra,fields", "B", 12.5, 19.86019, 24.07615}),
+    [](const auto& info) { return CaseName(info.param.Line, info.index); });
 
 TEST(CatalogueTest, CommentLinesAreSkippedAndTheBuiltInEntryGoes)
 {
@@ -107,6 +111,8 @@ struct EncodingCase {
     std::string Name;
 };
 
+void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.Description; }
+
 class CatalogueEncodingTest : public testing::TestWithParam<EncodingCase> {};
 
 TEST_P(CatalogueEncodingTest, ReadsTheNames)
@@ -137,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodingCase{"UTF-8 with mark", "\xEF\xBB\xBF" "D\xC3\xBC,mm,1,2,12.5\r\nB\r\n", "D\xC3\xBC"},
                     EncodingCase{"Latin-1 bytes", "D\xFC,mm,1,2,12.5\rB", "D\xC3\xBC"},
                     EncodingCase{"UTF-16 little-endian", Utf16LeBytes, "D\xC3\xBC"},
-                    EncodingCase{"UTF-16 big-endian", Utf16BeBytes, "D\xC3\xBC"}));
+                    EncodingCase{"UTF-16 big-endian", Utf16BeBytes, "D\xC3\xBC"}),
+    NameFromDescription());
 
 TEST(CatalogueFileTest, MissingFileKeepsTheBuiltInEntry)
 {

@@ -1,3 +1,5 @@
+#include "CaseNames.h"
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "cli/CliRun.h"
 
@@ -47,6 +49,8 @@ struct BadArgumentsCase {
     const char* Message;
 };
 
+void PrintTo(const BadArgumentsCase& c, std::ostream* os) { *os << testing::PrintToString(c.Arguments); }
+
 class CliBadArgumentsTest : public testing::TestWithParam<BadArgumentsCase> {};
 
 TEST_P(CliBadArgumentsTest, ExitsWithStatusTwo)
@@ -64,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgumentsCase{{"--settings"}, "--settings needs a value"},
                     BadArgumentsCase{{"--output", "a", "--output=b"}, "--output is given twice"},
                     BadArgumentsCase{{"--decimal-separator", ",,"}, "exactly one character"},
-                    BadArgumentsCase{{"--decimal-separator="}, "exactly one character"}));
+                    BadArgumentsCase{{"--decimal-separator="}, "exactly one character"}),
+    [](const auto& info) { return CaseName(testing::PrintToString(info.param.Arguments), info.index); });
 
 TEST(CliTest, UnreadableFilesExitWithStatusTwo)
 {
@@ -190,20 +195,23 @@ TEST(CliTest, FailedReplaceLeavesNoTemporaryFileBehind)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "only the folder part.nc";
 }
 
-TEST(CliTest, OutputIntoAReadOnlyFolderLeavesTheOldFileUntouched)
+TEST(CliTest, AWriteThatFailsPartWayLeavesTheOldFileUntouched)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders";
-    }
+    // A file-size limit fails the write after 64 bytes, for root too: the
+    // stand-in for a disk that fills while the program is written.
     ScratchFolder folder;
     folder.Write("Data.ini", "[Quillbrook]\nHideComments=1\nStartpointX=30\n");
     const auto output = folder.Write("part.nc", "old program\r\n");
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const CommandRun denied = RunCommand({"--output", output.string()}, folder);
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(denied.Status, 2);
-    EXPECT_NE(denied.Err.find("Cannot create file \"" + output.string() + "\""), std::string::npos) << denied.Err;
+    CommandRun failed;
+    {
+        FileSizeLimit limit(64);
+        failed = RunCommand({"--output", output.string()}, folder);
+    }
+    EXPECT_EQ(failed.Status, 2);
+    EXPECT_NE(failed.Err.find("Cannot create file \"" + output.string() + "\". File too large"), std::string::npos)
+        << failed.Err;
     EXPECT_EQ(ReadBytes(output), "old program\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2) << "no temporary file is left";
 }
 
 TEST(CliTest, OutputIntoAMissingFolderFailsWithStatusTwo)

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "ProgramLines.h"
 #include "catalogue/TaperCatalogue.h"
 #include "generator/CutParameters.h"
@@ -31,6 +32,8 @@ struct FieldCase {
     double CutParameters::*Field;
     double Expected;
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.Description; }
 
 class CutParameterFieldTest : public testing::TestWithParam<FieldCase> {};
 
@@ -68,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"empty finishing depth", &I::FinishDOC, "", &P::FinishDOC, 0.05},
         FieldCase{"letters dropped", &I::StartpointX, "12mm", &P::StartpointX, 12},
         FieldCase{"a comma with a point separator", &I::StartpointX, "1,5", &P::StartpointX, 15},
-        FieldCase{"way-point keeps its sign", &I::WaypointZ, "-7", &P::WaypointZ, -7}));
+        FieldCase{"way-point keeps its sign", &I::WaypointZ, "-7", &P::WaypointZ, -7}),
+    NameFromDescription());
 
 TEST(CutParametersTest, TaperIsConvertedToTheProgramsUnitAndXMode)
 {
@@ -90,6 +94,8 @@ struct WarningCase {
     bool Warned;
 };
 
+void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.Description; }
+
 class BarDiameterWarningTest : public testing::TestWithParam<WarningCase> {};
 
 TEST_P(BarDiameterWarningTest, WarnsWhenTheBarIsThinnerThanTheLargeEnd)
@@ -109,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Bars, BarDiameterWarningTest,
                                          WarningCase{"just below", "23.9999", 0, 0, true},
                                          WarningCase{"radius mode", "12.5", 1, 0, false},
                                          WarningCase{"inches, start not converted", "0.95", 0, 1, false},
-                                         WarningCase{"inches, thinner", "0.94", 0, 1, true}));
+                                         WarningCase{"inches, thinner", "0.94", 0, 1, true}),
+    NameFromDescription());
 
 TEST(CutParametersTest, WarningIsACodeLineEvenWithCommentsHidden)
 {

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "ProgramLines.h"
 #include "generator/CylinderCycle.h"
 #include "generator/FacingCycle.h"
@@ -50,6 +51,8 @@ struct FacingPassCase {
     const char* FinishingCut;
 };
 
+void PrintTo(const FacingPassCase& c, std::ostream* os) { *os << c.Description; }
+
 class FacingPassesTest : public testing::TestWithParam<FacingPassCase> {};
 
 TEST_P(FacingPassesTest, WritesThePassesAsTheArithmeticGives)
@@ -88,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         FacingPassCase{"floor above the start by more than a depth: pass number 0", 0, 0.5, 1.2,
                        {"(Face Roughing Loop 0 )", "G01 X-1.2000 Z1.2000"}, "G01 X-1.2000 Z0.0000"},
         FacingPassCase{"floor above the start by whole depths: finishing cut only", 0, 0.5, 1.0, {},
-                       "G01 X-1.0000 Z0.0000"}));
+                       "G01 X-1.0000 Z0.0000"}),
+    NameFromDescription());
 
 TEST(FacingCycleTest, ZeroRoughingDepthStopsBeforeAnyLine)
 {
@@ -108,6 +112,8 @@ struct PassLimitCase {
     double FaceZ;
     const char* MessageStart;
 };
+
+void PrintTo(const PassLimitCase& c, std::ostream* os) { *os << c.Description; }
 
 class FacingPassLimitTest : public testing::TestWithParam<PassLimitCase> {};
 
@@ -130,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         PassLimitCase{"beyond a 32-bit count, negative", 1e-12, 1000,
                       "Facing cycle: the number of roughing passes is out of range"},
         PassLimitCase{"no finite quotient", 1e-300, -1e300,
-                      "Facing cycle: the number of roughing passes cannot be worked out"}));
+                      "Facing cycle: the number of roughing passes cannot be worked out"}),
+    NameFromDescription());
 
 TEST(FacingCycleTest, TenThousandPassesAreStillWritten)
 {

@@ -7,7 +7,9 @@
 
 // Each folder under tests/golden is one case: the Data.ini and Tapers.csv
 // beside the program (either may be missing), optional extra command-line
-// arguments one per line in `arguments`, and the saved program expected.nc.
+// arguments one per line in `arguments`, the saved program expected.nc, and
+// the command's exit status and standard error (expected.status,
+// expected.stderr).
 // The cases hold whole programs, checked line by line against hand-worked
 // examples and by a G-code interpreter when they were made.
 inline const std::filesystem::path GoldenFolder = GOLDEN_DIR;

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "catalogue/LenientStrToFloat.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@ struct ReadCase {
     const char* Separator;
     double Expected;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << testing::PrintToString(std::string(c.Text)) << " with " << c.Separator; }
 
 class LenientStrToFloatTest : public testing::TestWithParam<ReadCase> {};
 
@@ -41,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A decimal comma in the regional settings.
         ReadCase{"1,5", ",", 1.5}, ReadCase{"-0,05", ",", -0.05}, ReadCase{"1.5", ",", Default},
         // The regional separator survives the dropping of foreign characters.
-        ReadCase{"12,5mm", ",", 12.5}, ReadCase{"12\xD9\xAB" "5 mm", "\xD9\xAB", 12.5}));
+        ReadCase{"12,5mm", ",", 12.5}, ReadCase{"12\xD9\xAB" "5 mm", "\xD9\xAB", 12.5}),
+    [](const auto& info) { return CaseName(std::string(info.param.Text) + " with " + info.param.Separator, info.index); });
 
 } // namespace

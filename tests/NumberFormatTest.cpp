@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "ReferenceNumberFormat.h"
 #include "generator/NumberFormat.h"
 
@@ -15,6 +16,8 @@ struct FormatCase {
     double Value;
     const char* Expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.Expected; }
 
 class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
 
@@ -52,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{Coordinate, 99999.99995, "99999.9999"},
         // Values the patterns cannot express.
         FormatCase{Coordinate, std::nan(""), "NAN"}, FormatCase{Coordinate, Inf, "INF"},
-        FormatCase{FineCoordinate, -Inf, "-INF"}));
+        FormatCase{FineCoordinate, -Inf, "-INF"}),
+    [](const auto& info) { return CaseName(info.param.Expected, info.index); });
 
 // The formatter against the printf model it replaced, on values of every
 // kind: any bit pattern, every magnitude, typed halves, coordinates, binary

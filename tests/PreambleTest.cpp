@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "ProgramLines.h"
 #include "catalogue/TaperCatalogue.h"
 #include "generator/GenerateGCode.h"
@@ -73,6 +74,8 @@ struct BlockIncrementCase {
     const char* SecondLine;
 };
 
+void PrintTo(const BlockIncrementCase& c, std::ostream* os) { *os << "increment " << testing::PrintToString(std::string(c.Text)); }
+
 class BlockIncrementTest : public testing::TestWithParam<BlockIncrementCase> {};
 
 TEST_P(BlockIncrementTest, NumbersFromTheIncrement)
@@ -96,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, BlockIncrementTest,
                                          BlockIncrementCase{"99999999999", "N1 G90 G21 G7 G94 ",
                                                             "N2 G00 X31.0000 Z1.0000"},
                                          BlockIncrementCase{"2147483647", "N2147483647 G90 G21 G7 G94 ",
-                                                            "N4294967294 G00 X31.0000 Z1.0000"}));
+                                                            "N4294967294 G00 X31.0000 Z1.0000"}),
+    [](const auto& info) { return CaseName(std::string("increment ") + info.param.Text, info.index); });
 
 TEST(LineWriterTest, ShownCommentsTakeNumbersAndHiddenOnesDoNot)
 {
@@ -118,6 +122,8 @@ struct TextBlockCase {
     Lines Expected;
 };
 
+void PrintTo(const TextBlockCase& c, std::ostream* os) { *os << c.Description; }
+
 class HeaderBlockTest : public testing::TestWithParam<TextBlockCase> {};
 
 TEST_P(HeaderBlockTest, WritesTheLinesUpperCased)
@@ -138,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextBlockCase{"one empty line", {""}, {"(Header)", "", "(End of Header)"}},
                     TextBlockCase{"upper-cased, blanks kept",
                                   {"g21 m30", "  ", "T0101 (ROUGH), x=1;"},
-                                  {"(Header)", "G21 M30", "  ", "T0101 (ROUGH), X=1;", "(End of Header)"}}));
+                                  {"(Header)", "G21 M30", "  ", "T0101 (ROUGH), X=1;", "(End of Header)"}}),
+    NameFromDescription());
 
 TEST(PreambleTest, FooterFollowsTheTaperCycle)
 {

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "settings/SettingsStore.h"
 #include "TestFiles.h"
 
@@ -21,6 +22,8 @@ struct ReadCase {
     const char* Ini;
     std::function<bool(const ProgramInputs&)> Holds;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.Description; }
 
 class ReadSettingsRuleTest : public testing::TestWithParam<ReadCase> {};
 
@@ -72,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Machine]\nController=Mazak\nOneAxisRapids=2\nProgramNumber=10000\n",
                  [](auto& i) { return i.Machine == MachineOptions{}; }},
         ReadCase{"a program number below 1 takes the default", "[Machine]\nProgramNumber=0\n",
-                 [](auto& i) { return i.Machine.ProgramNumber == 1000; }}));
+                 [](auto& i) { return i.Machine.ProgramNumber == 1000; }}),
+    NameFromDescription());
 
 TEST(WriteSettingsTest, FirstStartWritesEveryKeyInTableOrder)
 {

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "ProgramLines.h"
 #include "generator/ProgramLineWriter.h"
 #include "generator/TaperCycle.h"
@@ -137,6 +138,8 @@ struct TaperErrorCase {
     std::size_t LinesBefore;
 };
 
+void PrintTo(const TaperErrorCase& c, std::ostream* os) { *os << c.Description; }
+
 CutParameters With(CutParameters p, double CutParameters::*field, double value)
 {
     p.*field = value;
@@ -197,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
         TaperErrorCase{"10,001 passes", With(TaperExample(), &CutParameters::RoughingDOC, 0.0007), Diameter,
                        "Taper cycle: 10280 roughing passes asked for; at most 10000 are written in one cycle. "
                        "Increase the roughing depth of cut.",
-                       0}));
+                       0}),
+    NameFromDescription());
 
 TEST(DegreeFunctionsTest, UseDegrees)
 {

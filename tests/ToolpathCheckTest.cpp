@@ -179,6 +179,12 @@ TEST_P(GoldenCheckTest, ChecksCleanWhenTheBarIsLargeEnough)
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunCli(arguments, scratch.Path(), ".", out, err);
+    if (ReadBytes(caseFolder / "expected.status") != "0\n") {
+        // A program cut short by an error is no whole program to check
+        // clean; what it has must still be free of hazards.
+        EXPECT_NE(status, 3) << err.str();
+        return;
+    }
     const bool thinBar = ReadBytes(caseFolder / "expected.nc").find("BAR DIAMETER TOO SMALL") != std::string::npos;
     EXPECT_EQ(status, 0) << err.str();
     if (thinBar) {

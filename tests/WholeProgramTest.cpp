@@ -24,8 +24,11 @@ TEST_P(GoldenProgramTest, SavedProgramMatches)
     }
     std::ostringstream out;
     std::ostringstream err;
-    RunCli(arguments, scratch.Path(), ".", out, err);
+    const int status = RunCli(arguments, scratch.Path(), ".", out, err);
     EXPECT_EQ(ReadBytes(output), ReadBytes(caseFolder / "expected.nc")) << err.str();
+    // The exit status and standard error are part of the case too.
+    EXPECT_EQ(std::to_string(status) + "\n", ReadBytes(caseFolder / "expected.status"));
+    EXPECT_EQ(err.str(), ReadBytes(caseFolder / "expected.stderr"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenProgramTest, testing::ValuesIn(GoldenCases()),

@@ -1,4 +1,5 @@
-#include "FileSizeLimit.h"
+#include "../CaseNames.h"
+#include "../FileSizeLimit.h"
 #include "WindowFixture.h"
 #include "catalogue/TaperCatalogue.h"
 #include "catalogue/TextLines.h"
@@ -68,6 +69,8 @@ struct SaveCase {
     const char* Bytes;
 };
 
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.Description; }
+
 class SaveAsTest : public MenuTest, public testing::WithParamInterface<SaveCase> {};
 
 TEST_P(SaveAsTest, SavesTheTextAsItStands)
@@ -84,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, SaveAsTest,
                          testing::Values(SaveCase{"three lines", "G0 X1\nG1 Z-2\nM30", "G0 X1\r\nG1 Z-2\r\nM30\r\n"},
                                          SaveCase{"emptied by hand", "", ""},
                                          SaveCase{"an empty last line", "M30\n", "M30\r\n\r\n"},
-                                         SaveCase{"UTF-8, no mark", "(Fr\xC3\xA4se)", "(Fr\xC3\xA4se)\r\n"}));
+                                         SaveCase{"UTF-8, no mark", "(Fr\xC3\xA4se)", "(Fr\xC3\xA4se)\r\n"}),
+    NameFromDescription());
 
 TEST_F(MenuTest, CancelledSaveWritesNothing)
 {

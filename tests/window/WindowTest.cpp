@@ -1,4 +1,4 @@
-#include "FileSizeLimit.h"
+#include "../FileSizeLimit.h"
 #include "WindowFixture.h"
 #include "catalogue/TaperCatalogue.h"
 #include "generator/GenerateGCode.h"
