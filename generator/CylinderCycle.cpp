@@ -4,12 +4,10 @@
 #include "ProgramLineWriter.h"
 #include "RoughingPlan.h"
 
-void WriteCylinderCycle(CutParameters& p, ProgramLineWriter& writer)
+CylinderShape WriteCylinderCycle(const CutParameters& p, ProgramLineWriter& writer)
 {
     const CylinderShape shape = ShapeCylinder(p);
     const double shoulderZ = shape.ShoulderZ;
-    p.Length = shape.TaperLength;
-    p.SmallDiameter = shape.TaperSmallDiameter;
 
     const double floorX = p.CylinderX + p.FinishDOC;
     const RoughingPlan plan =
@@ -23,12 +21,7 @@ void WriteCylinderCycle(CutParameters& p, ProgramLineWriter& writer)
         writer.AddMove("G00", x + p.ClearanceX, shoulderZ + p.FinishDOC + p.ClearanceZ);
         writer.AddMove("G00", x + p.ClearanceX, frontZ);
     };
-    for (long long k = 1; k <= plan.FullPasses(); ++k) {
-        roughingPass(k, plan.FullPassAt(k));
-    }
-    if (plan.PartialPass) {
-        roughingPass(plan.PartialPassNumber(), plan.PartialPassAt());
-    }
+    ForEachPass(plan, roughingPass);
 
     writer.AddCommentLine("(Cylinder Finishing Cut)");
     writer.AddMove("G00", p.CylinderX, frontZ);
@@ -36,5 +29,5 @@ void WriteCylinderCycle(CutParameters& p, ProgramLineWriter& writer)
     writer.AddMove("G01", p.StartpointX + p.ClearanceX, shoulderZ);
     writer.AddMove("G00", p.StartpointX, shoulderZ + p.ClearanceZ);
 
-    p.StartpointZ = shoulderZ;
+    return shape;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CutParameters.h"
+#include "FinishedShape.h"
 
 class ProgramLineWriter;
 
 // Leaves a plain cylinder of CylinderX by CylinderZ at the free end, in
 // front of the taper: the taper is shortened from its small end (keeping its
 // slope and large end), the cylinder is roughed along Z at falling X and
-// finished, and the working start Z moves to the shoulder.
-void WriteCylinderCycle(CutParameters& p, ProgramLineWriter& writer);
+// finished. Returns the shortened taper: its start at the shoulder, its
+// length and its small diameter there.
+[[nodiscard]] CylinderShape WriteCylinderCycle(const CutParameters& p, ProgramLineWriter& writer);

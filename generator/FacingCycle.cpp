@@ -4,7 +4,7 @@
 #include "ProgramLineWriter.h"
 #include "RoughingPlan.h"
 
-void WriteFacingCycle(CutParameters& p, ProgramLineWriter& writer)
+double WriteFacingCycle(const CutParameters& p, ProgramLineWriter& writer)
 {
     const double floorZ = p.FaceZ + p.FinishDOC;
     const RoughingPlan plan =
@@ -22,12 +22,7 @@ void WriteFacingCycle(CutParameters& p, ProgramLineWriter& writer)
         writer.AddMove("G00", p.ClearanceX, z + p.ClearanceZ);
         writer.AddMove("G00", outsideX, z + p.ClearanceZ);
     };
-    for (long long k = 1; k <= plan.FullPasses(); ++k) {
-        roughingPass(k, plan.FullPassAt(k));
-    }
-    if (plan.PartialPass) {
-        roughingPass(plan.PartialPassNumber(), plan.PartialPassAt());
-    }
+    ForEachPass(plan, roughingPass);
 
     // The lift off the finished face is fed, not rapid, so the tool does not
     // drag across the new surface.
@@ -37,5 +32,5 @@ void WriteFacingCycle(CutParameters& p, ProgramLineWriter& writer)
     writer.AddMove("G01", p.ClearanceX, p.FaceZ + p.ClearanceZ);
     writer.AddMove("G00", p.StartpointX, p.FaceZ + p.ClearanceZ);
 
-    p.StartpointZ = FacedEndZ(p);
+    return FacedEndZ(p);
 }

@@ -8,5 +8,5 @@ class ProgramLineWriter;
 // diameter (the stiffest it will be): roughing passes one roughing depth
 // apart stop FinishDOC short of FaceZ, then a finishing pass at FaceZ. Every
 // face cut runs across the centre line to X = -FinishDOC so that no pip is
-// left. Afterwards the working start Z is the faced end.
-void WriteFacingCycle(CutParameters& p, ProgramLineWriter& writer);
+// left. Returns the faced end, the start Z of what follows.
+[[nodiscard]] double WriteFacingCycle(const CutParameters& p, ProgramLineWriter& writer);

@@ -34,9 +34,7 @@ FinishedShapeResult DescribeFinishedShape(const ProgramInputs& inputs, const Tap
             const CylinderShape cylinder = ShapeCylinder(p);
             shape.HasCylinder = true;
             shape.CylinderX = p.CylinderX;
-            p.StartpointZ = cylinder.ShoulderZ;
-            p.Length = cylinder.TaperLength;
-            p.SmallDiameter = cylinder.TaperSmallDiameter;
+            ApplyCylinder(cylinder, p);
         }
         shape.TaperSmallZ = p.StartpointZ;
         shape.TaperSmallX = p.SmallDiameter;

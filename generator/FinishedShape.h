@@ -17,7 +17,15 @@ struct CylinderShape {
 };
 
 // Throws GenerationError when the taper has no length.
-CylinderShape ShapeCylinder(const CutParameters& p);
+[[nodiscard]] CylinderShape ShapeCylinder(const CutParameters& p);
+
+// The taper that is left in front of the chuck once the cylinder is cut.
+inline void ApplyCylinder(const CylinderShape& cylinder, CutParameters& p)
+{
+    p.StartpointZ = cylinder.ShoulderZ;
+    p.Length = cylinder.TaperLength;
+    p.SmallDiameter = cylinder.TaperSmallDiameter;
+}
 
 // The facing cycle's finishing cut leaves the bar's end at the face position.
 inline double FacedEndZ(const CutParameters& p) { return p.FaceZ; }

@@ -28,10 +28,10 @@ void WriteProgram(const ProgramInputs& inputs, const TaperCatalogue& tapers, Pro
     }
     WriteApproachAndFeed(p, writer);
     if (!inputs.Faced) {
-        WriteFacingCycle(p, writer);
+        p.StartpointZ = WriteFacingCycle(p, writer);
     }
     if (inputs.Cylinder) {
-        WriteCylinderCycle(p, writer);
+        ApplyCylinder(WriteCylinderCycle(p, writer), p);
     }
     WriteTaperCycle(p, modes, writer, warnings);
     WriteTextBlock("Footer", inputs.FooterLines, writer);

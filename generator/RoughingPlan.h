@@ -32,9 +32,22 @@ struct RoughingPlan {
     double PartialPassAt() const { return Start - static_cast<double>(PassCount) * Step - Remainder; }
 };
 
+// Calls pass(number, position) for every roughing pass of the plan, the
+// full ones first, then the partial one: the one loop of every cycle.
+template <class Pass>
+void ForEachPass(const RoughingPlan& plan, Pass pass)
+{
+    for (long long k = 1; k <= plan.FullPasses(); ++k) {
+        pass(k, plan.FullPassAt(k));
+    }
+    if (plan.PartialPass) {
+        pass(plan.PartialPassNumber(), plan.PartialPassAt());
+    }
+}
+
 // Works out the passes. The quotient (Start - Floor) / Step stops the
 // generation with the floating-point error when Step is 0, and with an
 // error naming the cycle when the pass count is beyond a 32-bit integer or
 // more than MaxRoughingPasses passes would be written.
-RoughingPlan PlanRoughing(std::string_view cycleName, double start, double floor, double step,
+[[nodiscard]] RoughingPlan PlanRoughing(std::string_view cycleName, double start, double floor, double step,
                           NonFiniteQuotient nonFinite);

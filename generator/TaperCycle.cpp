@@ -6,10 +6,10 @@
 #include "RoughingPlan.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 
 struct PassSteps {
     double RoughStep;  // X from one roughing pass to the next
@@ -28,9 +28,9 @@ PassSteps StepsForMode(const CutParameters& p, double slope, bool diameterMode)
 
 } // namespace
 
-double ArcCosDeg(double x) { return std::acos(x) * 180 / Pi; }
+double ArcCosDeg(double x) { return std::acos(x) * 180 / std::numbers::pi; }
 
-double CosDeg(double angle) { return std::cos(angle * Pi / 180); }
+double CosDeg(double angle) { return std::cos(angle * std::numbers::pi / 180); }
 
 void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramLineWriter& writer,
                      std::vector<std::string>& warnings)
@@ -70,12 +70,7 @@ void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramL
         writer.AddMove("G00", endX + p.ClearanceX, endZ + p.ClearanceZ);
         writer.AddMove("G00", passX + p.ClearanceX, frontZ);
     };
-    for (long long k = 1; k <= plan.FullPasses(); ++k) {
-        roughingPass(k, plan.FullPassAt(k));
-    }
-    if (plan.PartialPass) {
-        roughingPass(plan.PartialPassNumber(), plan.PartialPassAt());
-    }
+    ForEachPass(plan, roughingPass);
 
     using enum NumberPattern;
     const double largeEndZ = TaperLargeEndZ(p);

@@ -13,9 +13,10 @@ class ProgramLineWriter;
 // bar's X. Then the finishing cut along the taper line, small end to large
 // end, and the tool backs away.
 //
-// The X step between passes is the depth of cut measured square to the
-// taper's surface, corrected by the cut angle. Radius programming cuts the
-// same metal as diameter programming: the angle is worked out from the slope
+// A roughing pass steps X by the depth of cut divided by the cosine of half
+// the cut angle (about 1.38 times the depth on diameter for a Morse taper);
+// a pass cut short at the bar can take up to twice that step. Radius
+// programming cuts the same metal as diameter programming: the angle is worked out from the slope
 // on diameter and the steps are halved, so the radius program is the
 // diameter program with every X halved.
 //

@@ -18,7 +18,7 @@ CutParameters FacingExample()
 Lines Facing(CutParameters p, CutParameters* after = nullptr)
 {
     ProgramLineWriter writer(false, false, "1");
-    WriteFacingCycle(p, writer);
+    p.StartpointZ = WriteFacingCycle(p, writer);
     if (after) {
         *after = p;
     }
@@ -99,11 +99,11 @@ TEST(FacingCycleTest, ZeroRoughingDepthStopsBeforeAnyLine)
     CutParameters p = FacingExample();
     p.RoughingDOC = 0;
     ProgramLineWriter writer(false, false, "1");
-    EXPECT_EQ(GenerationErrorOf([&] { WriteFacingCycle(p, writer); }), "Floating point division by zero");
+    EXPECT_EQ(GenerationErrorOf([&] { (void)WriteFacingCycle(p, writer); }), "Floating point division by zero");
     EXPECT_TRUE(writer.Lines().empty());
 
     p.FaceZ = -0.05; // StartpointZ equals FloorZ: zero by zero
-    EXPECT_EQ(GenerationErrorOf([&] { WriteFacingCycle(p, writer); }), "Invalid floating point operation");
+    EXPECT_EQ(GenerationErrorOf([&] { (void)WriteFacingCycle(p, writer); }), "Invalid floating point operation");
 }
 
 struct PassLimitCase {
@@ -123,7 +123,7 @@ TEST_P(FacingPassLimitTest, StopsWithAMessageNamingTheCycle)
     p.RoughingDOC = GetParam().RoughingDOC;
     p.FaceZ = GetParam().FaceZ;
     ProgramLineWriter writer(false, false, "1");
-    const std::string message = GenerationErrorOf([&] { WriteFacingCycle(p, writer); });
+    const std::string message = GenerationErrorOf([&] { (void)WriteFacingCycle(p, writer); });
     EXPECT_TRUE(message.starts_with(GetParam().MessageStart)) << GetParam().Description << ": " << message;
     EXPECT_TRUE(writer.Lines().empty());
 }
@@ -158,7 +158,7 @@ CutParameters CylinderExample()
 Lines Cylinder(CutParameters p, CutParameters* after = nullptr)
 {
     ProgramLineWriter writer(false, false, "1");
-    WriteCylinderCycle(p, writer);
+    ApplyCylinder(WriteCylinderCycle(p, writer), p);
     if (after) {
         *after = p;
     }
@@ -240,14 +240,14 @@ TEST(CylinderCycleTest, ErrorsStopBeforeAnyLine)
     p.Length = 0;
     p.CylinderZ = 0;
     ProgramLineWriter writer(false, false, "1");
-    EXPECT_EQ(GenerationErrorOf([&] { WriteCylinderCycle(p, writer); }), "Invalid floating point operation")
+    EXPECT_EQ(GenerationErrorOf([&] { (void)WriteCylinderCycle(p, writer); }), "Invalid floating point operation")
         << "a catalogue taper of length zero";
 
     p = CylinderExample();
     p.RoughingDOC = 0;
-    EXPECT_EQ(GenerationErrorOf([&] { WriteCylinderCycle(p, writer); }), "Floating point division by zero");
+    EXPECT_EQ(GenerationErrorOf([&] { (void)WriteCylinderCycle(p, writer); }), "Floating point division by zero");
     p.StartpointX = 18.55;
-    EXPECT_EQ(GenerationErrorOf([&] { WriteCylinderCycle(p, writer); }), "Invalid floating point operation");
+    EXPECT_EQ(GenerationErrorOf([&] { (void)WriteCylinderCycle(p, writer); }), "Invalid floating point operation");
     EXPECT_TRUE(writer.Lines().empty());
 }
 
