@@ -4,7 +4,7 @@
 // quick with the view as without it. Both are measured in one run and their
 // ratio printed at the end.
 #include "catalogue/TaperCatalogue.h"
-#include "catalogue/TextLines.h"
+#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
 #include "toolpath/ToolpathCheck.h"
 #include "ui/ToolpathView.h"

@@ -4,7 +4,7 @@
 // GUI thread was busy with the key itself (the rest happens aside), each as
 // a ratio to the floor measured in the same run.
 #include "catalogue/TaperCatalogue.h"
-#include "catalogue/TextLines.h"
+#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
 #include "ui/Taper.h"
 

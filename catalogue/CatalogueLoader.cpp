@@ -1,11 +1,11 @@
-#include "CatalogueLoader.h"
+#include "catalogue/CatalogueLoader.h"
 
-#include "FieldSplit.h"
-#include "FileRead.h"
-#include "LenientStrToFloat.h"
-#include "TextDecoding.h"
-#include "TextLines.h"
-#include "Units.h"
+#include "catalogue/FieldSplit.h"
+#include "text/FileRead.h"
+#include "text/LenientStrToFloat.h"
+#include "text/TextDecoding.h"
+#include "text/TextLines.h"
+#include "catalogue/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,25 +68,19 @@ namespace {
 // whole text first, and stops after MostCatalogueEntries.
 bool ParseCatalogueText(std::string_view text, std::vector<taper>& entries)
 {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
-            ++end;
+    bool whole = true;
+    ForEachTextLine(text, [&](std::string_view line) {
+        if (line.starts_with('#')) {
+            return true;
         }
-        const std::string_view line = text.substr(start, end - start);
-        if (!line.starts_with('#')) {
-            if (entries.size() == MostCatalogueEntries) {
-                return false;
-            }
-            entries.push_back(ParseCatalogueRecord(line));
+        if (entries.size() == MostCatalogueEntries) {
+            whole = false;
+            return false;
         }
-        start = end;
-        if (start < text.size()) {
-            start += (text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n') ? 2 : 1;
-        }
-    }
-    return true;
+        entries.push_back(ParseCatalogueRecord(line));
+        return true;
+    });
+    return whole;
 }
 
 } // namespace

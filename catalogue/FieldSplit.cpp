@@ -1,4 +1,4 @@
-#include "FieldSplit.h"
+#include "catalogue/FieldSplit.h"
 
 std::string FieldBefore(std::string_view text, char delimiter)
 {

@@ -1,4 +1,4 @@
-#include "TaperCatalogue.h"
+#include "catalogue/TaperCatalogue.h"
 
 const taper& TaperCatalogue::At(int index) const
 {

@@ -1,4 +1,4 @@
-#include "TaperFigures.h"
+#include "catalogue/TaperFigures.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "catalogue/TextDecoding.h"
+#include "text/TextDecoding.h"
 #include "settings/SettingsStore.h"
 
 #include <utility>

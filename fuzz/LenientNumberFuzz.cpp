@@ -1,7 +1,7 @@
 // Any text read leniently, with a decimal point or a decimal comma (the
 // first byte chooses): never a crash; a clean reading of a text that is
 // only a number is the number strtod gives in the C locale.
-#include "catalogue/LenientStrToFloat.h"
+#include "text/LenientStrToFloat.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Any Data.ini gives inputs, the inputs a program, and the program reads
 // back and checks against its bar and part: never a crash, never a hang.
 #include "catalogue/TaperCatalogue.h"
-#include "catalogue/TextLines.h"
+#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
 #include "settings/SettingsStore.h"
 #include "toolpath/ToolpathCheck.h"

@@ -1,4 +1,4 @@
-#include "ControllerDialect.h"
+#include "generator/ControllerDialect.h"
 
 namespace {
 

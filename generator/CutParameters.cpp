@@ -1,8 +1,8 @@
-#include "CutParameters.h"
+#include "generator/CutParameters.h"
 
-#include "NumericInputs.h"
-#include "ProgramLineWriter.h"
-#include "catalogue/LenientStrToFloat.h"
+#include "generator/NumericInputs.h"
+#include "generator/ProgramLineWriter.h"
+#include "text/LenientStrToFloat.h"
 #include "catalogue/TaperCatalogue.h"
 #include "catalogue/Units.h"
 

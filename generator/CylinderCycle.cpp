@@ -1,8 +1,8 @@
-#include "CylinderCycle.h"
+#include "generator/CylinderCycle.h"
 
-#include "FinishedShape.h"
-#include "ProgramLineWriter.h"
-#include "RoughingPlan.h"
+#include "generator/FinishedShape.h"
+#include "generator/ProgramLineWriter.h"
+#include "generator/RoughingPlan.h"
 
 CylinderShape WriteCylinderCycle(const CutParameters& p, ProgramLineWriter& writer)
 {

@@ -1,8 +1,8 @@
-#include "FacingCycle.h"
+#include "generator/FacingCycle.h"
 
-#include "FinishedShape.h"
-#include "ProgramLineWriter.h"
-#include "RoughingPlan.h"
+#include "generator/FinishedShape.h"
+#include "generator/ProgramLineWriter.h"
+#include "generator/RoughingPlan.h"
 
 double WriteFacingCycle(const CutParameters& p, ProgramLineWriter& writer)
 {

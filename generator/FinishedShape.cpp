@@ -1,7 +1,7 @@
-#include "FinishedShape.h"
+#include "generator/FinishedShape.h"
 
-#include "GenerationError.h"
-#include "ProgramLineWriter.h"
+#include "generator/GenerationError.h"
+#include "generator/ProgramLineWriter.h"
 #include "catalogue/TaperCatalogue.h"
 
 CylinderShape ShapeCylinder(const CutParameters& p)

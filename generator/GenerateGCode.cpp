@@ -1,12 +1,12 @@
-#include "GenerateGCode.h"
+#include "generator/GenerateGCode.h"
 
-#include "CutParameters.h"
-#include "CylinderCycle.h"
-#include "FacingCycle.h"
-#include "GenerationError.h"
-#include "Preamble.h"
-#include "ProgramLineWriter.h"
-#include "TaperCycle.h"
+#include "generator/CutParameters.h"
+#include "generator/CylinderCycle.h"
+#include "generator/FacingCycle.h"
+#include "generator/GenerationError.h"
+#include "generator/Preamble.h"
+#include "generator/ProgramLineWriter.h"
+#include "generator/TaperCycle.h"
 #include "catalogue/TaperCatalogue.h"
 
 namespace {

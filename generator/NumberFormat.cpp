@@ -1,4 +1,4 @@
-#include "NumberFormat.h"
+#include "generator/NumberFormat.h"
 
 #include <algorithm>
 #include <charconv>

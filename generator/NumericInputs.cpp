@@ -1,4 +1,4 @@
-#include "NumericInputs.h"
+#include "generator/NumericInputs.h"
 
 ProgramInputs WithDecimalSeparator(ProgramInputs inputs, const std::string& separator)
 {

@@ -1,7 +1,7 @@
-#include "Preamble.h"
+#include "generator/Preamble.h"
 
-#include "ProgramLineWriter.h"
-#include "UpperCase.h"
+#include "generator/ProgramLineWriter.h"
+#include "generator/UpperCase.h"
 
 std::string CommentSafeText(std::string_view text)
 {

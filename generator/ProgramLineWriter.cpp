@@ -1,22 +1,14 @@
-#include "ProgramLineWriter.h"
+#include "generator/ProgramLineWriter.h"
+
+#include "text/WholeNumber.h"
 
 #include <charconv>
 #include <cstdint>
 
 int ParseBlockIncrement(std::string_view text)
 {
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
-        if (text.starts_with('-') || text.starts_with('+')) {
-            return 1;
-        }
-    }
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < 1) {
-        return 1;
-    }
-    return value;
+    const std::optional<int> value = ReadWholeNumber(text);
+    return value && *value >= 1 ? *value : 1;
 }
 
 ProgramLineWriter::ProgramLineWriter(bool numberLines, bool hideComments, std::string_view blockIncrementText,

@@ -1,6 +1,6 @@
-#include "RoughingPlan.h"
+#include "generator/RoughingPlan.h"
 
-#include "GenerationError.h"
+#include "generator/GenerationError.h"
 
 #include <cmath>
 #include <string>

@@ -1,9 +1,9 @@
-#include "TaperCycle.h"
+#include "generator/TaperCycle.h"
 
-#include "FinishedShape.h"
-#include "GenerationError.h"
-#include "ProgramLineWriter.h"
-#include "RoughingPlan.h"
+#include "generator/FinishedShape.h"
+#include "generator/GenerationError.h"
+#include "generator/ProgramLineWriter.h"
+#include "generator/RoughingPlan.h"
 
 #include <cmath>
 #include <numbers>

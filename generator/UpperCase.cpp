@@ -1,6 +1,6 @@
-#include "UpperCase.h"
+#include "generator/UpperCase.h"
 
-#include "catalogue/TextDecoding.h"
+#include "text/TextDecoding.h"
 
 #include <cwctype>
 

@@ -1,4 +1,4 @@
-#include "FileLocations.h"
+#include "settings/FileLocations.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,5 @@
 // The [Machine] section of Data.ini: which controller the program is for.
-#include "IniText.h"
+#include "settings/IniText.h"
 
 #include <strings.h>
 
@@ -35,12 +35,12 @@ void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine)
         machine.Dialect = ControllerFromName(name).value_or(Controller::LinuxCNC);
     }
     if (const char* rapids = ini.GetValue(MachineSection, OneAxisRapidsKey, nullptr)) {
-        if (const auto flag = WholeNumber(rapids); flag && (*flag == 0 || *flag == 1)) {
+        if (const auto flag = ReadWholeNumber(rapids); flag && (*flag == 0 || *flag == 1)) {
             machine.OneAxisRapids = *flag == 1;
         }
     }
     if (const char* number = ini.GetValue(MachineSection, ProgramNumberKey, nullptr)) {
-        if (const auto value = WholeNumber(number); value && *value >= 1 && *value <= 9999) {
+        if (const auto value = ReadWholeNumber(number); value && *value >= 1 && *value <= 9999) {
             machine.ProgramNumber = *value;
         }
     }

@@ -1,8 +1,8 @@
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-#include "IniText.h"
-#include "SettingsTable.h"
-#include "catalogue/FileRead.h"
+#include "settings/IniText.h"
+#include "settings/SettingsTable.h"
+#include "text/FileRead.h"
 
 #include <SimpleIni.h>
 
@@ -20,7 +20,7 @@ void ReadRow(const CSimpleIniA& ini, const SettingRow& row, ProgramInputs& input
         inputs.*row.Text = value;
         return;
     }
-    const std::optional<int> number = WholeNumber(value);
+    const std::optional<int> number = ReadWholeNumber(value);
     if (!number) {
         return;
     }
@@ -57,7 +57,7 @@ ProgramInputs ReadSettingsText(std::string_view iniText)
     ReadMachineSection(ini, inputs.Machine);
     for (const TextBlockKeys& block : TextBlockTable) {
         const char* countText = ini.GetValue(SettingsSection, block.CountKey, nullptr);
-        const std::optional<int> count = countText ? WholeNumber(countText) : std::nullopt;
+        const std::optional<int> count = countText ? ReadWholeNumber(countText) : std::nullopt;
         const int lineCount = std::min(count.value_or(0), MaxStoredTextLines);
         std::vector<std::string>& lines = inputs.*block.Lines;
         for (int i = 0; i < lineCount; ++i) {

@@ -1,6 +1,6 @@
-#include "ToolpathSettings.h"
+#include "settings/ToolpathSettings.h"
 
-#include "IniText.h"
+#include "settings/IniText.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int LeastWindowSide = 100;
 std::optional<int> Number(const CSimpleIniA& ini, const char* section, const char* key)
 {
     const char* value = ini.GetValue(section, key, nullptr);
-    return value ? WholeNumber(value) : std::nullopt;
+    return value ? ReadWholeNumber(value) : std::nullopt;
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "TestFiles.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/FieldSplit.h"
-#include "catalogue/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RecordCase{" ", " ", 2133.6, 504.448826, 611.53421},
                     RecordCase{" #x,mm,1,2,3", " #x", 1, 2, 3},
                     RecordCase{"B,mm,12.5mm,abc,-,extra,fields", "B", 12.5, 19.86019, 24.07615}),
-    [](const auto& info) { return CaseName(info.param.Line, info.index); });
+    [](const auto& test) { return CaseName(test.param.Line, test.index); });
 
 TEST(CatalogueTest, CommentLinesAreSkippedAndTheBuiltInEntryGoes)
 {
@@ -85,24 +84,6 @@ TEST(CatalogueTest, StoredSelectionOutsideTheListSelectsTheFirstTaper)
     EXPECT_EQ(SelectableTaperIndex(3, 1), 0);
     EXPECT_EQ(SelectableTaperIndex(-1, 2), 0);
     EXPECT_EQ(SelectableTaperIndex(0, 0), -1);
-}
-
-TEST(TextLinesTest, AnyLineEndAndNoLineForTheFinalBreak)
-{
-    using Lines = std::vector<std::string>;
-    EXPECT_EQ(SplitTextLines(""), Lines{});
-    EXPECT_EQ(SplitTextLines("a"), Lines{"a"});
-    EXPECT_EQ(SplitTextLines("a\r\n"), Lines{"a"});
-    EXPECT_EQ(SplitTextLines("\n"), Lines{""});
-    EXPECT_EQ(SplitTextLines("a\r\nb\rc\n\nd"), (Lines{"a", "b", "c", "", "d"}));
-}
-
-TEST(TextLinesTest, JoinIsTheInverseOfSplit)
-{
-    using Lines = std::vector<std::string>;
-    for (const Lines& lines : {Lines{}, Lines{""}, Lines{"a"}, Lines{"a", ""}, Lines{"", ""}, Lines{"a", "", "b"}}) {
-        EXPECT_EQ(SplitTextLines(JoinTextLines(lines)), lines) << JoinTextLines(lines);
-    }
 }
 
 struct EncodingCase {

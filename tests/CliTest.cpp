@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgumentsCase{{"--output", "a", "--output=b"}, "--output is given twice"},
                     BadArgumentsCase{{"--decimal-separator", ",,"}, "exactly one character"},
                     BadArgumentsCase{{"--decimal-separator="}, "exactly one character"}),
-    [](const auto& info) { return CaseName(testing::PrintToString(info.param.Arguments), info.index); });
+    [](const auto& test) { return CaseName(testing::PrintToString(test.param.Arguments), test.index); });
 
 TEST(CliTest, UnreadableFilesExitWithStatusTwo)
 {

@@ -1,5 +1,5 @@
 #include "catalogue/TaperCatalogue.h"
-#include "catalogue/TextLines.h"
+#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
 #include "toolpath/CheckReport.h"
 #include "toolpath/ToolpathCheck.h"

@@ -1,5 +1,5 @@
 #include "CaseNames.h"
-#include "catalogue/LenientStrToFloat.h"
+#include "text/LenientStrToFloat.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +45,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"1,5", ",", 1.5}, ReadCase{"-0,05", ",", -0.05}, ReadCase{"1.5", ",", Default},
         // The regional separator survives the dropping of foreign characters.
         ReadCase{"12,5mm", ",", 12.5}, ReadCase{"12\xD9\xAB" "5 mm", "\xD9\xAB", 12.5}),
-    [](const auto& info) { return CaseName(std::string(info.param.Text) + " with " + info.param.Separator, info.index); });
+    [](const auto& test) { return CaseName(std::string(test.param.Text) + " with " + test.param.Separator, test.index); });
 
 } // namespace

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Values the patterns cannot express.
         FormatCase{Coordinate, std::nan(""), "NAN"}, FormatCase{Coordinate, Inf, "INF"},
         FormatCase{FineCoordinate, -Inf, "-INF"}),
-    [](const auto& info) { return CaseName(info.param.Expected, info.index); });
+    [](const auto& test) { return CaseName(test.param.Expected, test.index); });
 
 // The formatter against the printf model it replaced, on values of every
 // kind: any bit pattern, every magnitude, typed halves, coordinates, binary

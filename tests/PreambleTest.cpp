@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, BlockIncrementTest,
                                                             "N2 G00 X31.0000 Z1.0000"},
                                          BlockIncrementCase{"2147483647", "N2147483647 G90 G21 G7 G94 ",
                                                             "N4294967294 G00 X31.0000 Z1.0000"}),
-    [](const auto& info) { return CaseName(std::string("increment ") + info.param.Text, info.index); });
+    [](const auto& test) { return CaseName(std::string("increment ") + test.param.Text, test.index); });
 
 TEST(LineWriterTest, ShownCommentsTakeNumbersAndHiddenOnesDoNot)
 {

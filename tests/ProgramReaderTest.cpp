@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, true, true, Controller::Fanuc}},
         ReaderCase{"NumbersBeyondAnyLatheAreNoted", "G0 X1e5 Z1\nG0 X99999999999 Z0\n",
                    {{0, R, {1, 1}, {1, 1}, false}, {1, R, {1, 1}, {1, 0}}}, {"e5", "X99999999999"}}),
-    [](const testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<ReaderCase>& test) { return std::string(test.param.Name); });
 
 TEST(ProgramReaderTest, FeedModeSpindleSpeedAndPassComments)
 {

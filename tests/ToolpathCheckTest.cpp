@@ -1,7 +1,7 @@
 #include "GoldenCases.h"
 #include "TestFiles.h"
 #include "catalogue/TaperCatalogue.h"
-#include "catalogue/TextLines.h"
+#include "text/TextLines.h"
 #include "cli/CliRun.h"
 #include "generator/GenerateGCode.h"
 #include "toolpath/CheckReport.h"
@@ -195,6 +195,6 @@ TEST_P(GoldenCheckTest, ChecksCleanWhenTheBarIsLargeEnough)
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenCheckTest, testing::ValuesIn(GoldenCases()),
-                         [](const auto& info) { return GoldenTestName(info.param); });
+                         [](const auto& test) { return GoldenTestName(test.param); });
 
 } // namespace

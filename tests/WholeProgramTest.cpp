@@ -32,7 +32,7 @@ TEST_P(GoldenProgramTest, SavedProgramMatches)
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenProgramTest, testing::ValuesIn(GoldenCases()),
-                         [](const auto& info) { return GoldenTestName(info.param); });
+                         [](const auto& test) { return GoldenTestName(test.param); });
 
 TEST(WholeProgramTest, BlockNumbersRunWithoutGapsAcrossAllCycles)
 {

@@ -1,4 +1,4 @@
-#include "CheckReport.h"
+#include "toolpath/CheckReport.h"
 
 #include "generator/NumberFormat.h"
 

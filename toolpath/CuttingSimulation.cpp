@@ -1,4 +1,4 @@
-#include "CuttingSimulation.h"
+#include "toolpath/CuttingSimulation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
-#include "ProgramReader.h"
+#include "toolpath/ProgramReader.h"
 
 #include "catalogue/Units.h"
+#include "text/TextLines.h"
 
 #include <algorithm>
 #include <array>
@@ -313,19 +314,11 @@ ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& as
     // of a roughing pass's lines, so the list rarely grows again.
     reader.Result.Moves.reserve(text.size() / 28);
     std::size_t lineIndex = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
-            ++end;
-        }
-        reader.ReadLine(lineIndex, text.substr(start, end - start));
+    ForEachTextLine(text, [&](std::string_view line) {
+        reader.ReadLine(lineIndex, line);
         ++lineIndex;
-        start = end;
-        if (start < text.size()) {
-            start += (text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n') ? 2 : 1;
-        }
-    }
+        return true;
+    });
     reader.Result.LineCount = lineIndex;
     return std::move(reader.Result);
 }

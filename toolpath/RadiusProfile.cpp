@@ -1,4 +1,4 @@
-#include "RadiusProfile.h"
+#include "toolpath/RadiusProfile.h"
 
 #include <algorithm>
 #include <cmath>

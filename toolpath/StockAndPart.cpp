@@ -1,4 +1,4 @@
-#include "StockAndPart.h"
+#include "toolpath/StockAndPart.h"
 
 #include "catalogue/Units.h"
 #include "generator/FinishedShape.h"

@@ -1,4 +1,4 @@
-#include "ToolpathCheck.h"
+#include "toolpath/ToolpathCheck.h"
 
 #include "generator/ControllerDialect.h"
 #include "generator/CutParameters.h"

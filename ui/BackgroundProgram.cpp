@@ -1,4 +1,4 @@
-#include "BackgroundProgram.h"
+#include "ui/BackgroundProgram.h"
 
 #include <QCoreApplication>
 #include <QPlainTextDocumentLayout>

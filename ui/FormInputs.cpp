@@ -1,7 +1,7 @@
 // Between the controls and the generator's input snapshot.
-#include "RadioGroup.h"
-#include "Taper.h"
-#include "catalogue/TextLines.h"
+#include "ui/RadioGroup.h"
+#include "ui/Taper.h"
+#include "text/TextLines.h"
 #include "generator/NumericInputs.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "SettingsFile.h"
+#include "ui/SettingsFile.h"
 
-#include "AtomicSave.h"
+#include "ui/AtomicSave.h"
 #include "settings/SettingsStore.h"
 
 #include <QDir>

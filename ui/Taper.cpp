@@ -1,9 +1,9 @@
-#include "Taper.h"
+#include "ui/Taper.h"
 
-#include "RadioGroup.h"
-#include "SettingsFile.h"
+#include "ui/RadioGroup.h"
+#include "ui/SettingsFile.h"
 #include "catalogue/CatalogueLoader.h"
-#include "catalogue/TextLines.h"
+#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
 #include "generator/NumericInputs.h"
 #include "settings/SettingsStore.h"
@@ -121,7 +121,7 @@ void TTaperForm::GenerateGCode()
     const ProgramInputs inputs = ReadInputs();
     const GenerationResult result = ::GenerateGCode(inputs, Tapers);
     GenerationWarnings_ = result.Warnings;
-    std::string text = JoinTextLines(result.Lines);
+    std::string text = JoinAreaLines(result.Lines);
     ++ProgramSequence_;
     if (result.Lines.size() > LinesBuiltInBackground) {
         // Memo1 shows the previous program for the few milliseconds the new

@@ -1,6 +1,6 @@
 // The window's controls, their design values and their arrangement.
-#include "RadioGroup.h"
-#include "Taper.h"
+#include "ui/RadioGroup.h"
+#include "ui/Taper.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // text: the error line, the marks on fields read otherwise than they show,
 // the selected taper's figures, the warnings, the names a screen reader
 // announces, and the window's place.
-#include "RadioGroup.h"
-#include "Taper.h"
-#include "catalogue/LenientStrToFloat.h"
+#include "ui/RadioGroup.h"
+#include "ui/Taper.h"
+#include "text/LenientStrToFloat.h"
 #include "catalogue/TaperFigures.h"
 #include "catalogue/Units.h"
 #include "generator/NumberFormat.h"

@@ -1,4 +1,4 @@
-#include "TaperFormOptions.h"
+#include "ui/TaperFormOptions.h"
 
 #include "settings/FileLocations.h"
 

@@ -1,6 +1,6 @@
 // The controller the program is written for, and the rules it brings.
-#include "RadioGroup.h"
-#include "Taper.h"
+#include "ui/RadioGroup.h"
+#include "ui/Taper.h"
 
 #include <QCheckBox>
 #include <QComboBox>

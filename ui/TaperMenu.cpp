@@ -1,8 +1,8 @@
 // The menu bar and its commands. They work on the program text as it stands,
 // hand edits included, and never regenerate it.
-#include "AtomicSave.h"
-#include "Taper.h"
-#include "generator/ProgramFile.h"
+#include "ui/AtomicSave.h"
+#include "ui/Taper.h"
+#include "text/TextLines.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -87,13 +87,7 @@ void TTaperForm::SaveAs1Click()
     }
     // Every line of the text as it stands, hand edits included; an emptied
     // text has no lines and saves as an empty file.
-    const QString text = Memo1->toPlainText();
-    std::vector<std::string> lines;
-    if (!text.isEmpty()) {
-        for (const QString& line : text.split('\n')) {
-            lines.push_back(line.toStdString());
-        }
-    }
+    const std::vector<std::string> lines = SplitAreaLines(Memo1->toPlainText().toStdString());
     if (const auto reason = SaveWholeFile(fileName, QByteArray::fromStdString(ProgramFileText(lines)))) {
         const QString fullPath = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
         ReportError(QString("Cannot create file \"%1\". %2").arg(fullPath, *reason));

@@ -1,6 +1,6 @@
-#include "ToolpathPanel.h"
+#include "ui/ToolpathPanel.h"
 
-#include "ToolpathView.h"
+#include "ui/ToolpathView.h"
 #include "toolpath/CheckReport.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "ToolpathView.h"
+#include "ui/ToolpathView.h"
 
 #include <QMouseEvent>
 #include <QPainter>

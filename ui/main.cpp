@@ -1,4 +1,4 @@
-#include "Taper.h"
+#include "ui/Taper.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,9 @@
 #include "TaperDiagram.h"
 
 #include <QPainter>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,7 +27,7 @@ public:
     {
         Painter_.setRenderHint(QPainter::Antialiasing);
         QFont font("DejaVu Sans");
-        font.setPixelSize(Width_ / 52);
+        font.setPixelSize(static_cast<int>(std::lround(Width_ / 52))); // an image width: small and finite
         Painter_.setFont(font);
     }
 

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 #include "catalogue/TaperCatalogue.h"
-#include "catalogue/TextLines.h"
+#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
 #include "ui/RadioGroup.h"
 
@@ -27,7 +27,7 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    QString Expected() { return QString::fromStdString(JoinTextLines(GenerateGCode(Form->ReadInputs(), Catalogue()).Lines)); }
+    QString Expected() { return QString::fromStdString(JoinAreaLines(GenerateGCode(Form->ReadInputs(), Catalogue()).Lines)); }
     TaperCatalogue Catalogue() { return TaperCatalogue::WithBuiltInEntry(); }
 };
 
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{"GermanComma", QLocale::German, "0,75", ""},
                     MarkCase{"GermanPointIsNoNumber", QLocale::German, "0.75", "not a number: 0.5 is used"},
                     MarkCase{"GermanLettersAreDropped", QLocale::German, "2,5 mm", "read as 2.5"}),
-    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<MarkCase>& test) { return std::string(test.param.Name); });
 
 TEST_F(FeedbackTest, TheSelectedTapersFiguresAreInView)
 {

@@ -2,9 +2,9 @@
 #include "../FileSizeLimit.h"
 #include "WindowFixture.h"
 #include "catalogue/TaperCatalogue.h"
-#include "catalogue/TextLines.h"
+#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
-#include "generator/ProgramFile.h"
+#include "text/TextLines.h"
 
 #include <QAction>
 
@@ -89,6 +89,21 @@ INSTANTIATE_TEST_SUITE_P(Texts, SaveAsTest,
                                          SaveCase{"an empty last line", "M30\n", "M30\r\n\r\n"},
                                          SaveCase{"UTF-8, no mark", "(Fr\xC3\xA4se)", "(Fr\xC3\xA4se)\r\n"}),
     NameFromDescription());
+
+// With comments hidden, a footer that ends in an empty line gives a program
+// whose last line is empty: the window shows it and saves it exactly as the headless command
+// writes it, not with a second empty line.
+TEST_F(MenuTest, AProgramEndingInAnEmptyLineSavesAsTheCommandWritesIt)
+{
+    Open();
+    Find<QCheckBox>("HideComments")->click();
+    Find<QPlainTextEdit>("Footer")->setPlainText("M30\n\n");
+    const GenerationResult expected = GenerateGCode(Form->ReadInputs(), TaperCatalogue::WithBuiltInEntry());
+    ASSERT_EQ(expected.Lines.back(), "");
+    SaveAnswer = QString::fromStdString((Folder.Path() / "part.nc").string());
+    Action("SaveAs1")->trigger();
+    EXPECT_EQ(ReadBytes(Folder.Path() / "part.nc"), ProgramFileText(expected.Lines));
+}
 
 TEST_F(MenuTest, CancelledSaveWritesNothing)
 {
@@ -213,7 +228,7 @@ TEST_F(MenuTest, LongProgramsAreBuiltAsideAndCommandsWaitForTheNewest)
     ASSERT_GT(expected.Lines.size(), 20000u);
     EXPECT_EQ(ReadBytes(Folder.Path() / "long.nc"), ProgramFileText(expected.Lines))
         << "Save As saves the program of the inputs as they are";
-    EXPECT_EQ(Memo()->toPlainText().toStdString(), JoinTextLines(expected.Lines));
+    EXPECT_EQ(Memo()->toPlainText().toStdString(), JoinAreaLines(expected.Lines));
     EXPECT_TRUE(Errors.empty());
 }
 

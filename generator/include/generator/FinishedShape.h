@@ -1,0 +1,58 @@
+#pragma once
+
+#include "generator/CutParameters.h"
+#include "generator/ProgramInputs.h"
+
+#include <optional>
+#include <string>
+
+class TaperCatalogue;
+
+// A cylinder at the small end shortens the taper: the taper then starts at
+// the shoulder, with the standard taper's own diameter there.
+struct CylinderShape {
+    double ShoulderZ = 0;          // where the cylinder meets the taper
+    double TaperLength = 0;        // what is left of the taper
+    double TaperSmallDiameter = 0; // the taper's diameter at the shoulder
+};
+
+// Throws GenerationError when the taper has no length.
+[[nodiscard]] CylinderShape ShapeCylinder(const CutParameters& p);
+
+// The taper that is left in front of the chuck once the cylinder is cut.
+inline void ApplyCylinder(const CylinderShape& cylinder, CutParameters& p)
+{
+    p.StartpointZ = cylinder.ShoulderZ;
+    p.Length = cylinder.TaperLength;
+    p.SmallDiameter = cylinder.TaperSmallDiameter;
+}
+
+// The facing cycle's finishing cut leaves the bar's end at the face position.
+inline double FacedEndZ(const CutParameters& p) { return p.FaceZ; }
+
+// The taper's large end, where the finishing cut faces the shoulder out to
+// the bar.
+inline double TaperLargeEndZ(const CutParameters& p) { return p.StartpointZ - p.Length; }
+
+// The finished part the cycles leave, in the program's unit and X mode: the
+// end face, the cylinder when one is cut, the taper and the shoulder out to
+// the bar. Worked out by the same steps the program's cycles take.
+struct FinishedShape {
+    ProgramModes Modes;
+    double BarX = 0;       // the bar's outside (StartpointX)
+    double BarEndZ = 0;    // the bar's free end before facing (StartpointZ)
+    double FrontZ = 0;     // the finished end face
+    bool HasCylinder = false;
+    double CylinderX = 0;  // from FrontZ back to TaperSmallZ
+    double TaperSmallZ = 0;
+    double TaperSmallX = 0;
+    double TaperLargeZ = 0; // the shoulder at the taper's large end
+    double TaperLargeX = 0;
+};
+
+struct FinishedShapeResult {
+    std::optional<FinishedShape> Shape;
+    std::optional<std::string> Error; // why no shape: the generation's own error
+};
+
+FinishedShapeResult DescribeFinishedShape(const ProgramInputs& inputs, const TaperCatalogue& tapers);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "generator/ControllerDialect.h"
+#include "generator/NumberFormat.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads the block increment from its edit text: a signed 32-bit decimal
+// integer, optional sign and digits only. Anything else, and values below 1,
+// give 1.
+int ParseBlockIncrement(std::string_view text);
+
+// Owns every line of one program run: block numbers, hidden comments, the
+// text of every move and every word the controller reads differently. Lines
+// are held without line ends and only appended.
+class ProgramLineWriter {
+public:
+    ProgramLineWriter(bool numberLines, bool hideComments, std::string_view blockIncrementText,
+                      const MachineOptions& machine = {});
+
+    const ControllerDialect& Dialect() const { return Dialect_; }
+
+    // Appends a code line, with the next block number when numbering is on.
+    void AddCodeLine(std::string_view text);
+
+    // Appends a comment line (text with its parentheses), numbered like a
+    // code line; appends nothing and takes no number while comments are
+    // hidden, so the code lines stay numbered without gaps.
+    void AddCommentLine(std::string_view text);
+
+    // Appends "<word> X<x> Z<z>", for example "G01 X-0.0500 Z-0.5000". With
+    // rapids one axis at a time, a G00 that changes both X and Z becomes two
+    // lines, "G00 X<x>" and "G00 Z<z>": X first when the tool moves away from
+    // the lathe axis (or from where the program does not know), Z first when
+    // it moves toward it, so the tool is always outside before it travels
+    // along Z and travels along Z before it goes in.
+    void AddMove(std::string_view word, double x, double z, NumberPattern pattern = NumberPattern::Coordinate);
+
+    // Appends the feed word, "F<feed>".
+    void AddFeedWord(double feed);
+
+    // The lines a tape-mark controller wants around the program: "%" and
+    // "O<number> (<NAME>)" before (a number outside 1 to 9999 is taken as
+    // 1000), "%" after; nothing for other controllers. Neither takes a block
+    // number.
+    void AddProgramStart(int programNumber, std::string_view name);
+    void AddProgramEnd();
+
+    const std::vector<std::string>& Lines() const { return Lines_; }
+    std::vector<std::string> TakeLines() { return std::move(Lines_); }
+
+private:
+    // A new line with its block number when numbering is on, with room for
+    // the text that follows.
+    std::string StartLine(std::size_t textLength);
+    // "<letter><number>", with a point wherever the controller needs one.
+    void AppendNumberWord(std::string& line, char letter, double value, NumberPattern pattern) const;
+    std::string NumberWord(char letter, double value, NumberPattern pattern) const;
+
+    const ControllerDialect& Dialect_;
+    bool OneAxisRapids_;
+    // Where the last move left the tool, as the controller read it; empty
+    // until a move gives it.
+    std::optional<double> LastX_;
+    std::optional<double> LastZ_;
+    bool NumberLines_;
+    bool HideComments_;
+    // 64 bits, so a huge increment on a long program can never overflow;
+    // such numbers are simply written as they are.
+    long long BlockIncrement_;
+    long long NextBlockNumber_;
+    std::vector<std::string> Lines_;
+};

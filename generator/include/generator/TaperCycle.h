@@ -1,0 +1,32 @@
+#pragma once
+
+#include "generator/CutParameters.h"
+
+#include <string>
+#include <vector>
+
+class ProgramLineWriter;
+
+// Turns the taper: roughing passes parallel to the taper, each one step
+// deeper, from the bar's outside inward until the last stands a finishing
+// allowance off the small end; a cut that would leave the bar ends at the
+// bar's X. Then the finishing cut along the taper line, small end to large
+// end, and the tool backs away.
+//
+// A roughing pass steps X by the depth of cut divided by the cosine of half
+// the cut angle (about 1.38 times the depth on diameter for a Morse taper);
+// a pass cut short at the bar can take up to twice that step. Radius
+// programming cuts the same metal as diameter programming: the angle is worked out from the slope
+// on diameter and the steps are halved, so the radius program is the
+// diameter program with every X halved.
+//
+// A taper whose diameter grows faster than its length has no cut angle (the
+// arc cosine is undefined): the passes are then written with X values that
+// are not numbers, as the arithmetic gives them, and a warning is added to
+// `warnings`.
+void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramLineWriter& writer,
+                     std::vector<std::string>& warnings);
+
+// Degrees, with the pi and 180 of the cycle's arithmetic.
+double ArcCosDeg(double x);
+double CosDeg(double angle);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "toolpath/ToolpathCheck.h"
+
+#include <string>
+#include <vector>
+
+// The words of a finding: "rapid through stock", "cut below part",
+// "stock left", "bar thinner than part".
+std::string FindingName(FindingKind kind);
+
+// One finding as a line of text: "line 42: cut below part 0.1000" (the line
+// 1-based, the depth in mm on diameter); the bar's own finding has no line.
+std::string FindingText(const Finding& finding);
+
+// The summary as lines of text, units named.
+std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapidRate);
+
+// The one line that says a program is clean, shown when it has no finding.
+extern const char* const CleanCheckText;

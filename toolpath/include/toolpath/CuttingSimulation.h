@@ -1,0 +1,60 @@
+#pragma once
+
+#include "toolpath/RadiusProfile.h"
+#include "toolpath/StockAndPart.h"
+#include "toolpath/ToolMove.h"
+
+#include <cstddef>
+#include <vector>
+
+// What the check reports. Depths are in millimetres on diameter, as X is.
+enum class FindingKind {
+    RapidThroughStock, // a rapid move passes through material
+    CutBelowPart,      // a feed move cuts into the finished part
+    StockLeft,         // material is left above the part after the last move
+    BarThinnerThanPart // the bar cannot give the part at all
+};
+
+struct Finding {
+    FindingKind Kind = FindingKind::StockLeft;
+    std::size_t Line = RadiusProfile::NoLine; // 0-based; NoLine for the bar
+    double Depth = 0;
+    ToolPoint Where; // the deepest point
+};
+
+struct CutDepth {
+    double Depth = 0;
+    std::size_t Line = RadiusProfile::NoLine;
+    ToolPoint Where;
+};
+
+// Differences up to this (in X on diameter, and along Z) are the program's
+// own rounding of its coordinates, not findings: 0.001 mm, or one unit of the
+// last digit a program writes when that is coarser (0.0001 in).
+inline constexpr double FindingTolerance = 0.001;
+inline constexpr double InchFindingTolerance = 0.00254;
+
+struct CuttingResult {
+    std::vector<Finding> Findings; // in line order; the bar's own finding first
+    CutDepth LargestCut;           // across the bar, on diameter, of moves along the axis or the taper
+    CutDepth LargestFacingCut;     // along Z, of moves across the axis
+    std::size_t CuttingPasses = 0; // runs of feed moves that remove material
+    RadiusProfile Stock;           // what is left after the last move
+    RadiusProfile Part;            // the finished part, within the bar
+    bool Incomplete = false;       // the path was too intricate to follow to its end
+};
+
+// How a control moves the tool on a rapid: along the straight line, or each
+// axis at its own full speed ("dog-leg"): both axes at once, the same speed
+// each, until one arrives, then the other alone.
+enum class RapidPath { Straight, DogLeg };
+
+// Runs the moves over the bar with a sharp tool point whose holder lies
+// outside it and toward +Z, as a right-hand turning tool cutting toward the
+// chuck: a feed move removes all material outside the point and in front of
+// it. The material is tracked exactly (straight pieces, no grid), so depths
+// are as exact as the program's own numbers. A cut below the part or stock
+// left above it must pass the tolerance both across and along the axis: a
+// face written a rounding away from the part's is no finding.
+CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock,
+                              RapidPath rapids = RapidPath::Straight, double tolerance = FindingTolerance);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "toolpath/ToolMove.h"
+#include "generator/ProgramInputs.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TaperCatalogue;
+
+// The bar before the program runs and the part it must leave, in millimetres
+// with X on diameter.
+struct StockAndPart {
+    double BarX = 0;    // the bar's diameter
+    double BarEndZ = 0; // its free end
+    double ChuckZ = 0;  // where the drawn bar ends, some way past the taper's large end
+    // The finished outline from the axis at the end face out to the bar at
+    // the shoulder: end face, cylinder, taper, shoulder.
+    std::vector<ToolPoint> Outline;
+    bool BarThinnerThanPart = false;
+};
+
+struct StockAndPartResult {
+    std::optional<StockAndPart> Stock;
+    std::optional<std::string> Error; // the generation's own error, when the inputs give no part
+};
+
+// From the same inputs and catalogue entry a generation reads.
+StockAndPartResult DescribeStockAndPart(const ProgramInputs& inputs, const TaperCatalogue& tapers);

@@ -1,0 +1,204 @@
+#pragma once
+
+#include "ui/BackgroundProgram.h"
+#include "ui/TaperFormOptions.h"
+#include "catalogue/TaperCatalogue.h"
+#include "generator/GenerateGCode.h"
+#include "generator/ProgramInputs.h"
+#include "settings/ToolpathSettings.h"
+#include "toolpath/ToolpathCheck.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimer;
+class RadioGroup;
+class ToolpathPanel;
+
+// The one window: every input of the generator above, the program text
+// below, rebuilt after every change of any input.
+class TTaperForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TTaperForm(TaperFormOptions options = TaperFormOptions::BesideExecutable(), QWidget* parent = nullptr);
+    ~TTaperForm() override;
+
+    // The inputs as the controls hold them now.
+    ProgramInputs ReadInputs() const;
+
+    // Rebuilds the program text from the inputs (the window's only way of
+    // writing Memo1).
+    void GenerateGCode();
+
+    // Whether a long program is still being laid out off the GUI thread.
+    bool ProgramPending() const { return Background_->Busy(); }
+
+    // Handlers, named after their control and event.
+    void FormCreate();
+    void NumberLinesClick();
+    void WaypointClick();
+    void UnitsClick();
+    void ClearanceXChange();
+    void FormDestroy();
+    void FacedClick();
+    void CylinderClick();
+    void ControllerChange();
+
+    // Checks the program text as it stands, hand edits included, and shows
+    // the result in the toolpath panel.
+    void CheckShownProgram();
+
+    // Menu commands.
+    void SaveAs1Click();
+    void Exit1Click();
+    void Edit1Click();
+    void SelectAll1Click();
+    void Paste1Click();
+    void Copy1Click();
+    void Help2Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct InputBindings;
+    InputBindings Bindings() const;
+    // The fields read as numbers, each with the value it takes when it is
+    // no number.
+    std::vector<std::pair<QLineEdit*, double>> NumericFields() const;
+
+    void BuildControls();
+    void BuildMenu();
+    void SizeAndCentre();
+    void ApplyDesignValues();
+    void FillTaperList();
+    void LoadSettings();
+    void ApplyInputs(const ProgramInputs& inputs);
+    void SaveSettings();
+    void ConnectInputs();
+    // Enables a group of optional inputs or disables them (the field marks
+    // follow), then regenerates.
+    void SwitchInputs(bool enabled, std::initializer_list<QLabel*> labels, std::initializer_list<QLineEdit*> edits);
+    void ReportError(const QString& message);
+    void CentreOnScreen();
+
+    // The controller inputs (TaperMachine.cpp).
+    void BuildMachineControls(class QGridLayout* grid, int row);
+    void ReadMachine(ProgramInputs& inputs) const;
+    void ApplyMachine(const ProgramInputs& inputs);
+    // Radius programming is not offered while the controller reads X only
+    // as a diameter; the operator's choice is kept for a switch back.
+    void ApplyControllerRules();
+    void ShowController();
+
+    // The toolpath panel (TaperToolpath.cpp).
+    void BuildToolpathPanel();
+    void ConnectToolpathPanel();
+    void RestoreToolpathPanel(const ToolpathSettings& settings);
+    ToolpathSettings CurrentToolpathSettings() const;
+    void CheckProgram(std::string_view text);
+    void ShowCheck(std::shared_ptr<const ToolpathCheck> check, double rapidRate);
+    double RapidRate(const ProgramInputs& inputs) const;
+    // A long program's document, built off the GUI thread, comes in.
+    void ShowBuiltProgram(const BackgroundProgram::Result& result);
+    // Makes the program text whole before a command uses it.
+    void FinishProgramText();
+    void ShowProgramText(const std::string& text);
+    void ShowProgramLine(int line);
+
+    // What the window says of the inputs and the program besides the text
+    // (TaperFeedback.cpp): the error line, the marks on fields read
+    // otherwise than they show, the taper's figures, every warning.
+    void BuildFeedback();
+    void ShowGenerationError(const GenerationResult& result);
+    void MarkNumericFields();
+    void ShowTaperData();
+    void ShowWarnings();
+    void SetAccessibleNames();
+    void RestorePlacement(const std::optional<WindowPlacement>& placement);
+    WindowPlacement CurrentPlacement() const;
+
+    TaperFormOptions Options_;
+    TaperCatalogue Tapers;
+    bool StartingUp_ = false;
+    bool Destroyed_ = false;
+
+    QCheckBox* NumberLines = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* LineNumberIncrement = nullptr;
+    QCheckBox* HideComments = nullptr;
+    RadioGroup* Units = nullptr;
+    RadioGroup* MeasurementMode = nullptr;
+    RadioGroup* FeedRateMode = nullptr;
+    QLabel* Label10 = nullptr;
+    QPlainTextEdit* Header = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* TaperComboBox = nullptr;
+    QCheckBox* Waypoint = nullptr;
+    QLabel* X = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* WaypointX = nullptr;
+    QLineEdit* WaypointZ = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* StartpointX = nullptr;
+    QLineEdit* StartpointZ = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* ClearanceX = nullptr;
+    QLineEdit* ClearanceZ = nullptr;
+    QCheckBox* Faced = nullptr;
+    QLabel* Label12 = nullptr;
+    QLineEdit* FaceZ = nullptr;
+    QCheckBox* Cylinder = nullptr;
+    QLineEdit* CylinderX = nullptr;
+    QLineEdit* CylinderZ = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Feedrate = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* RoughingDOC = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* FinishDOC = nullptr;
+    QLabel* Label11 = nullptr;
+    QPlainTextEdit* Footer = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* ControllerLabel = nullptr;
+    QComboBox* ControllerList = nullptr;
+    QCheckBox* OneAxisRapids = nullptr;
+    QLabel* ControllerStatus_ = nullptr;
+    QLabel* ErrorLine = nullptr;
+    QLabel* TaperData = nullptr;
+    QLabel* WarningLine = nullptr;
+    std::vector<std::string> GenerationWarnings_;
+    std::vector<std::string> CheckWarnings_;
+    int MeasurementModeKept_ = 0;
+    int ProgramNumber_ = MachineOptions().ProgramNumber;
+
+    QAction* SaveAs1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Paste1 = nullptr;
+    QAction* SelectAll1 = nullptr;
+    QAction* Help2 = nullptr;
+    QAction* ToolpathView1 = nullptr;
+
+    ToolpathPanel* Toolpath_ = nullptr;
+    ToolpathSettings ToolpathSettings_;
+    // Hand edits are checked once typing pauses, not at every key.
+    QTimer* HandEditPause_ = nullptr;
+    bool WritingProgram_ = false;
+    // The program text as the generator last wrote it into Memo1, and
+    // whether the operator has edited it since.
+    std::string ShownProgram_;
+    bool HandEdited_ = false;
+    BackgroundProgram* Background_ = nullptr;
+    quint64 ProgramSequence_ = 0;
+};
