@@ -21,8 +21,8 @@ std::size_t RunGeneration(benchmark::State& state, const ProgramInputs& inputs)
         lines = result.Lines.size();
     }
     state.counters["lines"] = static_cast<double>(lines);
-    state.counters["lines_per_second"] =
-        benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["lines_per_second"] = benchmark::Counter(
+        static_cast<double>(lines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     return lines;
 }
 
@@ -56,7 +56,8 @@ void ToCharsWriterFloor(benchmark::State& state)
         for (std::size_t i = 0; i < count; ++i) {
             char text[64] = "G01 X";
             char* at = std::to_chars(text + 5, text + 30, 3450.0 - 0.6901 * static_cast<double>(i % 5000),
-                                     std::chars_format::fixed, 4).ptr;
+                                     std::chars_format::fixed, 4)
+                           .ptr;
             *at++ = ' ';
             *at++ = 'Z';
             at = std::to_chars(at, text + 64, -0.0139 * static_cast<double>(i % 5000), std::chars_format::fixed, 4).ptr;
@@ -64,8 +65,8 @@ void ToCharsWriterFloor(benchmark::State& state)
         }
         benchmark::DoNotOptimize(lines.data());
     }
-    state.counters["lines_per_second"] =
-        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["lines_per_second"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {

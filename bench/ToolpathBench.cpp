@@ -4,8 +4,8 @@
 // quick with the view as without it. Both are measured in one run and their
 // ratio printed at the end.
 #include "catalogue/TaperCatalogue.h"
-#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
+#include "text/TextLines.h"
 #include "toolpath/ToolpathCheck.h"
 #include "ui/ToolpathView.h"
 
@@ -122,13 +122,15 @@ private:
 } // namespace
 
 BENCHMARK_CAPTURE(ReadSimulatePaint, ThirtyThousandLines, ThirtyThousandLines)
-    ->Name("View/ThirtyThousandLines")->Unit(benchmark::kMillisecond);
+    ->Name("View/ThirtyThousandLines")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ShowText, ThirtyThousandLines, ThirtyThousandLines)
-    ->Name("Text/ThirtyThousandLines")->Unit(benchmark::kMillisecond);
+    ->Name("Text/ThirtyThousandLines")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadSimulatePaint, LargestProgram, LargestProgram)
-    ->Name("View/LargestProgram")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShowText, LargestProgram, LargestProgram)
-    ->Name("Text/LargestProgram")->Unit(benchmark::kMillisecond);
+    ->Name("View/LargestProgram")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShowText, LargestProgram, LargestProgram)->Name("Text/LargestProgram")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -4,8 +4,8 @@
 // GUI thread was busy with the key itself (the rest happens aside), each as
 // a ratio to the floor measured in the same run.
 #include "catalogue/TaperCatalogue.h"
-#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
+#include "text/TextLines.h"
 #include "ui/Taper.h"
 
 #include <QApplication>
@@ -24,7 +24,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double Median(std::vector<double> values)
 {
@@ -99,9 +102,9 @@ void Measure(const Size& size, int rounds)
     // The key before each measured one cost a generation too; only the
     // measured key counts, and the floor is measured against its text.
     const double floorMs = Median(floor);
-    std::cout << size.Name << " (" << lines << " lines): key to painted " << Median(painted) << " ms = "
-              << Median(painted) / floorMs << " x floor, GUI thread busy " << Median(busy) << " ms = "
-              << Median(busy) / floorMs << " x floor (floor: setPlainText + paint " << floorMs << " ms)\n";
+    std::cout << size.Name << " (" << lines << " lines): key to painted " << Median(painted)
+              << " ms = " << Median(painted) / floorMs << " x floor, GUI thread busy " << Median(busy)
+              << " ms = " << Median(busy) / floorMs << " x floor (floor: setPlainText + paint " << floorMs << " ms)\n";
     std::filesystem::remove_all(folder);
 }
 

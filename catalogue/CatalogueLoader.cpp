@@ -1,11 +1,11 @@
 #include "catalogue/CatalogueLoader.h"
 
 #include "catalogue/FieldSplit.h"
+#include "catalogue/Units.h"
 #include "text/FileRead.h"
 #include "text/LenientStrToFloat.h"
 #include "text/TextDecoding.h"
 #include "text/TextLines.h"
-#include "catalogue/Units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
 #include "cli/CliRun.h"
 
-#include "text/FileWrite.h"
-#include "cli/CommandLine.h"
 #include "catalogue/CatalogueLoader.h"
+#include "cli/CommandLine.h"
 #include "generator/GenerateGCode.h"
-#include "text/FileRead.h"
-#include "text/TextLines.h"
-#include "text/LenientStrToFloat.h"
 #include "settings/FileLocations.h"
 #include "settings/SettingsStore.h"
+#include "text/FileRead.h"
+#include "text/FileWrite.h"
+#include "text/LenientStrToFloat.h"
+#include "text/TextLines.h"
 #include "toolpath/CheckReport.h"
 
 #include <cerrno>
@@ -58,7 +58,8 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         return ExitDone;
     }
 
-    const FileLocations files = LocateFiles(programFolder, UserConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    const FileLocations files =
+        LocateFiles(programFolder, UserConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
     const CatalogueLoadResult catalogue = LoadCatalogueFile(options.CataloguePath.value_or(files.Catalogue.string()));
     if (catalogue.Error) {
         err << CommandName << *catalogue.Error << "\n";
@@ -67,8 +68,7 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (catalogue.Warning) {
         err << CommandName << "warning: " << *catalogue.Warning << "\n";
     }
-    SettingsLoadResult settings =
-        LoadSettingsFile(options.SettingsPath.value_or(files.Settings.string()));
+    SettingsLoadResult settings = LoadSettingsFile(options.SettingsPath.value_or(files.Settings.string()));
     if (settings.Error) {
         err << CommandName << *settings.Error << "\n";
         return ExitBadInput;
@@ -83,8 +83,8 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (options.OneAxisRapids) {
         inputs.Machine.OneAxisRapids = options.OneAxisRapids;
     }
-    const double rapidRate =
-        LenientStrToFloat(options.RapidRate.value_or(settings.Toolpath.RapidRate), DefaultRapidRate, inputs.DecimalSeparator);
+    const double rapidRate = LenientStrToFloat(options.RapidRate.value_or(settings.Toolpath.RapidRate),
+                                               DefaultRapidRate, inputs.DecimalSeparator);
     if (!(rapidRate > 0)) {
         err << CommandName << "the rapid rate must be more than 0\n";
         return ExitBadInput;
@@ -93,8 +93,8 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (options.ProgramPath) {
         const FileReadResult file = ReadWholeFile(*options.ProgramPath);
         if (file.Status != FileReadResult::Outcome::Read) {
-            err << CommandName << "Cannot read the program \"" << *options.ProgramPath
-                << "\": " << (file.Status == FileReadResult::Outcome::Missing ? "No such file or directory" : file.Reason)
+            err << CommandName << "Cannot read the program \"" << *options.ProgramPath << "\": "
+                << (file.Status == FileReadResult::Outcome::Missing ? "No such file or directory" : file.Reason)
                 << "\n";
             return ExitBadInput;
         }
@@ -118,8 +118,8 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         // A program that did not reach its reader (a full disk, /dev/full)
         // is a failure, never a success.
         if (!out) {
-            err << CommandName << "Cannot write the program to standard output: "
-                << std::strerror(errno != 0 ? errno : EIO) << "\n";
+            err << CommandName
+                << "Cannot write the program to standard output: " << std::strerror(errno != 0 ? errno : EIO) << "\n";
             return ExitBadInput;
         }
     }

@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
 
-#include "text/TextDecoding.h"
 #include "settings/SettingsStore.h"
+#include "text/TextDecoding.h"
 
 #include <utility>
 

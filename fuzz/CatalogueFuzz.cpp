@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     for (const taper& entry : result.Tapers.Entries()) {
-        if (!std::isfinite(entry.Length) || !std::isfinite(entry.SmallDiameter) || !std::isfinite(entry.LargeDiameter)) {
+        if (!std::isfinite(entry.Length) || !std::isfinite(entry.SmallDiameter) ||
+            !std::isfinite(entry.LargeDiameter)) {
             std::abort();
         }
     }

@@ -1,9 +1,9 @@
 // Any Data.ini gives inputs, the inputs a program, and the program reads
 // back and checks against its bar and part: never a crash, never a hang.
 #include "catalogue/TaperCatalogue.h"
-#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
 #include "settings/SettingsStore.h"
+#include "text/TextLines.h"
 #include "toolpath/ToolpathCheck.h"
 
 #include <cstdint>

@@ -3,13 +3,27 @@
 namespace {
 
 constexpr ControllerDialect LinuxCncLathe = {
-    false, true, "G94", "G95",
-    "(Set Absolute Units, Set Units, Set Diameter/Radius Mode, Set Feedrate Mode)",
-    false, false, 0, false,
+    .TapeMarks = false,
+    .AbsoluteAndXModeWords = true,
+    .FeedPerMinuteWord = "G94",
+    .FeedPerRevolutionWord = "G95",
+    .ModalComment = "(Set Absolute Units, Set Units, Set Diameter/Radius Mode, Set Feedrate Mode)",
+    .PointInEveryNumber = false,
+    .CapitalComments = false,
+    .MostBlockNumber = 0,
+    .DogLegRapids = false,
 };
 
 constexpr ControllerDialect FanucLathe = {
-    true, false, "G98", "G99", "(SET UNITS, SET FEEDRATE MODE)", true, true, 99999, true,
+    .TapeMarks = true,
+    .AbsoluteAndXModeWords = false,
+    .FeedPerMinuteWord = "G98",
+    .FeedPerRevolutionWord = "G99",
+    .ModalComment = "(SET UNITS, SET FEEDRATE MODE)",
+    .PointInEveryNumber = true,
+    .CapitalComments = true,
+    .MostBlockNumber = 99999,
+    .DogLegRapids = true,
 };
 
 } // namespace

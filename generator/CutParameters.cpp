@@ -1,10 +1,10 @@
 #include "generator/CutParameters.h"
 
+#include "catalogue/TaperCatalogue.h"
+#include "catalogue/Units.h"
 #include "generator/NumericInputs.h"
 #include "generator/ProgramLineWriter.h"
 #include "text/LenientStrToFloat.h"
-#include "catalogue/TaperCatalogue.h"
-#include "catalogue/Units.h"
 
 #include <cmath>
 

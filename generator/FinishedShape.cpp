@@ -1,8 +1,8 @@
 #include "generator/FinishedShape.h"
 
+#include "catalogue/TaperCatalogue.h"
 #include "generator/GenerationError.h"
 #include "generator/ProgramLineWriter.h"
-#include "catalogue/TaperCatalogue.h"
 
 CylinderShape ShapeCylinder(const CutParameters& p)
 {

@@ -1,5 +1,6 @@
 #include "generator/GenerateGCode.h"
 
+#include "catalogue/TaperCatalogue.h"
 #include "generator/CutParameters.h"
 #include "generator/CylinderCycle.h"
 #include "generator/FacingCycle.h"
@@ -7,7 +8,6 @@
 #include "generator/Preamble.h"
 #include "generator/ProgramLineWriter.h"
 #include "generator/TaperCycle.h"
-#include "catalogue/TaperCatalogue.h"
 
 namespace {
 

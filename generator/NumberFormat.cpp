@@ -8,17 +8,21 @@
 namespace {
 
 struct PatternShape {
-    int Decimals;       // digit places after the point
-    int FixedDecimals;  // of those, the ones always written ("0" places)
+    int Decimals;      // digit places after the point
+    int FixedDecimals; // of those, the ones always written ("0" places)
 };
 
 PatternShape ShapeOf(NumberPattern pattern)
 {
     switch (pattern) {
-    case NumberPattern::Coordinate: return {4, 4};
-    case NumberPattern::Clearance: return {4, 2};
-    case NumberPattern::Feed: return {4, 0};
-    case NumberPattern::FineCoordinate: return {5, 5};
+    case NumberPattern::Coordinate:
+        return {4, 4};
+    case NumberPattern::Clearance:
+        return {4, 2};
+    case NumberPattern::Feed:
+        return {4, 0};
+    case NumberPattern::FineCoordinate:
+        return {5, 5};
     }
     return {4, 4};
 }
@@ -66,9 +70,8 @@ std::size_t FormatNumberTo(char* out, double value, NumberPattern pattern)
     // "d.ddddddddddddddddde+XX": the 18 significant digits and the exponent,
     // the same digits as printf's "%.17e", without the C locale's say.
     char expansion[40];
-    const auto printed =
-        std::to_chars(expansion, expansion + sizeof expansion, std::fabs(value), std::chars_format::scientific,
-                      SignificantDigits - 1);
+    const auto printed = std::to_chars(expansion, expansion + sizeof expansion, std::fabs(value),
+                                       std::chars_format::scientific, SignificantDigits - 1);
     char digits[SignificantDigits];
     digits[0] = expansion[0];
     std::copy(expansion + 2, expansion + 1 + SignificantDigits, digits + 1);
@@ -82,7 +85,7 @@ std::size_t FormatNumberTo(char* out, double value, NumberPattern pattern)
     // The digits of |value| x 10^decimals, rounded half away from zero on
     // the 18-digit expansion; nothing is multiplied in floating point.
     char scaledBuffer[MostCharacters];
-    char* const scaled = scaledBuffer + 1; // one place free in front for a carry
+    char* const scaled = scaledBuffer + 1;    // one place free in front for a carry
     const int kept = exponent + 1 + decimals; // digits left of the rounding place
     int length = 0;
     bool roundUp = false;

@@ -13,11 +13,8 @@ int ParseBlockIncrement(std::string_view text)
 
 ProgramLineWriter::ProgramLineWriter(bool numberLines, bool hideComments, std::string_view blockIncrementText,
                                      const MachineOptions& machine)
-    : Dialect_(DialectOf(machine.Dialect)),
-      OneAxisRapids_(machine.RapidsOneAxisAtATime()),
-      NumberLines_(numberLines),
-      HideComments_(hideComments),
-      BlockIncrement_(ParseBlockIncrement(blockIncrementText)),
+    : Dialect_(DialectOf(machine.Dialect)), OneAxisRapids_(machine.RapidsOneAxisAtATime()), NumberLines_(numberLines),
+      HideComments_(hideComments), BlockIncrement_(ParseBlockIncrement(blockIncrementText)),
       NextBlockNumber_(BlockIncrement_)
 {
     // An increment past the largest block number could never be written.

@@ -50,7 +50,7 @@ RoughingPlan PlanRoughing(std::string_view cycleName, double start, double floor
     const long long passes = plan.FullPasses() + (plan.PartialPass ? 1 : 0);
     if (passes > MaxRoughingPasses) {
         throw GenerationError(std::string(cycleName) + ": " + std::to_string(passes) +
-                              " roughing passes asked for; at most " + std::to_string(MaxRoughingPasses) +
+                                  " roughing passes asked for; at most " + std::to_string(MaxRoughingPasses) +
                                   " are written in one cycle. Increase the roughing depth of cut.",
                               RoughingDepthInput);
     }

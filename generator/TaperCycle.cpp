@@ -10,7 +10,6 @@
 
 namespace {
 
-
 struct PassSteps {
     double RoughStep;  // X from one roughing pass to the next
     double FinishStep; // X allowance left at the small end for the finishing cut
@@ -28,9 +27,15 @@ PassSteps StepsForMode(const CutParameters& p, double slope, bool diameterMode)
 
 } // namespace
 
-double ArcCosDeg(double x) { return std::acos(x) * 180 / std::numbers::pi; }
+double ArcCosDeg(double x)
+{
+    return std::acos(x) * 180 / std::numbers::pi;
+}
 
-double CosDeg(double angle) { return std::cos(angle * std::numbers::pi / 180); }
+double CosDeg(double angle)
+{
+    return std::cos(angle * std::numbers::pi / 180);
+}
 
 void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramLineWriter& writer,
                      std::vector<std::string>& warnings)

@@ -10,10 +10,15 @@ scope="${1:-all}"
 tool_packages=(cmake make g++ pkg-config libsimpleini-dev libicu-dev qt6-base-dev)
 case "$scope" in
     tool) packages=("${tool_packages[@]}"); options=(-DTAPER_BUILD_TESTS=OFF -DTAPER_BUILD_BENCH=OFF) ;;
-    all) packages=("${tool_packages[@]}" libgtest-dev libbenchmark-dev); options=() ;;
-    sanitize) packages=("${tool_packages[@]}" libgtest-dev); options=(-DTAPER_SANITIZE=ON -DTAPER_BUILD_BENCH=OFF) ;;
+    all) packages=("${tool_packages[@]}" libgtest-dev libbenchmark-dev clang-format-14); options=() ;;
+    sanitize) packages=("${tool_packages[@]}" libgtest-dev clang-format-14); options=(-DTAPER_SANITIZE=ON -DTAPER_BUILD_BENCH=OFF) ;;
     *) echo "usage: build.sh tool|all|sanitize" >&2; exit 2 ;;
 esac
+
+# CI stops at any warning; a local build shows them and goes on.
+if [[ "${CI:-}" == true ]]; then
+    options+=(-DTAPER_WARNINGS_AS_ERRORS=ON)
+fi
 
 "$root/scripts/ensure-packages.sh" "${packages[@]}"
 build="$root/build/$scope"

@@ -23,4 +23,3 @@ std::string StoredForm(const std::string& value)
     const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
     return (padded || quoted) ? "\"" + value + "\"" : value;
 }
-

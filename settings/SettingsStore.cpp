@@ -8,7 +8,10 @@
 
 namespace {
 
-int ClampRadioIndex(int index) { return index > 1 ? 1 : (index < 0 ? -1 : index); }
+int ClampRadioIndex(int index)
+{
+    return index > 1 ? 1 : (index < 0 ? -1 : index);
+}
 
 void ReadRow(const CSimpleIniA& ini, const SettingRow& row, ProgramInputs& inputs)
 {
@@ -25,20 +28,30 @@ void ReadRow(const CSimpleIniA& ini, const SettingRow& row, ProgramInputs& input
         return;
     }
     switch (row.Kind) {
-    case SettingKind::Flag: inputs.*row.Flag = *number != 0; break;
-    case SettingKind::RadioIndex: inputs.*row.Index = ClampRadioIndex(*number); break;
-    case SettingKind::ListIndex: inputs.*row.Index = *number; break;
-    case SettingKind::Text: break;
+    case SettingKind::Flag:
+        inputs.*row.Flag = *number != 0;
+        break;
+    case SettingKind::RadioIndex:
+        inputs.*row.Index = ClampRadioIndex(*number);
+        break;
+    case SettingKind::ListIndex:
+        inputs.*row.Index = *number;
+        break;
+    case SettingKind::Text:
+        break;
     }
 }
 
 std::string RowValue(const SettingRow& row, const ProgramInputs& inputs)
 {
     switch (row.Kind) {
-    case SettingKind::Flag: return inputs.*row.Flag ? "1" : "0";
-    case SettingKind::Text: return StoredForm(inputs.*row.Text);
+    case SettingKind::Flag:
+        return inputs.*row.Flag ? "1" : "0";
+    case SettingKind::Text:
+        return StoredForm(inputs.*row.Text);
     case SettingKind::RadioIndex:
-    case SettingKind::ListIndex: return std::to_string(inputs.*row.Index);
+    case SettingKind::ListIndex:
+        return std::to_string(inputs.*row.Index);
     }
     return {};
 }

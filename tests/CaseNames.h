@@ -48,8 +48,7 @@ inline std::string CaseName(std::string_view words, std::size_t index)
 
 // A name generator for cases with a Description.
 struct NameFromDescription {
-    template <class Case>
-    std::string operator()(const testing::TestParamInfo<Case>& info) const
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case>& info) const
     {
         return CaseName(info.param.Description);
     }
@@ -57,8 +56,7 @@ struct NameFromDescription {
 
 // Prints a case by its description: brought into each test file's namespace
 // with `using ::PrintCaseTo;` under the name PrintTo.
-template <class Case>
-void PrintDescription(const Case& c, std::ostream* os)
+template <class Case> void PrintDescription(const Case& c, std::ostream* os)
 {
     *os << c.Description;
 }
@@ -77,7 +75,8 @@ inline void PrintTo(const ProgramInputs& inputs, std::ostream* os)
         << inputs.Feedrate << "\" RoughingDOC=\"" << inputs.RoughingDOC << "\" FinishDOC=\"" << inputs.FinishDOC
         << "\" HeaderLines=" << testing::PrintToString(inputs.HeaderLines)
         << " FooterLines=" << testing::PrintToString(inputs.FooterLines) << " DecimalSeparator=\""
-        << inputs.DecimalSeparator << "\" Controller=" << (inputs.Machine.Dialect == Controller::Fanuc ? "Fanuc" : "LinuxCNC")
+        << inputs.DecimalSeparator
+        << "\" Controller=" << (inputs.Machine.Dialect == Controller::Fanuc ? "Fanuc" : "LinuxCNC")
         << " OneAxisRapids=" << (inputs.Machine.OneAxisRapids ? (*inputs.Machine.OneAxisRapids ? "1" : "0") : "default")
         << " ProgramNumber=" << inputs.Machine.ProgramNumber << "}";
 }

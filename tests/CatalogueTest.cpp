@@ -28,7 +28,10 @@ struct RecordCase {
     double LargeDiameter;
 };
 
-void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.Line; }
+void PrintTo(const RecordCase& c, std::ostream* os)
+{
+    *os << c.Line;
+}
 
 class CatalogueRecordTest : public testing::TestWithParam<RecordCase> {};
 
@@ -42,22 +45,21 @@ TEST_P(CatalogueRecordTest, GivesTheEntry)
     EXPECT_NEAR(entry.LargeDiameter, c.LargeDiameter, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, CatalogueRecordTest,
-    testing::Values(RecordCase{"MT 2,mm,75,14.5,17.78", "MT 2", 75, 14.5, 17.78},
-                    RecordCase{"MT 2,in,2.95,0.572,0.7", "MT 2", 74.93, 14.5288, 17.78},
-                    RecordCase{"MT 2,mm ,2.95,0.572,0.7", "MT 2", 74.93, 14.5288, 17.78},
-                    RecordCase{"MT 2,MM,75,14.5,17.78", "MT 2", 75, 14.5, 17.78},
-                    RecordCase{"Custom,mm", "Custom", 84, 19.86019, 24.07615},
-                    RecordCase{"Custom", "Custom", 2133.6, 504.448826, 611.53421},
-                    RecordCase{"A,mm,,10,12", "A", 10, 10, 12},
-                    RecordCase{",mm,84,20,24", "mm", 84, 20, 24},
-                    RecordCase{"A;mm;84;20;24", "A;mm;84;20;24", 2133.6, 504.448826, 611.53421},
-                    RecordCase{"", "", 2133.6, 504.448826, 611.53421},
-                    RecordCase{" ", " ", 2133.6, 504.448826, 611.53421},
-                    RecordCase{" #x,mm,1,2,3", " #x", 1, 2, 3},
-                    RecordCase{"B,mm,12.5mm,abc,-,extra,fields", "B", 12.5, 19.86019, 24.07615}),
-    [](const auto& test) { return CaseName(test.param.Line, test.index); });
+INSTANTIATE_TEST_SUITE_P(Lines, CatalogueRecordTest,
+                         testing::Values(RecordCase{"MT 2,mm,75,14.5,17.78", "MT 2", 75, 14.5, 17.78},
+                                         RecordCase{"MT 2,in,2.95,0.572,0.7", "MT 2", 74.93, 14.5288, 17.78},
+                                         RecordCase{"MT 2,mm ,2.95,0.572,0.7", "MT 2", 74.93, 14.5288, 17.78},
+                                         RecordCase{"MT 2,MM,75,14.5,17.78", "MT 2", 75, 14.5, 17.78},
+                                         RecordCase{"Custom,mm", "Custom", 84, 19.86019, 24.07615},
+                                         RecordCase{"Custom", "Custom", 2133.6, 504.448826, 611.53421},
+                                         RecordCase{"A,mm,,10,12", "A", 10, 10, 12},
+                                         RecordCase{",mm,84,20,24", "mm", 84, 20, 24},
+                                         RecordCase{"A;mm;84;20;24", "A;mm;84;20;24", 2133.6, 504.448826, 611.53421},
+                                         RecordCase{"", "", 2133.6, 504.448826, 611.53421},
+                                         RecordCase{" ", " ", 2133.6, 504.448826, 611.53421},
+                                         RecordCase{" #x,mm,1,2,3", " #x", 1, 2, 3},
+                                         RecordCase{"B,mm,12.5mm,abc,-,extra,fields", "B", 12.5, 19.86019, 24.07615}),
+                         [](const auto& test) { return CaseName(test.param.Line, test.index); });
 
 TEST(CatalogueTest, CommentLinesAreSkippedAndTheBuiltInEntryGoes)
 {
@@ -92,7 +94,10 @@ struct EncodingCase {
     std::string Name;
 };
 
-void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.Description; }
+void PrintTo(const EncodingCase& c, std::ostream* os)
+{
+    *os << c.Description;
+}
 
 class CatalogueEncodingTest : public testing::TestWithParam<EncodingCase> {};
 
@@ -107,25 +112,26 @@ TEST_P(CatalogueEncodingTest, ReadsTheNames)
     EXPECT_DOUBLE_EQ(loaded.Tapers.At(0).LargeDiameter, 12.5);
 }
 
-template <std::size_t Size>
-std::string Bytes(const char (&literal)[Size])
+template <std::size_t Size> std::string Bytes(const char (&literal)[Size])
 {
     return std::string(literal, Size - 1);
 }
 
-const std::string Utf16LeBytes =
-    Bytes("\xFF\xFE" "D\0\xFC\0,\0m\0m\0,\0\x31\0,\0\x32\0,\0\x31\0\x32\0.\0\x35\0\r\0\n\0B\0");
-const std::string Utf16BeBytes =
-    Bytes("\xFE\xFF" "\0D\0\xFC\0,\0m\0m\0,\0\x31\0,\0\x32\0,\0\x31\0\x32\0.\0\x35\0\n\0B");
+const std::string Utf16LeBytes = Bytes("\xFF\xFE"
+                                       "D\0\xFC\0,\0m\0m\0,\0\x31\0,\0\x32\0,\0\x31\0\x32\0.\0\x35\0\r\0\n\0B\0");
+const std::string Utf16BeBytes = Bytes("\xFE\xFF"
+                                       "\0D\0\xFC\0,\0m\0m\0,\0\x31\0,\0\x32\0,\0\x31\0\x32\0.\0\x35\0\n\0B");
 
-INSTANTIATE_TEST_SUITE_P(
-    Encodings, CatalogueEncodingTest,
-    testing::Values(EncodingCase{"UTF-8 without mark", "D\xC3\xBC,mm,1,2,12.5\nB", "D\xC3\xBC"},
-                    EncodingCase{"UTF-8 with mark", "\xEF\xBB\xBF" "D\xC3\xBC,mm,1,2,12.5\r\nB\r\n", "D\xC3\xBC"},
-                    EncodingCase{"Latin-1 bytes", "D\xFC,mm,1,2,12.5\rB", "D\xC3\xBC"},
-                    EncodingCase{"UTF-16 little-endian", Utf16LeBytes, "D\xC3\xBC"},
-                    EncodingCase{"UTF-16 big-endian", Utf16BeBytes, "D\xC3\xBC"}),
-    NameFromDescription());
+INSTANTIATE_TEST_SUITE_P(Encodings, CatalogueEncodingTest,
+                         testing::Values(EncodingCase{"UTF-8 without mark", "D\xC3\xBC,mm,1,2,12.5\nB", "D\xC3\xBC"},
+                                         EncodingCase{"UTF-8 with mark",
+                                                      "\xEF\xBB\xBF"
+                                                      "D\xC3\xBC,mm,1,2,12.5\r\nB\r\n",
+                                                      "D\xC3\xBC"},
+                                         EncodingCase{"Latin-1 bytes", "D\xFC,mm,1,2,12.5\rB", "D\xC3\xBC"},
+                                         EncodingCase{"UTF-16 little-endian", Utf16LeBytes, "D\xC3\xBC"},
+                                         EncodingCase{"UTF-16 big-endian", Utf16BeBytes, "D\xC3\xBC"}),
+                         NameFromDescription());
 
 TEST(CatalogueFileTest, MissingFileKeepsTheBuiltInEntry)
 {

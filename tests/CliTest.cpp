@@ -19,7 +19,8 @@ struct CommandRun {
     std::string Err;
 };
 
-CommandRun RunCommand(const std::vector<std::string>& arguments, const ScratchFolder& folder, const std::string& separator = ".")
+CommandRun RunCommand(const std::vector<std::string>& arguments, const ScratchFolder& folder,
+                      const std::string& separator = ".")
 {
     std::ostringstream out;
     std::ostringstream err;
@@ -49,7 +50,10 @@ struct BadArgumentsCase {
     const char* Message;
 };
 
-void PrintTo(const BadArgumentsCase& c, std::ostream* os) { *os << testing::PrintToString(c.Arguments); }
+void PrintTo(const BadArgumentsCase& c, std::ostream* os)
+{
+    *os << testing::PrintToString(c.Arguments);
+}
 
 class CliBadArgumentsTest : public testing::TestWithParam<BadArgumentsCase> {};
 
@@ -62,14 +66,15 @@ TEST_P(CliBadArgumentsTest, ExitsWithStatusTwo)
     EXPECT_NE(run.Err.find(GetParam().Message), std::string::npos) << run.Err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CliBadArgumentsTest,
-    testing::Values(BadArgumentsCase{{"--frobnicate"}, "unknown argument \"--frobnicate\""},
-                    BadArgumentsCase{{"--settings"}, "--settings needs a value"},
-                    BadArgumentsCase{{"--output", "a", "--output=b"}, "--output is given twice"},
-                    BadArgumentsCase{{"--decimal-separator", ",,"}, "exactly one character"},
-                    BadArgumentsCase{{"--decimal-separator="}, "exactly one character"}),
-    [](const auto& test) { return CaseName(testing::PrintToString(test.param.Arguments), test.index); });
+INSTANTIATE_TEST_SUITE_P(Arguments, CliBadArgumentsTest,
+                         testing::Values(BadArgumentsCase{{"--frobnicate"}, "unknown argument \"--frobnicate\""},
+                                         BadArgumentsCase{{"--settings"}, "--settings needs a value"},
+                                         BadArgumentsCase{{"--output", "a", "--output=b"}, "--output is given twice"},
+                                         BadArgumentsCase{{"--decimal-separator", ",,"}, "exactly one character"},
+                                         BadArgumentsCase{{"--decimal-separator="}, "exactly one character"}),
+                         [](const auto& test) {
+                             return CaseName(testing::PrintToString(test.param.Arguments), test.index);
+                         });
 
 TEST(CliTest, UnreadableFilesExitWithStatusTwo)
 {
@@ -89,8 +94,9 @@ TEST(CliTest, HelpDescribesTheOptions)
     ScratchFolder folder;
     const CommandRun run = RunCommand({"--help"}, folder);
     EXPECT_EQ(run.Status, 0);
-    for (const char* option : {"--settings", "--catalogue", "--decimal-separator", "--output", "--check", "--program",
-                               "--rapid-rate", "--controller", "--one-axis-rapids", "--straight-rapids", "Exit status"}) {
+    for (const char* option :
+         {"--settings", "--catalogue", "--decimal-separator", "--output", "--check", "--program", "--rapid-rate",
+          "--controller", "--one-axis-rapids", "--straight-rapids", "Exit status"}) {
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     }
 }
@@ -110,7 +116,8 @@ TEST(CliTest, CheckReportsTheSummaryAndFindingsAfterTheProgram)
     // The same program checked from a hand-edited file, CR LF, with a rapid
     // plunged into the bar at its third line.
     folder.Write("edited.nc", "G00 X21 Z1\r\nF100\r\nG00 X10 Z-10\r\nG01 X12 Z0\r\n");
-    const CommandRun hazard = RunCommand({"--program", (folder.Path() / "edited.nc").string(), "--rapid-rate", "1000"}, folder);
+    const CommandRun hazard =
+        RunCommand({"--program", (folder.Path() / "edited.nc").string(), "--rapid-rate", "1000"}, folder);
     EXPECT_EQ(hazard.Status, 3);
     EXPECT_EQ(hazard.Out, "") << "a check writes no program";
     EXPECT_NE(hazard.Err.find("\nline 3: rapid through stock 10.0000\n"), std::string::npos) << hazard.Err;
@@ -169,7 +176,8 @@ TEST(CliTest, DecimalSeparatorComesFromTheLocaleUnlessNamed)
     ScratchFolder folder;
     folder.Write("Data.ini", "[Quillbrook]\nHideComments=1\nStartpointX=25,5\n");
     EXPECT_NE(RunCommand({}, folder, ",").Out.find("G00 X26.5000 Z1.0000"), std::string::npos);
-    EXPECT_NE(RunCommand({"--decimal-separator", ","}, folder, ".").Out.find("G00 X26.5000 Z1.0000"), std::string::npos);
+    EXPECT_NE(RunCommand({"--decimal-separator", ","}, folder, ".").Out.find("G00 X26.5000 Z1.0000"),
+              std::string::npos);
     EXPECT_NE(RunCommand({}, folder, ".").Out.find("G00 X256.0000 Z1.0000"), std::string::npos)
         << "with a point, the comma is dropped";
 }
@@ -228,8 +236,8 @@ TEST(CliProcessTest, TheProgramReportsThroughItsStreamsAndStatus)
     ScratchFolder folder;
     const auto settings = folder.Write("in.ini", "[Quillbrook]\nHideComments=1\nStartpointX=30\nRoughingDOC=0\n");
     const auto err = folder.Path() / "err.txt";
-    const std::string command = std::string("'") + CLI_PATH + "' --settings '" + settings.string() +
-                                "' --catalogue '" + (folder.Path() / "none.csv").string() + "' 2>'" + err.string() + "'";
+    const std::string command = std::string("'") + CLI_PATH + "' --settings '" + settings.string() + "' --catalogue '" +
+                                (folder.Path() / "none.csv").string() + "' 2>'" + err.string() + "'";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;
@@ -248,8 +256,8 @@ TEST(CliProcessTest, TheProgramReportsThroughItsStreamsAndStatus)
 // of it; returns the exit status, or 128 + the signal that ended it.
 int RunShell(const std::string& before, const std::string& arguments, const std::filesystem::path& err)
 {
-    const std::string command = "bash -c \"" + before + " exec '" + CLI_PATH + "' " + arguments + " 2>'" +
-                                err.string() + "'\"";
+    const std::string command =
+        "bash -c \"" + before + " exec '" + CLI_PATH + "' " + arguments + " 2>'" + err.string() + "'\"";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
@@ -260,13 +268,16 @@ TEST(CliProcessTest, AProgramThatCannotBeWrittenIsAFailure)
     const auto err = folder.Path() / "err.txt";
     const std::string catalogue = "--catalogue '" + (folder.Path() / "none.csv").string() + "'";
     EXPECT_EQ(RunShell("", catalogue + " >/dev/full", err), 2);
-    EXPECT_EQ(ReadBytes(err), "taper-gcode-cli: Cannot write the program to standard output: No space left on device\n");
+    EXPECT_EQ(ReadBytes(err),
+              "taper-gcode-cli: Cannot write the program to standard output: No space left on device\n");
 
     // A file-size limit fails the write (EFBIG) instead of killing the
     // command with SIGXFSZ; the old file stays whole.
     const auto settings = folder.Write("in.ini", "[Quillbrook]\nStartpointX=300\n");
     const auto output = folder.Write("out.nc", "old\r\n");
-    EXPECT_EQ(RunShell("ulimit -f 8;", catalogue + " --settings '" + settings.string() + "' --output '" + output.string() + "'", err), 2);
+    EXPECT_EQ(RunShell("ulimit -f 8;",
+                       catalogue + " --settings '" + settings.string() + "' --output '" + output.string() + "'", err),
+              2);
     EXPECT_NE(ReadBytes(err).find("File too large"), std::string::npos) << ReadBytes(err);
     EXPECT_EQ(ReadBytes(output), "old\r\n");
 }

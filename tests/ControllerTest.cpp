@@ -1,6 +1,6 @@
 #include "catalogue/TaperCatalogue.h"
-#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
+#include "text/TextLines.h"
 #include "toolpath/CheckReport.h"
 #include "toolpath/ToolpathCheck.h"
 
@@ -59,7 +59,10 @@ std::vector<std::string> Generate(ProgramInputs inputs, Controller controller, s
     return result.Lines;
 }
 
-bool IsComment(const std::string& line) { return line.find('(') != std::string::npos; }
+bool IsComment(const std::string& line)
+{
+    return line.find('(') != std::string::npos;
+}
 
 TEST(ControllerTest, DefaultsWriteTheProgramsAsBefore)
 {
@@ -81,9 +84,17 @@ TEST(ControllerTest, OneAxisRapidsNeverMoveBothAxesAndDogLegControlsStayOutOfThe
             checked.Machine.Dialect = controller;
             const ToolpathCheck check = CheckProgramText(JoinTextLines(lines), checked,
                                                          TaperCatalogue::WithBuiltInEntry(), 5000, RapidPath::DogLeg);
-            EXPECT_FALSE(check.HasHazard()) << "controller " << int(controller) << ", X " << job.StartpointX << " " << (check.Cutting.Findings.empty() ? std::string() : FindingText(check.Cutting.Findings.front()) + ": " + lines[check.Cutting.Findings.front().Line]) << " units " << job.Units << " mode " << job.MeasurementMode << " faced " << job.Faced << " cyl " << job.Cylinder << " wp " << job.Waypoint;
+            EXPECT_FALSE(check.HasHazard())
+                << "controller " << int(controller) << ", X " << job.StartpointX << " "
+                << (check.Cutting.Findings.empty() ? std::string()
+                                                   : FindingText(check.Cutting.Findings.front()) + ": " +
+                                                         lines[check.Cutting.Findings.front().Line])
+                << " units " << job.Units << " mode " << job.MeasurementMode << " faced " << job.Faced << " cyl "
+                << job.Cylinder << " wp " << job.Waypoint;
 
-            const ReadProgramResult read = ReadProgram(JoinTextLines(lines), {job.Units == 0, job.MeasurementMode == 0 || controller == Controller::Fanuc, true, controller});
+            const ReadProgramResult read = ReadProgram(
+                JoinTextLines(lines),
+                {job.Units == 0, job.MeasurementMode == 0 || controller == Controller::Fanuc, true, controller});
             for (const ToolMove& move : read.Moves) {
                 if (move.Kind == MoveKind::Rapid && move.StartKnown) {
                     EXPECT_TRUE(move.Start.X == move.End.X || move.Start.Z == move.End.Z)
@@ -109,7 +120,8 @@ TEST(ControllerTest, FanucOutputSpeaksOnlyFanucWords)
         const std::vector<std::string> lines = Generate(job, Controller::Fanuc, std::nullopt);
         ASSERT_GE(lines.size(), 3u);
         EXPECT_EQ(lines.front(), "%");
-        EXPECT_TRUE(std::regex_match(lines[1], std::regex("O1000 \\(MT3 TAPER DEFINITION FILE MISSING\\)"))) << lines[1];
+        EXPECT_TRUE(std::regex_match(lines[1], std::regex("O1000 \\(MT3 TAPER DEFINITION FILE MISSING\\)")))
+            << lines[1];
         EXPECT_EQ(lines.back(), "%");
         for (const std::string& line : lines) {
             std::smatch match;
@@ -126,8 +138,11 @@ TEST(ControllerTest, FanucOutputSpeaksOnlyFanucWords)
                 EXPECT_NE((*it)[1].str().find('.'), std::string::npos) << line;
             }
         }
-        const std::string modal = std::string(job.Units == 0 ? " G21" : " G20") + (job.FeedRateMode == 0 ? " G98" : " G99");
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.ends_with(modal); }), 1);
+        const std::string modal =
+            std::string(job.Units == 0 ? " G21" : " G20") + (job.FeedRateMode == 0 ? " G98" : " G99");
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.ends_with(modal); }),
+            1);
     }
 }
 

@@ -1,7 +1,7 @@
+#include "generator/CutParameters.h"
 #include "CaseNames.h"
 #include "ProgramLines.h"
 #include "catalogue/TaperCatalogue.h"
-#include "generator/CutParameters.h"
 #include "generator/GenerateGCode.h"
 #include "generator/ProgramLineWriter.h"
 
@@ -33,7 +33,10 @@ struct FieldCase {
     double Expected;
 };
 
-void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.Description; }
+void PrintTo(const FieldCase& c, std::ostream* os)
+{
+    *os << c.Description;
+}
 
 class CutParameterFieldTest : public testing::TestWithParam<FieldCase> {};
 
@@ -50,28 +53,27 @@ using P = CutParameters;
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, CutParameterFieldTest,
-    testing::Values(
-        FieldCase{"empty start point", &I::StartpointX, "", &P::StartpointX, 0},
-        FieldCase{"empty clearance", &I::ClearanceX, "", &P::ClearanceX, 1},
-        FieldCase{"negative clearance", &I::ClearanceZ, "-2", &P::ClearanceZ, 2},
-        FieldCase{"empty face", &I::FaceZ, "", &P::FaceZ, 0},
-        FieldCase{"face above the end is mirrored", &I::FaceZ, "1", &P::FaceZ, -1},
-        FieldCase{"face at the end", &I::FaceZ, "0", &P::FaceZ, 0},
-        FieldCase{"face into the bar", &I::FaceZ, "-2", &P::FaceZ, -2},
-        FieldCase{"negative cylinder X", &I::CylinderX, "-18.5", &P::CylinderX, 18.5},
-        FieldCase{"cylinder above the small end", &I::CylinderX, "25", &P::CylinderX, 20},
-        FieldCase{"cylinder short of the length", &I::CylinderZ, "79.998", &P::CylinderZ, 79.998},
-        FieldCase{"cylinder within 0.001 of the length", &I::CylinderZ, "79.9995", &P::CylinderZ, 80},
-        FieldCase{"cylinder longer than the taper", &I::CylinderZ, "95", &P::CylinderZ, 80},
-        FieldCase{"negative cylinder length", &I::CylinderZ, "-5", &P::CylinderZ, 5},
-        FieldCase{"empty feed", &I::Feedrate, "", &P::Feedrate, 1},
-        FieldCase{"negative feed keeps its sign", &I::Feedrate, "-100", &P::Feedrate, -100},
-        FieldCase{"negative roughing depth", &I::RoughingDOC, "-1", &P::RoughingDOC, 1},
-        FieldCase{"empty roughing depth", &I::RoughingDOC, "", &P::RoughingDOC, 0.5},
-        FieldCase{"empty finishing depth", &I::FinishDOC, "", &P::FinishDOC, 0.05},
-        FieldCase{"letters dropped", &I::StartpointX, "12mm", &P::StartpointX, 12},
-        FieldCase{"a comma with a point separator", &I::StartpointX, "1,5", &P::StartpointX, 15},
-        FieldCase{"way-point keeps its sign", &I::WaypointZ, "-7", &P::WaypointZ, -7}),
+    testing::Values(FieldCase{"empty start point", &I::StartpointX, "", &P::StartpointX, 0},
+                    FieldCase{"empty clearance", &I::ClearanceX, "", &P::ClearanceX, 1},
+                    FieldCase{"negative clearance", &I::ClearanceZ, "-2", &P::ClearanceZ, 2},
+                    FieldCase{"empty face", &I::FaceZ, "", &P::FaceZ, 0},
+                    FieldCase{"face above the end is mirrored", &I::FaceZ, "1", &P::FaceZ, -1},
+                    FieldCase{"face at the end", &I::FaceZ, "0", &P::FaceZ, 0},
+                    FieldCase{"face into the bar", &I::FaceZ, "-2", &P::FaceZ, -2},
+                    FieldCase{"negative cylinder X", &I::CylinderX, "-18.5", &P::CylinderX, 18.5},
+                    FieldCase{"cylinder above the small end", &I::CylinderX, "25", &P::CylinderX, 20},
+                    FieldCase{"cylinder short of the length", &I::CylinderZ, "79.998", &P::CylinderZ, 79.998},
+                    FieldCase{"cylinder within 0.001 of the length", &I::CylinderZ, "79.9995", &P::CylinderZ, 80},
+                    FieldCase{"cylinder longer than the taper", &I::CylinderZ, "95", &P::CylinderZ, 80},
+                    FieldCase{"negative cylinder length", &I::CylinderZ, "-5", &P::CylinderZ, 5},
+                    FieldCase{"empty feed", &I::Feedrate, "", &P::Feedrate, 1},
+                    FieldCase{"negative feed keeps its sign", &I::Feedrate, "-100", &P::Feedrate, -100},
+                    FieldCase{"negative roughing depth", &I::RoughingDOC, "-1", &P::RoughingDOC, 1},
+                    FieldCase{"empty roughing depth", &I::RoughingDOC, "", &P::RoughingDOC, 0.5},
+                    FieldCase{"empty finishing depth", &I::FinishDOC, "", &P::FinishDOC, 0.05},
+                    FieldCase{"letters dropped", &I::StartpointX, "12mm", &P::StartpointX, 12},
+                    FieldCase{"a comma with a point separator", &I::StartpointX, "1,5", &P::StartpointX, 15},
+                    FieldCase{"way-point keeps its sign", &I::WaypointZ, "-7", &P::WaypointZ, -7}),
     NameFromDescription());
 
 TEST(CutParametersTest, TaperIsConvertedToTheProgramsUnitAndXMode)
@@ -94,7 +96,10 @@ struct WarningCase {
     bool Warned;
 };
 
-void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.Description; }
+void PrintTo(const WarningCase& c, std::ostream* os)
+{
+    *os << c.Description;
+}
 
 class BarDiameterWarningTest : public testing::TestWithParam<WarningCase> {};
 
@@ -104,8 +109,7 @@ TEST_P(BarDiameterWarningTest, WarnsWhenTheBarIsThinnerThanTheLargeEnd)
     inputs.StartpointX = GetParam().StartpointX;
     inputs.MeasurementMode = GetParam().MeasurementMode;
     inputs.Units = GetParam().Units;
-    const Lines expected =
-        GetParam().Warned ? Lines{"(WARNING. BAR DIAMETER TOO SMALL FOR TAPER SELECTED)"} : Lines{};
+    const Lines expected = GetParam().Warned ? Lines{"(WARNING. BAR DIAMETER TOO SMALL FOR TAPER SELECTED)"} : Lines{};
     EXPECT_EQ(Read(inputs).Program, expected) << GetParam().Description;
 }
 
@@ -116,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Bars, BarDiameterWarningTest,
                                          WarningCase{"radius mode", "12.5", 1, 0, false},
                                          WarningCase{"inches, start not converted", "0.95", 0, 1, false},
                                          WarningCase{"inches, thinner", "0.94", 0, 1, true}),
-    NameFromDescription());
+                         NameFromDescription());
 
 TEST(CutParametersTest, WarningIsACodeLineEvenWithCommentsHidden)
 {

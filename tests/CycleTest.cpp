@@ -11,8 +11,13 @@ namespace {
 // Bar 40 across, end at Z 0, clearances 1, depths 0.5 and 0.05, faced to -1.
 CutParameters FacingExample()
 {
-    return CutParameters{.StartpointX = 40, .StartpointZ = 0, .ClearanceX = 1, .ClearanceZ = 1, .FaceZ = -1.0,
-                         .RoughingDOC = 0.5, .FinishDOC = 0.05};
+    return CutParameters{.StartpointX = 40,
+                         .StartpointZ = 0,
+                         .ClearanceX = 1,
+                         .ClearanceZ = 1,
+                         .FaceZ = -1.0,
+                         .RoughingDOC = 0.5,
+                         .FinishDOC = 0.05};
 }
 
 Lines Facing(CutParameters p, CutParameters* after = nullptr)
@@ -28,17 +33,28 @@ Lines Facing(CutParameters p, CutParameters* after = nullptr)
 TEST(FacingCycleTest, WorkedExampleTwoFullPassesAndAPartialOne)
 {
     CutParameters after;
-    EXPECT_EQ(Facing(FacingExample(), &after),
-              (Lines{"(Facing End of work while at max diameter for max stiffness)",
-                     "(Facing goes 0.0500 past Lathe CL to cut off centre pip)",
-                     "(Face Roughing Loop 1 )", "G00 X41.0000 Z0.0000", "G01 X-0.0500 Z0.0000",
-                     "G00 X1.0000 Z1.0000", "G00 X41.0000 Z1.0000",
-                     "(Face Roughing Loop 2 )", "G00 X41.0000 Z-0.5000", "G01 X-0.0500 Z-0.5000",
-                     "G00 X1.0000 Z0.5000", "G00 X41.0000 Z0.5000",
-                     "(Face Roughing Loop 3 )", "G00 X41.0000 Z-0.9500", "G01 X-0.0500 Z-0.9500",
-                     "G00 X1.0000 Z0.0500", "G00 X41.0000 Z0.0500",
-                     "(Face Finishing Cut)", "G00 X41.0000 Z-1.0000", "G01 X-0.0500 Z-1.0000",
-                     "G01 X1.0000 Z0.0000", "G00 X40.0000 Z0.0000"}));
+    EXPECT_EQ(Facing(FacingExample(), &after), (Lines{"(Facing End of work while at max diameter for max stiffness)",
+                                                      "(Facing goes 0.0500 past Lathe CL to cut off centre pip)",
+                                                      "(Face Roughing Loop 1 )",
+                                                      "G00 X41.0000 Z0.0000",
+                                                      "G01 X-0.0500 Z0.0000",
+                                                      "G00 X1.0000 Z1.0000",
+                                                      "G00 X41.0000 Z1.0000",
+                                                      "(Face Roughing Loop 2 )",
+                                                      "G00 X41.0000 Z-0.5000",
+                                                      "G01 X-0.0500 Z-0.5000",
+                                                      "G00 X1.0000 Z0.5000",
+                                                      "G00 X41.0000 Z0.5000",
+                                                      "(Face Roughing Loop 3 )",
+                                                      "G00 X41.0000 Z-0.9500",
+                                                      "G01 X-0.0500 Z-0.9500",
+                                                      "G00 X1.0000 Z0.0500",
+                                                      "G00 X41.0000 Z0.0500",
+                                                      "(Face Finishing Cut)",
+                                                      "G00 X41.0000 Z-1.0000",
+                                                      "G01 X-0.0500 Z-1.0000",
+                                                      "G01 X1.0000 Z0.0000",
+                                                      "G00 X40.0000 Z0.0000"}));
     EXPECT_EQ(after.StartpointZ, -1.0) << "the later cycles start from the faced end";
 }
 
@@ -51,7 +67,10 @@ struct FacingPassCase {
     const char* FinishingCut;
 };
 
-void PrintTo(const FacingPassCase& c, std::ostream* os) { *os << c.Description; }
+void PrintTo(const FacingPassCase& c, std::ostream* os)
+{
+    *os << c.Description;
+}
 
 class FacingPassesTest : public testing::TestWithParam<FacingPassCase> {};
 
@@ -78,20 +97,34 @@ TEST_P(FacingPassesTest, WritesThePassesAsTheArithmeticGives)
 INSTANTIATE_TEST_SUITE_P(
     Geometry, FacingPassesTest,
     testing::Values(
-        FacingPassCase{"remainder exactly zero: no partial pass", -1.05, 0.5, 0.05,
+        FacingPassCase{"remainder exactly zero: no partial pass",
+                       -1.05,
+                       0.5,
+                       0.05,
                        {"(Face Roughing Loop 1 )", "G01 X-0.0500 Z0.0000", "(Face Roughing Loop 2 )",
                         "G01 X-0.0500 Z-0.5000", "(Face Roughing Loop 3 )", "G01 X-0.0500 Z-1.0000"},
                        "G01 X-0.0500 Z-1.0500"},
-        FacingPassCase{"nothing to rough: one pass at the start", -0.05, 0.5, 0.05,
-                       {"(Face Roughing Loop 1 )", "G01 X-0.0500 Z0.0000"}, "G01 X-0.0500 Z-0.0500"},
-        FacingPassCase{"floor above the start by less than a depth", 0, 0.5, 0.05,
-                       {"(Face Roughing Loop 1 )", "G01 X-0.0500 Z0.0000", "(Face Roughing Loop 2 )",
-                        "G01 X-0.0500 Z0.0500"},
-                       "G01 X-0.0500 Z0.0000"},
-        FacingPassCase{"floor above the start by more than a depth: pass number 0", 0, 0.5, 1.2,
-                       {"(Face Roughing Loop 0 )", "G01 X-1.2000 Z1.2000"}, "G01 X-1.2000 Z0.0000"},
-        FacingPassCase{"floor above the start by whole depths: finishing cut only", 0, 0.5, 1.0, {},
-                       "G01 X-1.0000 Z0.0000"}),
+        FacingPassCase{"nothing to rough: one pass at the start",
+                       -0.05,
+                       0.5,
+                       0.05,
+                       {"(Face Roughing Loop 1 )", "G01 X-0.0500 Z0.0000"},
+                       "G01 X-0.0500 Z-0.0500"},
+        FacingPassCase{
+            "floor above the start by less than a depth",
+            0,
+            0.5,
+            0.05,
+            {"(Face Roughing Loop 1 )", "G01 X-0.0500 Z0.0000", "(Face Roughing Loop 2 )", "G01 X-0.0500 Z0.0500"},
+            "G01 X-0.0500 Z0.0000"},
+        FacingPassCase{"floor above the start by more than a depth: pass number 0",
+                       0,
+                       0.5,
+                       1.2,
+                       {"(Face Roughing Loop 0 )", "G01 X-1.2000 Z1.2000"},
+                       "G01 X-1.2000 Z0.0000"},
+        FacingPassCase{
+            "floor above the start by whole depths: finishing cut only", 0, 0.5, 1.0, {}, "G01 X-1.0000 Z0.0000"}),
     NameFromDescription());
 
 TEST(FacingCycleTest, ZeroRoughingDepthStopsBeforeAnyLine)
@@ -113,7 +146,10 @@ struct PassLimitCase {
     const char* MessageStart;
 };
 
-void PrintTo(const PassLimitCase& c, std::ostream* os) { *os << c.Description; }
+void PrintTo(const PassLimitCase& c, std::ostream* os)
+{
+    *os << c.Description;
+}
 
 class FacingPassLimitTest : public testing::TestWithParam<PassLimitCase> {};
 
@@ -130,13 +166,13 @@ TEST_P(FacingPassLimitTest, StopsWithAMessageNamingTheCycle)
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, FacingPassLimitTest,
-    testing::Values(
-        PassLimitCase{"10,001 passes", 0.5, -5000, "Facing cycle: 10001 roughing passes asked for"},
-        PassLimitCase{"beyond a 32-bit count", 1e-12, -1, "Facing cycle: the number of roughing passes is out of range"},
-        PassLimitCase{"beyond a 32-bit count, negative", 1e-12, 1000,
-                      "Facing cycle: the number of roughing passes is out of range"},
-        PassLimitCase{"no finite quotient", 1e-300, -1e300,
-                      "Facing cycle: the number of roughing passes cannot be worked out"}),
+    testing::Values(PassLimitCase{"10,001 passes", 0.5, -5000, "Facing cycle: 10001 roughing passes asked for"},
+                    PassLimitCase{"beyond a 32-bit count", 1e-12, -1,
+                                  "Facing cycle: the number of roughing passes is out of range"},
+                    PassLimitCase{"beyond a 32-bit count, negative", 1e-12, 1000,
+                                  "Facing cycle: the number of roughing passes is out of range"},
+                    PassLimitCase{"no finite quotient", 1e-300, -1e300,
+                                  "Facing cycle: the number of roughing passes cannot be worked out"}),
     NameFromDescription());
 
 TEST(FacingCycleTest, TenThousandPassesAreStillWritten)
@@ -150,9 +186,17 @@ TEST(FacingCycleTest, TenThousandPassesAreStillWritten)
 // Bar 25 across, end at Z 0, a cylinder 18.5 by 5 in front of an 80 mm taper from 20 to 24.
 CutParameters CylinderExample()
 {
-    return CutParameters{.StartpointX = 25, .StartpointZ = 0, .Length = 80, .SmallDiameter = 20,
-                         .LargeDiameter = 24, .ClearanceX = 1, .ClearanceZ = 1, .CylinderX = 18.5,
-                         .CylinderZ = 5, .RoughingDOC = 0.5, .FinishDOC = 0.05};
+    return CutParameters{.StartpointX = 25,
+                         .StartpointZ = 0,
+                         .Length = 80,
+                         .SmallDiameter = 20,
+                         .LargeDiameter = 24,
+                         .ClearanceX = 1,
+                         .ClearanceZ = 1,
+                         .CylinderX = 18.5,
+                         .CylinderZ = 5,
+                         .RoughingDOC = 0.5,
+                         .FinishDOC = 0.05};
 }
 
 Lines Cylinder(CutParameters p, CutParameters* after = nullptr)
@@ -174,11 +218,11 @@ TEST(CylinderCycleTest, WorkedExampleThirteenFullPassesAndAPartialOne)
               (Lines{"(Cylinder Roughing Loop 1 )", "G00 X25.0000 Z1.0000", "G01 X25.0000 Z-4.9500",
                      "G00 X26.0000 Z-3.9500", "G00 X26.0000 Z1.0000"}));
     EXPECT_EQ(LinesFrom(program, "(Cylinder Roughing Loop 13 )", 3)[2], "G01 X19.0000 Z-4.9500");
-    EXPECT_EQ(LinesFrom(program, "(Cylinder Roughing Loop 14 )", 10),
-              (Lines{"(Cylinder Roughing Loop 14 )", "G00 X18.5500 Z1.0000", "G01 X18.5500 Z-4.9500",
-                     "G00 X19.5500 Z-3.9500", "G00 X19.5500 Z1.0000", "(Cylinder Finishing Cut)",
-                     "G00 X18.5000 Z1.0000", "G01 X18.5000 Z-5.0000", "G01 X26.0000 Z-5.0000",
-                     "G00 X25.0000 Z-4.0000"}));
+    EXPECT_EQ(
+        LinesFrom(program, "(Cylinder Roughing Loop 14 )", 10),
+        (Lines{"(Cylinder Roughing Loop 14 )", "G00 X18.5500 Z1.0000", "G01 X18.5500 Z-4.9500", "G00 X19.5500 Z-3.9500",
+               "G00 X19.5500 Z1.0000", "(Cylinder Finishing Cut)", "G00 X18.5000 Z1.0000", "G01 X18.5000 Z-5.0000",
+               "G01 X26.0000 Z-5.0000", "G00 X25.0000 Z-4.0000"}));
     EXPECT_EQ(after.StartpointZ, -5);
     EXPECT_EQ(after.Length, 75);
     EXPECT_DOUBLE_EQ(after.SmallDiameter, 20.25) << "the standard taper's diameter at the shoulder";

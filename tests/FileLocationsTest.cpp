@@ -1,5 +1,5 @@
-#include "TestFiles.h"
 #include "settings/FileLocations.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

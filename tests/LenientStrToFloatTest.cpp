@@ -1,5 +1,5 @@
-#include "CaseNames.h"
 #include "text/LenientStrToFloat.h"
+#include "CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,10 @@ struct ReadCase {
     double Expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << testing::PrintToString(std::string(c.Text)) << " with " << c.Separator; }
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << testing::PrintToString(std::string(c.Text)) << " with " << c.Separator;
+}
 
 class LenientStrToFloatTest : public testing::TestWithParam<ReadCase> {};
 
@@ -28,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, LenientStrToFloatTest,
     testing::Values(
         // Plain numbers, with blanks, signs, exponents and a separator anywhere.
-        ReadCase{"12.5", ".", 12.5}, ReadCase{"  -3 ", ".", -3}, ReadCase{"+.5e1", ".", 5},
-        ReadCase{"5.", ".", 5}, ReadCase{".", ".", 0}, ReadCase{"1E-2", ".", 0.01},
+        ReadCase{"12.5", ".", 12.5}, ReadCase{"  -3 ", ".", -3}, ReadCase{"+.5e1", ".", 5}, ReadCase{"5.", ".", 5},
+        ReadCase{".", ".", 0}, ReadCase{"1E-2", ".", 0.01},
         // Empty text is the default; blanks alone are not empty but still read nothing.
         ReadCase{"", ".", Default}, ReadCase{" ", ".", Default},
         // Foreign characters are dropped on the second try.
@@ -44,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A decimal comma in the regional settings.
         ReadCase{"1,5", ",", 1.5}, ReadCase{"-0,05", ",", -0.05}, ReadCase{"1.5", ",", Default},
         // The regional separator survives the dropping of foreign characters.
-        ReadCase{"12,5mm", ",", 12.5}, ReadCase{"12\xD9\xAB" "5 mm", "\xD9\xAB", 12.5}),
-    [](const auto& test) { return CaseName(std::string(test.param.Text) + " with " + test.param.Separator, test.index); });
+        ReadCase{"12,5mm", ",", 12.5},
+        ReadCase{"12\xD9\xAB"
+                 "5 mm",
+                 "\xD9\xAB", 12.5}),
+    [](const auto& test) {
+        return CaseName(std::string(test.param.Text) + " with " + test.param.Separator, test.index);
+    });
 
 } // namespace

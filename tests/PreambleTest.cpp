@@ -44,8 +44,7 @@ TEST(PreambleTest, WorkedExampleNumberedByTen)
                      "N20 (Start Point X25.0000 Z0.0000)", "N30 (Clearances X1.00 Z1.00)",
                      "N40 (Depth of Cut    Roughing:0.50    Finish:0.05)", "N50 (The Work is faced to Z = -1.0000)",
                      "N60 (The Taper is reduced in length for a cylinder at the small end)",
-                     "N70 (Cylinder size:  X18.5000  Z5.0000 )", "N80 (Header)", "N90 T0101",
-                     "N100 (End of Header)",
+                     "N70 (Cylinder size:  X18.5000  Z5.0000 )", "N80 (Header)", "N90 T0101", "N100 (End of Header)",
                      "N110 (Set Absolute Units, Set Units, Set Diameter/Radius Mode, Set Feedrate Mode)",
                      "N120 G90 G21 G7 G94 ", "N130 (Rapid Move to start point + X Clearance + Z Clearance)",
                      "N140 G00 X26.0000 Z1.0000", "N150 F1",
@@ -56,8 +55,8 @@ TEST(PreambleTest, WorkedExampleWithCommentsHidden)
 {
     ProgramInputs inputs = PreambleExample();
     inputs.HideComments = true;
-    EXPECT_EQ(FirstLines(inputs, 5), (Lines{"N10 T0101", "N20 G90 G21 G7 G94 ", "N30 G00 X26.0000 Z1.0000",
-                                            "N40 F1", "N50 G00 X26.0000 Z0.0000"}));
+    EXPECT_EQ(FirstLines(inputs, 5), (Lines{"N10 T0101", "N20 G90 G21 G7 G94 ", "N30 G00 X26.0000 Z1.0000", "N40 F1",
+                                            "N50 G00 X26.0000 Z0.0000"}));
 }
 
 TEST(PreambleTest, BareProgramStartsWithModalLineApproachAndFeed)
@@ -74,7 +73,10 @@ struct BlockIncrementCase {
     const char* SecondLine;
 };
 
-void PrintTo(const BlockIncrementCase& c, std::ostream* os) { *os << "increment " << testing::PrintToString(std::string(c.Text)); }
+void PrintTo(const BlockIncrementCase& c, std::ostream* os)
+{
+    *os << "increment " << testing::PrintToString(std::string(c.Text));
+}
 
 class BlockIncrementTest : public testing::TestWithParam<BlockIncrementCase> {};
 
@@ -88,18 +90,18 @@ TEST_P(BlockIncrementTest, NumbersFromTheIncrement)
     EXPECT_EQ(FirstLines(inputs, 2), (Lines{GetParam().FirstLine, GetParam().SecondLine}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, BlockIncrementTest,
-                         testing::Values(BlockIncrementCase{"10", "N10 G90 G21 G7 G94 ", "N20 G00 X31.0000 Z1.0000"},
-                                         BlockIncrementCase{"+5", "N5 G90 G21 G7 G94 ", "N10 G00 X31.0000 Z1.0000"},
-                                         BlockIncrementCase{"", "N1 G90 G21 G7 G94 ", "N2 G00 X31.0000 Z1.0000"},
-                                         BlockIncrementCase{"ab", "N1 G90 G21 G7 G94 ", "N2 G00 X31.0000 Z1.0000"},
-                                         BlockIncrementCase{"2.5", "N1 G90 G21 G7 G94 ", "N2 G00 X31.0000 Z1.0000"},
-                                         BlockIncrementCase{"0", "N1 G90 G21 G7 G94 ", "N2 G00 X31.0000 Z1.0000"},
-                                         BlockIncrementCase{"-3", "N1 G90 G21 G7 G94 ", "N2 G00 X31.0000 Z1.0000"},
-                                         BlockIncrementCase{"99999999999", "N1 G90 G21 G7 G94 ",
-                                                            "N2 G00 X31.0000 Z1.0000"},
-                                         BlockIncrementCase{"2147483647", "N2147483647 G90 G21 G7 G94 ",
-                                                            "N4294967294 G00 X31.0000 Z1.0000"}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BlockIncrementTest,
+    testing::Values(BlockIncrementCase{"10", "N10 G90 G21 G7 G94 ", "N20 G00 X31.0000 Z1.0000"},
+                    BlockIncrementCase{"+5", "N5 G90 G21 G7 G94 ", "N10 G00 X31.0000 Z1.0000"},
+                    BlockIncrementCase{"", "N1 G90 G21 G7 G94 ", "N2 G00 X31.0000 Z1.0000"},
+                    BlockIncrementCase{"ab", "N1 G90 G21 G7 G94 ", "N2 G00 X31.0000 Z1.0000"},
+                    BlockIncrementCase{"2.5", "N1 G90 G21 G7 G94 ", "N2 G00 X31.0000 Z1.0000"},
+                    BlockIncrementCase{"0", "N1 G90 G21 G7 G94 ", "N2 G00 X31.0000 Z1.0000"},
+                    BlockIncrementCase{"-3", "N1 G90 G21 G7 G94 ", "N2 G00 X31.0000 Z1.0000"},
+                    BlockIncrementCase{"99999999999", "N1 G90 G21 G7 G94 ", "N2 G00 X31.0000 Z1.0000"},
+                    BlockIncrementCase{"2147483647", "N2147483647 G90 G21 G7 G94 ",
+                                       "N4294967294 G00 X31.0000 Z1.0000"}),
     [](const auto& test) { return CaseName(std::string("increment ") + test.param.Text, test.index); });
 
 TEST(LineWriterTest, ShownCommentsTakeNumbersAndHiddenOnesDoNot)
@@ -122,7 +124,10 @@ struct TextBlockCase {
     Lines Expected;
 };
 
-void PrintTo(const TextBlockCase& c, std::ostream* os) { *os << c.Description; }
+void PrintTo(const TextBlockCase& c, std::ostream* os)
+{
+    *os << c.Description;
+}
 
 class HeaderBlockTest : public testing::TestWithParam<TextBlockCase> {};
 
@@ -138,14 +143,14 @@ TEST_P(HeaderBlockTest, WritesTheLinesUpperCased)
     EXPECT_EQ(Lines(from, to), GetParam().Expected) << GetParam().Description;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Headers, HeaderBlockTest,
-    testing::Values(TextBlockCase{"no lines: not even the comments", {}, {}},
-                    TextBlockCase{"one empty line", {""}, {"(Header)", "", "(End of Header)"}},
-                    TextBlockCase{"upper-cased, blanks kept",
-                                  {"g21 m30", "  ", "T0101 (ROUGH), x=1;"},
-                                  {"(Header)", "G21 M30", "  ", "T0101 (ROUGH), X=1;", "(End of Header)"}}),
-    NameFromDescription());
+INSTANTIATE_TEST_SUITE_P(Headers, HeaderBlockTest,
+                         testing::Values(TextBlockCase{"no lines: not even the comments", {}, {}},
+                                         TextBlockCase{"one empty line", {""}, {"(Header)", "", "(End of Header)"}},
+                                         TextBlockCase{
+                                             "upper-cased, blanks kept",
+                                             {"g21 m30", "  ", "T0101 (ROUGH), x=1;"},
+                                             {"(Header)", "G21 M30", "  ", "T0101 (ROUGH), X=1;", "(End of Header)"}}),
+                         NameFromDescription());
 
 TEST(PreambleTest, FooterFollowsTheTaperCycle)
 {

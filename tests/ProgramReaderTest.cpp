@@ -22,7 +22,10 @@ struct ReaderCase {
     ReaderAssumptions Assumptions = {};
 };
 
-void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const ReaderCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 constexpr MoveKind R = MoveKind::Rapid;
 constexpr MoveKind F = MoveKind::Feed;
@@ -55,33 +58,51 @@ TEST_P(ProgramReaderTest, ReadsMovesAndNotes)
 INSTANTIATE_TEST_SUITE_P(
     Lines, ProgramReaderTest,
     testing::Values(
-        ReaderCase{"ModalMotionContinuesTheLastMove", "G00 X10 Z2\nG01 Z-5\nX12 Z-6\n",
+        ReaderCase{"ModalMotionContinuesTheLastMove",
+                   "G00 X10 Z2\nG01 Z-5\nX12 Z-6\n",
                    {{0, R, {10, 2}, {10, 2}, false}, {1, F, {10, 2}, {10, -5}}, {2, F, {10, -5}, {12, -6}}}},
         ReaderCase{"BlockNumbersAndCommentsAreSkipped",
                    "N10 G0 X4 Z1 (not X99)\nN20 G1 X2 Z0 ; Z-99 neither\n(G0 X50 Z50)\n",
                    {{0, R, {4, 1}, {4, 1}, false}, {1, F, {4, 1}, {2, 0}}}},
-        ReaderCase{"RadiusModeDoublesX", "G8\nG0 X5 Z0\nG1 X4 Z-1\nG7 X4 Z-2\n",
+        ReaderCase{"RadiusModeDoublesX",
+                   "G8\nG0 X5 Z0\nG1 X4 Z-1\nG7 X4 Z-2\n",
                    {{1, R, {10, 0}, {10, 0}, false}, {2, F, {10, 0}, {8, -1}}, {3, F, {8, -1}, {4, -2}}}},
-        ReaderCase{"InchesAreConverted", "G20 G0 X1 Z0.5\nG21 G1 X20 Z0\n",
+        ReaderCase{"InchesAreConverted",
+                   "G20 G0 X1 Z0.5\nG21 G1 X20 Z0\n",
                    {{0, R, {25.4, 12.7}, {25.4, 12.7}, false}, {1, F, {25.4, 12.7}, {20, 0}}}},
-        ReaderCase{"TheFormsModesApplyUntilTheProgramSetsItsOwn", "G0 X1 Z1\n",
-                   {{0, R, {2 * 25.4, 25.4}, {2 * 25.4, 25.4}, false}}, {}, {false, false, true}},
-        ReaderCase{"WordsNotDrawnAreNoted", "M3 S800\nT0101\nG0 X0 Z0\nG2 X2 Z-1 I1 K0\nG1 X3 Z-2\nG28\n",
-                   {{2, R, {0, 0}, {0, 0}, false}, {4, F, {2, -1}, {3, -2}}}, {"M3", "T0101", "G2", "G28"}},
-        ReaderCase{"IncrementalMovesMoveTheToolUndrawn", "G0 X10 Z0\nG91 G1 X-2 Z-1\nG90 G1 X6 Z-4\n",
-                   {{0, R, {10, 0}, {10, 0}, false}, {2, F, {8, -1}, {6, -4}}}, {"G91"}},
-        ReaderCase{"JunkIsNotedAndTheRestRead", "G0 X1 Z1 @@ #5\nX\nG1 X2 Z0\n",
-                   {{0, R, {1, 1}, {1, 1}, false}, {2, F, {1, 1}, {2, 0}}}, {"@@", "#5", "X"}},
-        ReaderCase{"LowerCaseSpacesInWordsAndEveryLineEnd", "g0 x 1.5 z -2\r\ng1 x.5 z+0\rg1 X-.25 Z-1",
+        ReaderCase{"TheFormsModesApplyUntilTheProgramSetsItsOwn",
+                   "G0 X1 Z1\n",
+                   {{0, R, {2 * 25.4, 25.4}, {2 * 25.4, 25.4}, false}},
+                   {},
+                   {false, false, true}},
+        ReaderCase{"WordsNotDrawnAreNoted",
+                   "M3 S800\nT0101\nG0 X0 Z0\nG2 X2 Z-1 I1 K0\nG1 X3 Z-2\nG28\n",
+                   {{2, R, {0, 0}, {0, 0}, false}, {4, F, {2, -1}, {3, -2}}},
+                   {"M3", "T0101", "G2", "G28"}},
+        ReaderCase{"IncrementalMovesMoveTheToolUndrawn",
+                   "G0 X10 Z0\nG91 G1 X-2 Z-1\nG90 G1 X6 Z-4\n",
+                   {{0, R, {10, 0}, {10, 0}, false}, {2, F, {8, -1}, {6, -4}}},
+                   {"G91"}},
+        ReaderCase{"JunkIsNotedAndTheRestRead",
+                   "G0 X1 Z1 @@ #5\nX\nG1 X2 Z0\n",
+                   {{0, R, {1, 1}, {1, 1}, false}, {2, F, {1, 1}, {2, 0}}},
+                   {"@@", "#5", "X"}},
+        ReaderCase{"LowerCaseSpacesInWordsAndEveryLineEnd",
+                   "g0 x 1.5 z -2\r\ng1 x.5 z+0\rg1 X-.25 Z-1",
                    {{0, R, {1.5, -2}, {1.5, -2}, false}, {1, F, {1.5, -2}, {0.5, 0}}, {2, F, {0.5, 0}, {-0.25, -1}}}},
-        ReaderCase{"AnUnclosedCommentRunsToTheLineEnd", "G0 X1 Z1 (comment X5\nG1 X2 Z0\n",
+        ReaderCase{"AnUnclosedCommentRunsToTheLineEnd",
+                   "G0 X1 Z1 (comment X5\nG1 X2 Z0\n",
                    {{0, R, {1, 1}, {1, 1}, false}, {1, F, {1, 1}, {2, 0}}}},
         ReaderCase{"APositionWithoutMotionIsNoted", "X1 Z2\nG0 X3 Z4\n", {{1, R, {1, 2}, {3, 4}, true}}, {"X"}},
-        ReaderCase{"FanucTapeMarksProgramNumberAndForeignWords", "%\nO1000 (MT 3)\nG21 G99 G8\nG00 X30. Z1.\nG01 X29. Z0.\n%\n",
-                   {{3, R, {30, 1}, {30, 1}, false}, {4, F, {30, 1}, {29, 0}}}, {"G8"},
+        ReaderCase{"FanucTapeMarksProgramNumberAndForeignWords",
+                   "%\nO1000 (MT 3)\nG21 G99 G8\nG00 X30. Z1.\nG01 X29. Z0.\n%\n",
+                   {{3, R, {30, 1}, {30, 1}, false}, {4, F, {30, 1}, {29, 0}}},
+                   {"G8"},
                    {true, true, true, Controller::Fanuc}},
-        ReaderCase{"NumbersBeyondAnyLatheAreNoted", "G0 X1e5 Z1\nG0 X99999999999 Z0\n",
-                   {{0, R, {1, 1}, {1, 1}, false}, {1, R, {1, 1}, {1, 0}}}, {"e5", "X99999999999"}}),
+        ReaderCase{"NumbersBeyondAnyLatheAreNoted",
+                   "G0 X1e5 Z1\nG0 X99999999999 Z0\n",
+                   {{0, R, {1, 1}, {1, 1}, false}, {1, R, {1, 1}, {1, 0}}},
+                   {"e5", "X99999999999"}}),
     [](const testing::TestParamInfo<ReaderCase>& test) { return std::string(test.param.Name); });
 
 TEST(ProgramReaderTest, FeedModeSpindleSpeedAndPassComments)

@@ -15,17 +15,21 @@
 namespace reference {
 
 struct PatternShape {
-    int Decimals;       // digit places after the point
-    int FixedDecimals;  // of those, the ones always written ("0" places)
+    int Decimals;      // digit places after the point
+    int FixedDecimals; // of those, the ones always written ("0" places)
 };
 
 inline PatternShape ShapeOf(NumberPattern pattern)
 {
     switch (pattern) {
-    case NumberPattern::Coordinate: return {4, 4};
-    case NumberPattern::Clearance: return {4, 2};
-    case NumberPattern::Feed: return {4, 0};
-    case NumberPattern::FineCoordinate: return {5, 5};
+    case NumberPattern::Coordinate:
+        return {4, 4};
+    case NumberPattern::Clearance:
+        return {4, 2};
+    case NumberPattern::Feed:
+        return {4, 0};
+    case NumberPattern::FineCoordinate:
+        return {5, 5};
     }
     return {4, 4};
 }
@@ -78,7 +82,6 @@ inline std::string ScaledMagnitudeDigits(double magnitude, int decimals)
     }
     return scaled;
 }
-
 
 inline std::string FormatNumber(double value, NumberPattern pattern)
 {

@@ -1,6 +1,6 @@
 #include "CaseNames.h"
-#include "settings/SettingsStore.h"
 #include "TestFiles.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,10 @@ struct ReadCase {
     std::function<bool(const ProgramInputs&)> Holds;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.Description; }
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.Description;
+}
 
 class ReadSettingsRuleTest : public testing::TestWithParam<ReadCase> {};
 
@@ -45,16 +48,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"taper index kept as stored", "[Quillbrook]\nTaperSize=9\n", [](auto& i) { return i.TaperSize == 9; }},
         ReadCase{"keys and section regardless of case", "[QUILLBROOK]\nstartpointx=12\nCYLINDER=1\n",
                  [](auto& i) { return i.StartpointX == "12" && i.Cylinder; }},
-        ReadCase{"an empty value is empty text", "[Quillbrook]\nFeedrate=\n", [](auto& i) { return i.Feedrate.empty(); }},
+        ReadCase{"an empty value is empty text", "[Quillbrook]\nFeedrate=\n",
+                 [](auto& i) { return i.Feedrate.empty(); }},
         ReadCase{"text stored unchecked", "[Quillbrook]\nRoughingDOC=abc\n",
                  [](auto& i) { return i.RoughingDOC == "abc"; }},
         ReadCase{"separators inside a value", "[Quillbrook]\nWaypointX=1;2,3=4\n",
                  [](auto& i) { return i.WaypointX == "1;2,3=4"; }},
         ReadCase{"quotes keep the blanks", "[Quillbrook]\nFinishDOC=\"  0.05 \"\n",
                  [](auto& i) { return i.FinishDOC == "  0.05 "; }},
-        ReadCase{"missing line keys are one blank",
-                 "[Quillbrook]\nNumberofHeaderLines=3\nHeaderLine0=T0101\n",
-                 [](auto& i) { return i.HeaderLines == std::vector<std::string>{"T0101", " ", " "}; }},
+        ReadCase{"missing line keys are one blank", "[Quillbrook]\nNumberofHeaderLines=3\nHeaderLine0=T0101\n",
+                 [](auto& i) {
+                     return i.HeaderLines == std::vector<std::string>{"T0101", " ", " "};
+                 }},
         ReadCase{"a count that is not whole means no lines", "[Quillbrook]\nNumberofFooterLines=x\nFooterLine0=M30\n",
                  [](auto& i) { return i.FooterLines.empty(); }},
         ReadCase{"a negative count means no lines", "[Quillbrook]\nNumberofFooterLines=-2\n",
@@ -66,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                      return i.Machine.Dialect == Controller::Fanuc && i.Machine.RapidsOneAxisAtATime() &&
                             i.Machine.ProgramNumber == 1000;
                  }},
-        ReadCase{"the machine's keys as written", "[Machine]\nController=LinuxCNC\nOneAxisRapids=1\nProgramNumber=9999\n",
+        ReadCase{"the machine's keys as written",
+                 "[Machine]\nController=LinuxCNC\nOneAxisRapids=1\nProgramNumber=9999\n",
                  [](auto& i) {
                      return i.Machine.Dialect == Controller::LinuxCNC && i.Machine.OneAxisRapids == true &&
                             i.Machine.ProgramNumber == 9999;

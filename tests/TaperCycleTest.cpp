@@ -1,7 +1,7 @@
+#include "generator/TaperCycle.h"
 #include "CaseNames.h"
 #include "ProgramLines.h"
 #include "generator/ProgramLineWriter.h"
-#include "generator/TaperCycle.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,14 @@ constexpr ProgramModes Radius{true, false, true};
 // An 80 mm taper from 20 to 24 on diameter, bar 30 across, end at Z 0.
 CutParameters TaperExample()
 {
-    return CutParameters{.StartpointX = 30, .StartpointZ = 0, .Length = 80, .SmallDiameter = 20,
-                         .LargeDiameter = 24, .ClearanceX = 1, .ClearanceZ = 1, .RoughingDOC = 0.5,
+    return CutParameters{.StartpointX = 30,
+                         .StartpointZ = 0,
+                         .Length = 80,
+                         .SmallDiameter = 20,
+                         .LargeDiameter = 24,
+                         .ClearanceX = 1,
+                         .ClearanceZ = 1,
+                         .RoughingDOC = 0.5,
                          .FinishDOC = 0.05};
 }
 
@@ -49,24 +55,24 @@ TEST(TaperCycleTest, WorkedExampleInDiameterMode)
     ASSERT_EQ(program.size(), 96u) << "14 full passes, the partial pass 15 and the finishing cut";
     EXPECT_TRUE(run.Warnings.empty());
 
-    EXPECT_EQ(LinesFrom(program, "(Taper Roughing Loop 1 )", 12),
-              (Lines{"(Taper Roughing Loop 1 )", "G00 X29.3099 Z1.0000", "G01 X29.3099 Z0.0000",
-                     "G01 X30.0000 Z0.0000", "G00 X31.0000 Z1.0000", "G00 X30.3099 Z1.0000",
-                     "(Taper Roughing Loop 2 )", "G00 X28.6199 Z1.0000", "G01 X28.6199 Z0.0000",
-                     "G01 X30.0000 Z-13.8013", "G00 X31.0000 Z-12.8013", "G00 X29.6199 Z1.0000"}));
+    EXPECT_EQ(
+        LinesFrom(program, "(Taper Roughing Loop 1 )", 12),
+        (Lines{"(Taper Roughing Loop 1 )", "G00 X29.3099 Z1.0000", "G01 X29.3099 Z0.0000", "G01 X30.0000 Z0.0000",
+               "G00 X31.0000 Z1.0000", "G00 X30.3099 Z1.0000", "(Taper Roughing Loop 2 )", "G00 X28.6199 Z1.0000",
+               "G01 X28.6199 Z0.0000", "G01 X30.0000 Z-13.8013", "G00 X31.0000 Z-12.8013", "G00 X29.6199 Z1.0000"}));
     EXPECT_EQ(LinesFrom(program, "(Taper Roughing Loop 3 )", 4)[3], "G01 X30.0000 Z-27.6026");
     EXPECT_EQ(LinesFrom(program, "(Taper Roughing Loop 4 )", 4)[3], "G01 X30.0000 Z-41.4039");
     EXPECT_EQ(LinesFrom(program, "(Taper Roughing Loop 5 )", 4)[3], "G01 X30.0000 Z-55.2052");
     EXPECT_EQ(LinesFrom(program, "(Taper Roughing Loop 6 )", 6),
               (Lines{"(Taper Roughing Loop 6 )", "G00 X25.8596 Z1.0000", "G01 X25.8596 Z0.0000",
                      "G01 X29.8596 Z-79.9500", "G00 X30.8596 Z-78.9500", "G00 X26.8596 Z1.0000"}));
-    EXPECT_EQ(LinesFrom(program, "(Taper Roughing Loop 14 )", 18),
-              (Lines{"(Taper Roughing Loop 14 )", "G00 X20.3391 Z1.0000", "G01 X20.3391 Z0.0000",
-                     "G01 X24.3391 Z-79.9500", "G00 X25.3391 Z-78.9500", "G00 X21.3391 Z1.0000",
-                     "(Taper Roughing Loop 15 )", "G00 X20.0690 Z1.0000", "G01 X20.0690 Z0.0000",
-                     "G01 X24.0690 Z-79.9500", "G00 X25.0690 Z-78.9500", "G00 X21.0690 Z1.0000",
-                     "(Taper Finishing Cut)", "G00 X20.00000 Z1.00000", "G01 X20.00000 Z0.00000",
-                     "G01 X24.00000 Z-80.00000", "G01 X31.00000 Z-80.00000", "G00 X31.0000 Z-79.0000"}));
+    EXPECT_EQ(
+        LinesFrom(program, "(Taper Roughing Loop 14 )", 18),
+        (Lines{"(Taper Roughing Loop 14 )", "G00 X20.3391 Z1.0000", "G01 X20.3391 Z0.0000", "G01 X24.3391 Z-79.9500",
+               "G00 X25.3391 Z-78.9500", "G00 X21.3391 Z1.0000", "(Taper Roughing Loop 15 )", "G00 X20.0690 Z1.0000",
+               "G01 X20.0690 Z0.0000", "G01 X24.0690 Z-79.9500", "G00 X25.0690 Z-78.9500", "G00 X21.0690 Z1.0000",
+               "(Taper Finishing Cut)", "G00 X20.00000 Z1.00000", "G01 X20.00000 Z0.00000", "G01 X24.00000 Z-80.00000",
+               "G01 X31.00000 Z-80.00000", "G00 X31.0000 Z-79.0000"}));
 }
 
 TEST(TaperCycleTest, RadiusModeCutsTheSameMetalAsDiameterMode)
@@ -75,8 +81,8 @@ TEST(TaperCycleTest, RadiusModeCutsTheSameMetalAsDiameterMode)
     const Lines radius = Taper(RadiusExample(), Radius).Program;
     ASSERT_EQ(radius.size(), diameter.size());
     EXPECT_EQ(LinesFrom(radius, "(Taper Roughing Loop 1 )", 6),
-              (Lines{"(Taper Roughing Loop 1 )", "G00 X14.6550 Z1.0000", "G01 X14.6550 Z0.0000",
-                     "G01 X15.0000 Z0.0000", "G00 X16.0000 Z1.0000", "G00 X15.6550 Z1.0000"}));
+              (Lines{"(Taper Roughing Loop 1 )", "G00 X14.6550 Z1.0000", "G01 X14.6550 Z0.0000", "G01 X15.0000 Z0.0000",
+                     "G00 X16.0000 Z1.0000", "G00 X15.6550 Z1.0000"}));
     EXPECT_EQ(LinesFrom(radius, "(Taper Roughing Loop 6 )", 4)[3], "G01 X14.9298 Z-79.9500");
     EXPECT_EQ(LinesFrom(radius, "(Taper Finishing Cut)", 6),
               (Lines{"(Taper Finishing Cut)", "G00 X10.00000 Z1.00000", "G01 X10.00000 Z0.00000",
@@ -90,9 +96,9 @@ TEST(TaperCycleTest, BarThinnerThanTheLargeEndCutsEveryPassShort)
     const Lines program = Taper(p).Program;
     ASSERT_EQ(program.size(), 3 * 6 + 6u);
     EXPECT_EQ(LinesFrom(program, "(Taper Roughing Loop 1 )", 4)[3], "G01 X22.0000 Z0.0000");
-    EXPECT_EQ(LinesFrom(program, "(Taper Roughing Loop 2 )", 4),
-              (Lines{"(Taper Roughing Loop 2 )", "G00 X20.6199 Z1.0000", "G01 X20.6199 Z0.0000",
-                     "G01 X22.0000 Z-13.8013"}));
+    EXPECT_EQ(
+        LinesFrom(program, "(Taper Roughing Loop 2 )", 4),
+        (Lines{"(Taper Roughing Loop 2 )", "G00 X20.6199 Z1.0000", "G01 X20.6199 Z0.0000", "G01 X22.0000 Z-13.8013"}));
     EXPECT_EQ(LinesFrom(program, "(Taper Roughing Loop 3 )", 6),
               (Lines{"(Taper Roughing Loop 3 )", "G00 X20.0690 Z1.0000", "G01 X20.0690 Z0.0000",
                      "G01 X22.0000 Z-24.8186", "G00 X23.0000 Z-23.8186", "G00 X21.0690 Z1.0000"}));
@@ -106,8 +112,8 @@ TEST(TaperCycleTest, BarThinnerThanTheFloorGetsOnePassAtTheFloor)
     p.StartpointX = 19;
     const Lines program = Taper(p).Program;
     EXPECT_EQ(LinesFrom(program, "(Taper Roughing Loop 1 )", 6),
-              (Lines{"(Taper Roughing Loop 1 )", "G00 X20.0690 Z1.0000", "G01 X20.0690 Z0.0000",
-                     "G01 X19.0000 Z0.0000", "G00 X20.0000 Z1.0000", "G00 X21.0690 Z1.0000"}));
+              (Lines{"(Taper Roughing Loop 1 )", "G00 X20.0690 Z1.0000", "G01 X20.0690 Z0.0000", "G01 X19.0000 Z0.0000",
+                     "G00 X20.0000 Z1.0000", "G00 X21.0690 Z1.0000"}));
     EXPECT_EQ(program[6], "(Taper Finishing Cut)");
 }
 
@@ -138,7 +144,10 @@ struct TaperErrorCase {
     std::size_t LinesBefore;
 };
 
-void PrintTo(const TaperErrorCase& c, std::ostream* os) { *os << c.Description; }
+void PrintTo(const TaperErrorCase& c, std::ostream* os)
+{
+    *os << c.Description;
+}
 
 CutParameters With(CutParameters p, double CutParameters::*field, double value)
 {
@@ -186,21 +195,21 @@ CutParameters EqualRadiiOnAThinBar()
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, TaperCycleErrorTest,
-    testing::Values(
-        TaperErrorCase{"length zero", With(TaperExample(), &CutParameters::Length, 0), Diameter,
-                       "Floating point division by zero", 0},
-        TaperErrorCase{"length zero, equal diameters", WholeTaperTakenByACylinder(), Diameter,
-                       "Invalid floating point operation", 0},
-        TaperErrorCase{"roughing depth zero", With(TaperExample(), &CutParameters::RoughingDOC, 0), Diameter,
-                       "Floating point division by zero", 0},
-        TaperErrorCase{"equal diameters, floor beyond the bar", EqualDiametersOnAThinBar(), Diameter,
-                       "Invalid floating point operation", 3},
-        TaperErrorCase{"equal diameters in radius mode, floor beyond the bar", EqualRadiiOnAThinBar(), Radius,
-                       "Invalid floating point operation", 3},
-        TaperErrorCase{"10,001 passes", With(TaperExample(), &CutParameters::RoughingDOC, 0.0007), Diameter,
-                       "Taper cycle: 10280 roughing passes asked for; at most 10000 are written in one cycle. "
-                       "Increase the roughing depth of cut.",
-                       0}),
+    testing::Values(TaperErrorCase{"length zero", With(TaperExample(), &CutParameters::Length, 0), Diameter,
+                                   "Floating point division by zero", 0},
+                    TaperErrorCase{"length zero, equal diameters", WholeTaperTakenByACylinder(), Diameter,
+                                   "Invalid floating point operation", 0},
+                    TaperErrorCase{"roughing depth zero", With(TaperExample(), &CutParameters::RoughingDOC, 0),
+                                   Diameter, "Floating point division by zero", 0},
+                    TaperErrorCase{"equal diameters, floor beyond the bar", EqualDiametersOnAThinBar(), Diameter,
+                                   "Invalid floating point operation", 3},
+                    TaperErrorCase{"equal diameters in radius mode, floor beyond the bar", EqualRadiiOnAThinBar(),
+                                   Radius, "Invalid floating point operation", 3},
+                    TaperErrorCase{
+                        "10,001 passes", With(TaperExample(), &CutParameters::RoughingDOC, 0.0007), Diameter,
+                        "Taper cycle: 10280 roughing passes asked for; at most 10000 are written in one cycle. "
+                        "Increase the roughing depth of cut.",
+                        0}),
     NameFromDescription());
 
 TEST(DegreeFunctionsTest, UseDegrees)

@@ -54,11 +54,22 @@ TEST(WholeNumberTest, SignAndDigitsWithin32Bits)
         const char* Text;
         std::optional<int> Value;
     } cases[] = {
-        {"7", 7},           {"+7", 7},          {"-7", -7},        {"007", 7},
-        {"2147483647", 2147483647},             {"-2147483648", -2147483647 - 1},
-        {"2147483648", std::nullopt},           {"", std::nullopt}, {"+", std::nullopt},
-        {"+-7", std::nullopt}, {"++7", std::nullopt}, {" 7", std::nullopt}, {"7 ", std::nullopt},
-        {"7.0", std::nullopt}, {"1e3", std::nullopt}, {"x", std::nullopt},
+        {"7", 7},
+        {"+7", 7},
+        {"-7", -7},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"+-7", std::nullopt},
+        {"++7", std::nullopt},
+        {" 7", std::nullopt},
+        {"7 ", std::nullopt},
+        {"7.0", std::nullopt},
+        {"1e3", std::nullopt},
+        {"x", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadWholeNumber(c.Text), c.Value) << '"' << c.Text << '"';

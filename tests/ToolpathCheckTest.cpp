@@ -1,11 +1,11 @@
+#include "toolpath/ToolpathCheck.h"
 #include "GoldenCases.h"
 #include "TestFiles.h"
 #include "catalogue/TaperCatalogue.h"
-#include "text/TextLines.h"
 #include "cli/CliRun.h"
 #include "generator/GenerateGCode.h"
+#include "text/TextLines.h"
 #include "toolpath/CheckReport.h"
-#include "toolpath/ToolpathCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,10 @@ namespace {
 
 // A taper from 12 to 16 mm over 30 mm, turned from a 20 mm bar already faced
 // at Z0: the part is 6 mm in radius at Z0, 8 mm at Z-30, the bar behind.
-TaperCatalogue SmallTaper() { return TaperCatalogue({taper{30, 12, 16, "Small"}}); }
+TaperCatalogue SmallTaper()
+{
+    return TaperCatalogue({taper{30, 12, 16, "Small"}});
+}
 
 ProgramInputs TwentyMillimetreBar()
 {
@@ -28,12 +31,12 @@ ProgramInputs TwentyMillimetreBar()
 }
 
 // The part's outline, cut in one pass (the check does not judge a depth).
-const char* const FinishingOnly = "G00 X21 Z1\n"        // 1
-                                  "G00 X12 Z1\n"        // 2
-                                  "G01 X12 Z0\n"        // 3
-                                  "G01 X16 Z-30\n"      // 4
-                                  "G01 X21 Z-30\n"      // 5
-                                  "G00 X21 Z1\n";       // 6
+const char* const FinishingOnly = "G00 X21 Z1\n"   // 1
+                                  "G00 X12 Z1\n"   // 2
+                                  "G01 X12 Z0\n"   // 3
+                                  "G01 X16 Z-30\n" // 4
+                                  "G01 X21 Z-30\n" // 5
+                                  "G00 X21 Z1\n";  // 6
 
 std::vector<std::string> Findings(const ToolpathCheck& check)
 {
@@ -77,8 +80,8 @@ TEST(ToolpathCheckTest, EachPlantedFaultIsFoundAtItsLine)
     // on the taper: found after the last roughing pass, not a hazard.
     const GenerationResult generated = GenerateGCode(TwentyMillimetreBar(), SmallTaper());
     std::vector<std::string> roughing = generated.Lines;
-    roughing.resize(static_cast<std::size_t>(
-        std::find(roughing.begin(), roughing.end(), "(Taper Finishing Cut)") - roughing.begin()));
+    roughing.resize(static_cast<std::size_t>(std::find(roughing.begin(), roughing.end(), "(Taper Finishing Cut)") -
+                                             roughing.begin()));
     const ToolpathCheck unfinished = Check(JoinTextLines(roughing));
     ASSERT_FALSE(unfinished.Cutting.Findings.empty());
     const Finding& left = unfinished.Cutting.Findings.front();
@@ -93,8 +96,8 @@ TEST(ToolpathCheckTest, ABarThinnerThanThePartIsSaidPlainly)
 {
     ProgramInputs thin = TwentyMillimetreBar();
     thin.StartpointX = "14";
-    const ToolpathCheck check = CheckProgramText(JoinTextLines(GenerateGCode(thin, SmallTaper()).Lines), thin,
-                                                 SmallTaper());
+    const ToolpathCheck check =
+        CheckProgramText(JoinTextLines(GenerateGCode(thin, SmallTaper()).Lines), thin, SmallTaper());
     ASSERT_FALSE(check.Cutting.Findings.empty());
     EXPECT_EQ(Findings(check).front(), "bar thinner than part 2.0000");
 }

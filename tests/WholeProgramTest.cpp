@@ -16,8 +16,9 @@ TEST_P(GoldenProgramTest, SavedProgramMatches)
     const std::filesystem::path caseFolder = GoldenFolder / GetParam();
     ScratchFolder scratch;
     const auto output = scratch.Path() / "program.nc";
-    std::vector<std::string> arguments = {"--settings", (caseFolder / "Data.ini").string(), "--catalogue",
-                                          (caseFolder / "Tapers.csv").string(), "--output", output.string()};
+    std::vector<std::string> arguments = {"--settings",  (caseFolder / "Data.ini").string(),
+                                          "--catalogue", (caseFolder / "Tapers.csv").string(),
+                                          "--output",    output.string()};
     std::istringstream extra(ReadBytes(caseFolder / "arguments"));
     for (std::string argument; std::getline(extra, argument);) {
         arguments.push_back(argument);

@@ -6,7 +6,10 @@ namespace {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 
-std::uint8_t Byte(std::string_view bytes, std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); }
+std::uint8_t Byte(std::string_view bytes, std::size_t at)
+{
+    return static_cast<std::uint8_t>(bytes[at]);
+}
 
 } // namespace
 

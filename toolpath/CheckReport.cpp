@@ -6,9 +6,15 @@
 
 namespace {
 
-std::string LineWord(std::size_t line) { return "line " + FormatInteger(static_cast<long long>(line) + 1); }
+std::string LineWord(std::size_t line)
+{
+    return "line " + FormatInteger(static_cast<long long>(line) + 1);
+}
 
-std::string Millimetres(double value) { return FormatNumber(value, NumberPattern::Coordinate); }
+std::string Millimetres(double value)
+{
+    return FormatNumber(value, NumberPattern::Coordinate);
+}
 
 std::string Duration(double minutes)
 {
@@ -29,10 +35,14 @@ const char* const CleanCheckText = "No rapid through the stock, no cut below the
 std::string FindingName(FindingKind kind)
 {
     switch (kind) {
-    case FindingKind::RapidThroughStock: return "rapid through stock";
-    case FindingKind::CutBelowPart: return "cut below part";
-    case FindingKind::StockLeft: return "stock left";
-    case FindingKind::BarThinnerThanPart: return "bar thinner than part";
+    case FindingKind::RapidThroughStock:
+        return "rapid through stock";
+    case FindingKind::CutBelowPart:
+        return "cut below part";
+    case FindingKind::StockLeft:
+        return "stock left";
+    case FindingKind::BarThinnerThanPart:
+        return "bar thinner than part";
     }
     return {};
 }
@@ -63,10 +73,10 @@ std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapi
         lines.push_back("Largest facing cut: " + Millimetres(summary.LargestFacingCut.Depth) + " mm in Z (" +
                         LineWord(summary.LargestFacingCut.Line) + ")");
     }
-    lines.push_back("Feed length: " + FormatNumber(summary.FeedLength, NumberPattern::Feed) + " mm, rapid length: " +
-                    FormatNumber(summary.RapidLength, NumberPattern::Feed) + " mm");
-    lines.push_back("Estimated run time: " +
-                    (summary.RunMinutes ? Duration(*summary.RunMinutes) : std::string("unknown")) +
-                    " (rapids at " + FormatNumber(rapidRate, NumberPattern::Feed) + " mm/min)");
+    lines.push_back("Feed length: " + FormatNumber(summary.FeedLength, NumberPattern::Feed) +
+                    " mm, rapid length: " + FormatNumber(summary.RapidLength, NumberPattern::Feed) + " mm");
+    lines.push_back(
+        "Estimated run time: " + (summary.RunMinutes ? Duration(*summary.RunMinutes) : std::string("unknown")) +
+        " (rapids at " + FormatNumber(rapidRate, NumberPattern::Feed) + " mm/min)");
     return lines;
 }

@@ -160,7 +160,9 @@ private:
             deepest = first.Amount >= second.Amount ? first : second;
         }
         if (deepest.Amount > RadiusTolerance_) {
-            Result.Findings.push_back({FindingKind::RapidThroughStock, move.Line, 2 * deepest.Amount,
+            Result.Findings.push_back({FindingKind::RapidThroughStock,
+                                       move.Line,
+                                       2 * deepest.Amount,
                                        {2 * deepest.Radius - 2 * deepest.Amount, deepest.Z}});
         }
     }
@@ -219,8 +221,10 @@ private:
             }
             if (!open || 2 * excess > open->Depth) {
                 const double trueExcess = std::max(excess, stock - Result.Part.RadiusAfter(z));
-                open = Finding{FindingKind::StockLeft, line == RadiusProfile::NoLine ? lastFeedLine : line,
-                               2 * trueExcess, {2 * stock, z}};
+                open = Finding{FindingKind::StockLeft,
+                               line == RadiusProfile::NoLine ? lastFeedLine : line,
+                               2 * trueExcess,
+                               {2 * stock, z}};
             }
         });
         close();

@@ -25,8 +25,8 @@ struct ModalState {
     bool Incremental = false;
     bool FeedPerMinute = true;
     bool ConstantSurfaceSpeed = false;
-    double Feed = 0;    // as written, in the program's unit
-    double Spindle = 0; // the last S word
+    double Feed = 0;         // as written, in the program's unit
+    double Spindle = 0;      // the last S word
     std::optional<double> X; // mm, diameter; empty until a move sets it
     std::optional<double> Z;
 };
@@ -38,11 +38,20 @@ struct LineWords {
     std::optional<double> Z;
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // A G-code number: optional sign, digits with at most one point. Returns the
 // characters read (0 when there is no number).
@@ -83,7 +92,8 @@ std::size_t ReadNumber(std::string_view text, double& value)
 
 bool SameLetters(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
 }
 
 // The cycle named by a pass comment such as "Taper Roughing Loop 3 ".
@@ -92,8 +102,7 @@ std::string_view PassCommentCycle(std::string_view comment)
     static constexpr std::array<std::string_view, 3> Cycles = {"Face", "Cylinder", "Taper"};
     for (std::string_view cycle : Cycles) {
         constexpr std::string_view Loop = " Roughing Loop";
-        if (comment.size() >= cycle.size() + Loop.size() &&
-            SameLetters(comment.substr(0, cycle.size()), cycle) &&
+        if (comment.size() >= cycle.size() + Loop.size() && SameLetters(comment.substr(0, cycle.size()), cycle) &&
             SameLetters(comment.substr(cycle.size(), Loop.size()), Loop)) {
             return cycle;
         }
@@ -224,31 +233,68 @@ private:
         const int number = static_cast<int>(whole);
         if (Fanuc_) {
             switch (number) {
-            case 98: State_.FeedPerMinute = true; return;
-            case 99: State_.FeedPerMinute = false; return;
-            case 7: case 8: case 90: case 91: case 94: case 95: Note(written); return;
-            default: break;
+            case 98:
+                State_.FeedPerMinute = true;
+                return;
+            case 99:
+                State_.FeedPerMinute = false;
+                return;
+            case 7:
+            case 8:
+            case 90:
+            case 91:
+            case 94:
+            case 95:
+                Note(written);
+                return;
+            default:
+                break;
             }
         }
         switch (number) {
-        case 0: words.MotionWord = Motion::Rapid; return;
-        case 1: words.MotionWord = Motion::Feed; return;
+        case 0:
+            words.MotionWord = Motion::Rapid;
+            return;
+        case 1:
+            words.MotionWord = Motion::Feed;
+            return;
         case 2:
         case 3:
             words.MotionWord = Motion::Arc;
             arcLine = true;
             break; // noted: arcs are not drawn
-        case 7: State_.DiameterMode = true; return;
-        case 8: State_.DiameterMode = false; return;
-        case 20: State_.Millimetres = false; return;
-        case 21: State_.Millimetres = true; return;
-        case 90: State_.Incremental = false; return;
-        case 91: State_.Incremental = true; break; // noted: incremental moves are not drawn
-        case 94: State_.FeedPerMinute = true; return;
-        case 95: State_.FeedPerMinute = false; return;
-        case 96: State_.ConstantSurfaceSpeed = true; return;
-        case 97: State_.ConstantSurfaceSpeed = false; return;
-        default: break;
+        case 7:
+            State_.DiameterMode = true;
+            return;
+        case 8:
+            State_.DiameterMode = false;
+            return;
+        case 20:
+            State_.Millimetres = false;
+            return;
+        case 21:
+            State_.Millimetres = true;
+            return;
+        case 90:
+            State_.Incremental = false;
+            return;
+        case 91:
+            State_.Incremental = true;
+            break; // noted: incremental moves are not drawn
+        case 94:
+            State_.FeedPerMinute = true;
+            return;
+        case 95:
+            State_.FeedPerMinute = false;
+            return;
+        case 96:
+            State_.ConstantSurfaceSpeed = true;
+            return;
+        case 97:
+            State_.ConstantSurfaceSpeed = false;
+            return;
+        default:
+            break;
         }
         Note(written);
     }

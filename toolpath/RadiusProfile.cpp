@@ -20,7 +20,10 @@ double SweepAt(const RadiusProfile::Sweep& sweep, double z)
 
 // Where two straight lines through (a, da) and (b, db), given as their
 // difference, cross: the difference's zero between a and b.
-double Crossing(double a, double da, double b, double db) { return a + (b - a) * da / (da - db); }
+double Crossing(double a, double da, double b, double db)
+{
+    return a + (b - a) * da / (da - db);
+}
 
 // Whether b continues a as one piece: the same cut on the same line, or
 // both stretches without material, whoever cleared them. Joining keeps a
@@ -91,8 +94,8 @@ RadiusProfile RadiusProfile::Shifted(double dz) const
 
 std::size_t RadiusProfile::FirstPieceEndingAfter(double z) const
 {
-    const auto found = std::partition_point(Pieces_.begin(), Pieces_.end(),
-                                            [z](const Piece& piece) { return piece.Z1 <= z; });
+    const auto found =
+        std::partition_point(Pieces_.begin(), Pieces_.end(), [z](const Piece& piece) { return piece.Z1 <= z; });
     return static_cast<std::size_t>(found - Pieces_.begin());
 }
 

@@ -1,8 +1,8 @@
 // Between the controls and the generator's input snapshot.
+#include "generator/NumericInputs.h"
+#include "text/TextLines.h"
 #include "ui/RadioGroup.h"
 #include "ui/Taper.h"
-#include "text/TextLines.h"
-#include "generator/NumericInputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,15 +15,17 @@
 
 namespace {
 
-template <typename Control, typename Value>
-struct Binding {
+template <typename Control, typename Value> struct Binding {
     Control* Widget;
     Value ProgramInputs::*Input;
 };
 
 // Header and footer lines are the text's logical lines, whatever the area's
 // width: G-code must not depend on where a window wraps a line.
-std::vector<std::string> Lines(const QPlainTextEdit* area) { return SplitTextLines(area->toPlainText().toStdString()); }
+std::vector<std::string> Lines(const QPlainTextEdit* area)
+{
+    return SplitTextLines(area->toPlainText().toStdString());
+}
 
 void SetLines(QPlainTextEdit* area, const std::vector<std::string>& lines)
 {
@@ -45,12 +47,24 @@ TTaperForm::InputBindings TTaperForm::Bindings() const
 {
     using I = ProgramInputs;
     return {
-        {{NumberLines, &I::NumberLines}, {HideComments, &I::HideComments}, {Waypoint, &I::Waypoint},
-         {Faced, &I::Faced}, {Cylinder, &I::Cylinder}},
-        {{LineNumberIncrement, &I::LineNumberIncrement}, {WaypointX, &I::WaypointX}, {WaypointZ, &I::WaypointZ},
-         {StartpointX, &I::StartpointX}, {StartpointZ, &I::StartpointZ}, {ClearanceX, &I::ClearanceX},
-         {ClearanceZ, &I::ClearanceZ}, {FaceZ, &I::FaceZ}, {CylinderX, &I::CylinderX}, {CylinderZ, &I::CylinderZ},
-         {Feedrate, &I::Feedrate}, {RoughingDOC, &I::RoughingDOC}, {FinishDOC, &I::FinishDOC}},
+        {{NumberLines, &I::NumberLines},
+         {HideComments, &I::HideComments},
+         {Waypoint, &I::Waypoint},
+         {Faced, &I::Faced},
+         {Cylinder, &I::Cylinder}},
+        {{LineNumberIncrement, &I::LineNumberIncrement},
+         {WaypointX, &I::WaypointX},
+         {WaypointZ, &I::WaypointZ},
+         {StartpointX, &I::StartpointX},
+         {StartpointZ, &I::StartpointZ},
+         {ClearanceX, &I::ClearanceX},
+         {ClearanceZ, &I::ClearanceZ},
+         {FaceZ, &I::FaceZ},
+         {CylinderX, &I::CylinderX},
+         {CylinderZ, &I::CylinderZ},
+         {Feedrate, &I::Feedrate},
+         {RoughingDOC, &I::RoughingDOC},
+         {FinishDOC, &I::FinishDOC}},
         {{Units, &I::Units}, {MeasurementMode, &I::MeasurementMode}, {FeedRateMode, &I::FeedRateMode}},
         {{Header, &I::HeaderLines}, {Footer, &I::FooterLines}},
     };

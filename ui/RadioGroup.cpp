@@ -18,7 +18,10 @@ RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const 
     connect(Buttons_, &QButtonGroup::idClicked, this, &RadioGroup::Clicked);
 }
 
-int RadioGroup::ItemIndex() const { return Buttons_->checkedId(); }
+int RadioGroup::ItemIndex() const
+{
+    return Buttons_->checkedId();
+}
 
 void RadioGroup::SetItemIndex(int index)
 {
@@ -34,4 +37,7 @@ void RadioGroup::SetItemIndex(int index)
     Buttons_->setExclusive(true);
 }
 
-QRadioButton* RadioGroup::Button(int index) const { return qobject_cast<QRadioButton*>(Buttons_->button(index)); }
+QRadioButton* RadioGroup::Button(int index) const
+{
+    return qobject_cast<QRadioButton*>(Buttons_->button(index));
+}

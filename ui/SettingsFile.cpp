@@ -1,7 +1,7 @@
 #include "ui/SettingsFile.h"
 
-#include "ui/AtomicSave.h"
 #include "settings/SettingsStore.h"
+#include "ui/AtomicSave.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,21 +1,21 @@
 #include "ui/Taper.h"
 
-#include "ui/RadioGroup.h"
-#include "ui/SettingsFile.h"
 #include "catalogue/CatalogueLoader.h"
-#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
 #include "generator/NumericInputs.h"
 #include "settings/SettingsStore.h"
+#include "text/TextLines.h"
+#include "ui/RadioGroup.h"
+#include "ui/SettingsFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QLocale>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
@@ -203,7 +203,8 @@ void TTaperForm::CylinderClick()
 
 void TTaperForm::SaveSettings()
 {
-    if (const auto error = SaveSettingsFile(Options_.SettingsPath, ReadInputs(), CurrentToolpathSettings(), CurrentPlacement())) {
+    if (const auto error =
+            SaveSettingsFile(Options_.SettingsPath, ReadInputs(), CurrentToolpathSettings(), CurrentPlacement())) {
         ReportError(*error);
     }
 }

@@ -24,8 +24,7 @@ namespace {
 constexpr int DesignWidth = 661;
 constexpr int DesignHeight = 744;
 
-template <typename Control>
-Control* Named(Control* control, const char* objectName)
+template <typename Control> Control* Named(Control* control, const char* objectName)
 {
     control->setObjectName(objectName);
     return control;
@@ -134,9 +133,9 @@ void TTaperForm::BuildControls()
     grid->addWidget(X, 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
     grid->addWidget(Label2, 0, 2, Qt::AlignHCenter | Qt::AlignBottom);
     const std::tuple<QWidget*, QWidget*, QWidget*> rows[] = {
-        {Label1, WaypointX, WaypointZ},  {Label3, StartpointX, StartpointZ}, {Label7, ClearanceX, ClearanceZ},
-        {Faced, Label12, FaceZ},         {Cylinder, CylinderX, CylinderZ},   {Label6, Feedrate, nullptr},
-        {Label8, RoughingDOC, nullptr},  {Label9, FinishDOC, nullptr},
+        {Label1, WaypointX, WaypointZ}, {Label3, StartpointX, StartpointZ}, {Label7, ClearanceX, ClearanceZ},
+        {Faced, Label12, FaceZ},        {Cylinder, CylinderX, CylinderZ},   {Label6, Feedrate, nullptr},
+        {Label8, RoughingDOC, nullptr}, {Label9, FinishDOC, nullptr},
     };
     int row = 1;
     for (const auto& [label, xField, zField] : rows) {
@@ -177,11 +176,33 @@ void TTaperForm::BuildControls()
     whole->addWidget(Memo1, 1);
 
     // Keyboard focus order of the design.
-    const QList<QWidget*> tabOrder = {
-        NumberLines, Waypoint, LineNumberIncrement, WaypointZ, WaypointX, ClearanceX, ClearanceZ, Feedrate,
-        RoughingDOC, FinishDOC, FeedRateMode->Button(0), MeasurementMode->Button(0), Units->Button(0), Header,
-        Footer, Memo1, StartpointX, StartpointZ, TaperComboBox, Faced, FaceZ, Cylinder, CylinderX, CylinderZ,
-        HideComments, ControllerList, OneAxisRapids};
+    const QList<QWidget*> tabOrder = {NumberLines,
+                                      Waypoint,
+                                      LineNumberIncrement,
+                                      WaypointZ,
+                                      WaypointX,
+                                      ClearanceX,
+                                      ClearanceZ,
+                                      Feedrate,
+                                      RoughingDOC,
+                                      FinishDOC,
+                                      FeedRateMode->Button(0),
+                                      MeasurementMode->Button(0),
+                                      Units->Button(0),
+                                      Header,
+                                      Footer,
+                                      Memo1,
+                                      StartpointX,
+                                      StartpointZ,
+                                      TaperComboBox,
+                                      Faced,
+                                      FaceZ,
+                                      Cylinder,
+                                      CylinderX,
+                                      CylinderZ,
+                                      HideComments,
+                                      ControllerList,
+                                      OneAxisRapids};
     for (int i = 1; i < tabOrder.size(); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
@@ -208,25 +229,13 @@ void TTaperForm::CentreOnScreen()
 
 void TTaperForm::ApplyDesignValues()
 {
-    LineNumberIncrement->setText("1");
-    Units->SetItemIndex(0);
-    MeasurementMode->SetItemIndex(0);
-    FeedRateMode->SetItemIndex(0);
+    // The design shows what a first start shows: the defaults of the input
+    // snapshot are the one table of first values.
+    ApplyInputs(ProgramInputs{});
     TaperComboBox->addItems({"MT 0", "MT 1", "MT 2", "MT 3", "MT 4", "MT 5", "MT 6", "MT 7"});
     TaperComboBox->setCurrentIndex(3);
-    WaypointX->setText("0.0");
-    WaypointZ->setText("0.0");
-    StartpointX->setText("0.0");
-    StartpointZ->setText("0.0");
-    ClearanceX->setText("1");
-    ClearanceZ->setText("1");
-    FaceZ->setText("-1.0");
-    CylinderX->setText("18.5");
-    CylinderZ->setText("5");
-    Feedrate->setText("1");
-    RoughingDOC->setText("0.5");
-    FinishDOC->setText("0.05");
-    for (QWidget* disabled : std::initializer_list<QWidget*>{Label5, LineNumberIncrement, Label1, WaypointX, WaypointZ}) {
+    for (QWidget* disabled :
+         std::initializer_list<QWidget*>{Label5, LineNumberIncrement, Label1, WaypointX, WaypointZ}) {
         disabled->setEnabled(false);
     }
     // The one connection of the design; all others are made at the end of start-up.

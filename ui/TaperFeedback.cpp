@@ -2,13 +2,13 @@
 // text: the error line, the marks on fields read otherwise than they show,
 // the selected taper's figures, the warnings, the names a screen reader
 // announces, and the window's place.
-#include "ui/RadioGroup.h"
-#include "ui/Taper.h"
-#include "text/LenientStrToFloat.h"
 #include "catalogue/TaperFigures.h"
 #include "catalogue/Units.h"
 #include "generator/NumberFormat.h"
 #include "generator/ProgramLineWriter.h"
+#include "text/LenientStrToFloat.h"
+#include "ui/RadioGroup.h"
+#include "ui/Taper.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,15 +24,27 @@
 
 namespace {
 
-bool DarkPalette(const QPalette& palette) { return palette.color(QPalette::Base).lightness() < 128; }
+bool DarkPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::Base).lightness() < 128;
+}
 
-QColor ErrorColour(const QPalette& palette) { return DarkPalette(palette) ? QColor(255, 120, 120) : QColor(190, 0, 0); }
+QColor ErrorColour(const QPalette& palette)
+{
+    return DarkPalette(palette) ? QColor(255, 120, 120) : QColor(190, 0, 0);
+}
 
 // The tint of a field read otherwise than it shows: amber, light or dark
 // to suit the palette, so the text stays readable in both.
-QColor MarkColour(const QPalette& palette) { return DarkPalette(palette) ? QColor(105, 80, 15) : QColor(255, 226, 150); }
+QColor MarkColour(const QPalette& palette)
+{
+    return DarkPalette(palette) ? QColor(105, 80, 15) : QColor(255, 226, 150);
+}
 
-QString Number(double value) { return QString::fromStdString(FormatNumber(value, NumberPattern::Feed)); }
+QString Number(double value)
+{
+    return QString::fromStdString(FormatNumber(value, NumberPattern::Feed));
+}
 
 // Gives an edit field its look: the window colour while it is an input and
 // reads as it shows, the tint and a tooltip saying what is used while it
@@ -55,9 +67,12 @@ QString ReadingNote(const QString& text, double fieldDefault, const std::string&
 {
     const LenientNumber reading = ReadLenientNumber(text.toStdString(), fieldDefault, separator);
     switch (reading.How) {
-    case LenientReading::Clean: return {};
-    case LenientReading::Dropped: return QObject::tr("read as %1").arg(Number(reading.Value));
-    case LenientReading::Default: return QObject::tr("not a number: %1 is used").arg(Number(reading.Value));
+    case LenientReading::Clean:
+        return {};
+    case LenientReading::Dropped:
+        return QObject::tr("read as %1").arg(Number(reading.Value));
+    case LenientReading::Default:
+        return QObject::tr("not a number: %1 is used").arg(Number(reading.Value));
     }
     return {};
 }
@@ -160,18 +175,26 @@ void TTaperForm::SetAccessibleNames()
     // and automation finds each field by it. No mnemonics: the menus keep
     // their keys free.
     const std::pair<QLabel*, QWidget*> buddies[] = {
-        {Label5, LineNumberIncrement}, {Label10, Header}, {Label4, TaperComboBox}, {Label12, FaceZ},
-        {Label6, Feedrate},            {Label8, RoughingDOC}, {Label9, FinishDOC}, {Label11, Footer},
-        {Label1, WaypointX},           {Label3, StartpointX}, {Label7, ClearanceX},
+        {Label5, LineNumberIncrement},
+        {Label10, Header},
+        {Label4, TaperComboBox},
+        {Label12, FaceZ},
+        {Label6, Feedrate},
+        {Label8, RoughingDOC},
+        {Label9, FinishDOC},
+        {Label11, Footer},
+        {Label1, WaypointX},
+        {Label3, StartpointX},
+        {Label7, ClearanceX},
     };
     for (const auto& [label, field] : buddies) {
         label->setBuddy(field);
         field->setAccessibleName(label->text());
     }
     const std::tuple<QWidget*, QString> pairs[] = {
-        {WaypointX, "Way Point X"},    {WaypointZ, "Way Point Z"}, {StartpointX, "Start Point X"},
+        {WaypointX, "Way Point X"},     {WaypointZ, "Way Point Z"},  {StartpointX, "Start Point X"},
         {StartpointZ, "Start Point Z"}, {ClearanceX, "Clearance X"}, {ClearanceZ, "Clearance Z"},
-        {CylinderX, "Cylinder X"},     {CylinderZ, "Cylinder Z"},   {Memo1, "Program"},
+        {CylinderX, "Cylinder X"},      {CylinderZ, "Cylinder Z"},   {Memo1, "Program"},
     };
     for (const auto& [field, name] : pairs) {
         field->setAccessibleName(name);

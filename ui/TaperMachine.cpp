@@ -14,7 +14,10 @@ namespace {
 // The list's items, in the order of Controller.
 const char* const ControllerNames[] = {"LinuxCNC", "Fanuc"};
 
-Controller ControllerAt(int index) { return index == 1 ? Controller::Fanuc : Controller::LinuxCNC; }
+Controller ControllerAt(int index)
+{
+    return index == 1 ? Controller::Fanuc : Controller::LinuxCNC;
+}
 
 QString StatusText(Controller controller)
 {

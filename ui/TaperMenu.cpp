@@ -1,8 +1,8 @@
 // The menu bar and its commands. They work on the program text as it stands,
 // hand edits included, and never regenerate it.
+#include "text/TextLines.h"
 #include "ui/AtomicSave.h"
 #include "ui/Taper.h"
-#include "text/TextLines.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,8 +23,10 @@ QIcon MenuIcon(int index)
         const char* ThemeName;
         QStyle::StandardPixmap Fallback;
     } icons[] = {
-        {"document-save-as", QStyle::SP_DialogSaveButton}, {"application-exit", QStyle::SP_DialogCloseButton},
-        {"edit-copy", QStyle::SP_FileIcon},                {"edit-paste", QStyle::SP_FileDialogContentsView},
+        {"document-save-as", QStyle::SP_DialogSaveButton},
+        {"application-exit", QStyle::SP_DialogCloseButton},
+        {"edit-copy", QStyle::SP_FileIcon},
+        {"edit-paste", QStyle::SP_FileDialogContentsView},
         {"help-contents", QStyle::SP_DialogHelpButton},
     };
     const auto& icon = icons[index];

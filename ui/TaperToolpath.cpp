@@ -1,15 +1,15 @@
 // The form's side of the toolpath panel: every program shown is read back,
 // run over the bar and checked, and the panel follows the program text's
 // cursor both ways.
+#include "generator/NumberFormat.h"
+#include "text/LenientStrToFloat.h"
 #include "ui/Taper.h"
 #include "ui/ToolpathPanel.h"
-#include "text/LenientStrToFloat.h"
-#include "generator/NumberFormat.h"
 
 #include <QAction>
-#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {

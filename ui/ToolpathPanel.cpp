@@ -1,7 +1,7 @@
 #include "ui/ToolpathPanel.h"
 
-#include "ui/ToolpathView.h"
 #include "toolpath/CheckReport.h"
+#include "ui/ToolpathView.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -10,15 +10,27 @@
 
 namespace {
 
-constexpr double FitMargin = 0.06;      // share of the view left free around the scene
-constexpr double PickDistance = 6;      // pixels within which a click takes a move
-constexpr double WheelStep = 1.2;       // zoom per notch of the wheel
+constexpr double FitMargin = 0.06;       // share of the view left free around the scene
+constexpr double PickDistance = 6;       // pixels within which a click takes a move
+constexpr double WheelStep = 1.2;        // zoom per notch of the wheel
 constexpr double ChuckWidthShare = 0.04; // the chuck's drawn width, as a share of the scene
 
-QColor FeedColour() { return QColor(30, 110, 220); }
-QColor RapidColour() { return QColor(230, 120, 0); }
-QColor HighlightColour() { return QColor(220, 0, 180); }
-QColor FindingColour() { return QColor(220, 30, 30); }
+QColor FeedColour()
+{
+    return QColor(30, 110, 220);
+}
+QColor RapidColour()
+{
+    return QColor(230, 120, 0);
+}
+QColor HighlightColour()
+{
+    return QColor(220, 0, 180);
+}
+QColor FindingColour()
+{
+    return QColor(220, 30, 30);
+}
 
 // The distance from a point to a segment, in pixels.
 double DistanceToSegment(QPointF p, QPointF a, QPointF b)
@@ -159,8 +171,7 @@ void ToolpathView::paintEvent(QPaintEvent*)
         painter.fillRect(QRectF(barLow, barHigh).normalized(), barFill);
         painter.fillRect(QRectF(barLow, barMirror).normalized(), QColor(120, 140, 160, 35));
         const double chuckWidth = std::max(12.0, (barHigh.x() - barLow.x()) * ChuckWidthShare);
-        const QRectF chuck(QPointF(barLow.x() - chuckWidth, barHigh.y() - 10),
-                           QPointF(barLow.x(), barMirror.y() + 10));
+        const QRectF chuck(QPointF(barLow.x() - chuckWidth, barHigh.y() - 10), QPointF(barLow.x(), barMirror.y() + 10));
         painter.fillRect(chuck.normalized(), QBrush(ink, Qt::BDiagPattern));
         painter.setPen(ink);
         painter.drawText(chuck.normalized().adjusted(0, -18, 40, 0).topLeft() + QPointF(0, 12), tr("Chuck"));

@@ -96,7 +96,10 @@ private:
     double Height_;
 };
 
-double TaperXAt(double z) { return SmallX + (LargeX - SmallX) * (ShoulderZ - z) / (ShoulderZ - LargeZ); }
+double TaperXAt(double z)
+{
+    return SmallX + (LargeX - SmallX) * (ShoulderZ - z) / (ShoulderZ - LargeZ);
+}
 
 } // namespace
 
@@ -112,8 +115,14 @@ QImage DrawTaperDiagram(int widthPixels)
     s.Label(ZLeft + 1, BarX + 8, "Chuck");
 
     // The finished part: taper, cylinder, faced end.
-    s.Fill({{LargeZ, 0}, {FaceZ, 0}, {FaceZ, CylinderX}, {ShoulderZ, CylinderX}, {ShoulderZ, SmallX}, {LargeZ, LargeX},
-            {ChuckZ, LargeX}, {ChuckZ, 0}},
+    s.Fill({{LargeZ, 0},
+            {FaceZ, 0},
+            {FaceZ, CylinderX},
+            {ShoulderZ, CylinderX},
+            {ShoulderZ, SmallX},
+            {LargeZ, LargeX},
+            {ChuckZ, LargeX},
+            {ChuckZ, 0}},
            QColor(170, 200, 235));
 
     // Roughing passes: parallel to the taper, cut short at the bar's outside.

@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 #include "catalogue/TaperCatalogue.h"
-#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
+#include "text/TextLines.h"
 #include "ui/RadioGroup.h"
 
 #include <QApplication>
@@ -27,14 +27,17 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    QString Expected() { return QString::fromStdString(JoinAreaLines(GenerateGCode(Form->ReadInputs(), Catalogue()).Lines)); }
+    QString Expected()
+    {
+        return QString::fromStdString(JoinAreaLines(GenerateGCode(Form->ReadInputs(), Catalogue()).Lines));
+    }
     TaperCatalogue Catalogue() { return TaperCatalogue::WithBuiltInEntry(); }
 };
 
 TEST_F(FeedbackTest, DepthsTypedAtFullSpeedKeepEveryKey)
 {
-    for (const auto& [language, country] : {std::pair{QLocale::English, QLocale::UnitedStates},
-                                             std::pair{QLocale::German, QLocale::Germany}}) {
+    for (const auto& [language, country] :
+         {std::pair{QLocale::English, QLocale::UnitedStates}, std::pair{QLocale::German, QLocale::Germany}}) {
         QLocale::setDefault(QLocale(language, country));
         Open();
         for (const char* field : {"RoughingDOC", "FinishDOC"}) {
@@ -58,7 +61,10 @@ struct MarkCase {
     const char* Tooltip; // empty: read as shown, not marked
 };
 
-void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const MarkCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class FieldMarkTest : public FeedbackTest, public testing::WithParamInterface<MarkCase> {};
 

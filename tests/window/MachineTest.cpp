@@ -58,7 +58,8 @@ TEST_F(MachineTest, MachineSectionSurvivesARestartBesideTheInputs)
     Close();
 
     const std::string saved = ReadBytes(Folder.Path() / "Data.ini");
-    EXPECT_NE(saved.find("[Machine]\nController=Fanuc\nOneAxisRapids=0\nProgramNumber=42\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[Machine]\nController=Fanuc\nOneAxisRapids=0\nProgramNumber=42\n"), std::string::npos)
+        << saved;
     EXPECT_NE(saved.find("MeasurementMode=1\n"), std::string::npos) << saved;
     Open();
     EXPECT_EQ(Form->ReadInputs(), before);

@@ -2,7 +2,6 @@
 #include "../FileSizeLimit.h"
 #include "WindowFixture.h"
 #include "catalogue/TaperCatalogue.h"
-#include "text/TextLines.h"
 #include "generator/GenerateGCode.h"
 #include "text/TextLines.h"
 
@@ -55,7 +54,8 @@ TEST_F(MenuTest, MenuBarHasTheItemsInOrder)
             captions << (item->isSeparator() ? "-" : "  " + item->text());
         }
     }
-    EXPECT_EQ(captions.join('|').toStdString(), "File|  Save As|-|  Exit|Edit|  Copy|  Paste|-|  Select All|View|  Toolpath|Help|  Help");
+    EXPECT_EQ(captions.join('|').toStdString(),
+              "File|  Save As|-|  Exit|Edit|  Copy|  Paste|-|  Select All|View|  Toolpath|Help|  Help");
     for (const char* name : {"SaveAs1", "Exit1", "Copy1", "Paste1", "Help2"}) {
         EXPECT_FALSE(Action(name)->icon().isNull()) << name;
         EXPECT_TRUE(Action(name)->shortcut().isEmpty()) << name;
@@ -69,7 +69,10 @@ struct SaveCase {
     const char* Bytes;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.Description; }
+void PrintTo(const SaveCase& c, std::ostream* os)
+{
+    *os << c.Description;
+}
 
 class SaveAsTest : public MenuTest, public testing::WithParamInterface<SaveCase> {};
 
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SaveAsTest,
                                          SaveCase{"emptied by hand", "", ""},
                                          SaveCase{"an empty last line", "M30\n", "M30\r\n\r\n"},
                                          SaveCase{"UTF-8, no mark", "(Fr\xC3\xA4se)", "(Fr\xC3\xA4se)\r\n"}),
-    NameFromDescription());
+                         NameFromDescription());
 
 // With comments hidden, a footer that ends in an empty line gives a program
 // whose last line is empty: the window shows it and saves it exactly as the headless command
@@ -146,7 +149,8 @@ TEST_F(MenuTest, SaveDialogAddsTheExtensionToABareName)
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setDirectory(QString::fromStdString(Folder.Path().string()));
     dialog->selectFile("part7");
-    EXPECT_TRUE(dialog->selectedFiles().value(0).endsWith("/part7.nc")) << dialog->selectedFiles().value(0).toStdString();
+    EXPECT_TRUE(dialog->selectedFiles().value(0).endsWith("/part7.nc"))
+        << dialog->selectedFiles().value(0).toStdString();
     dialog->selectFile("part7.txt");
     EXPECT_TRUE(dialog->selectedFiles().value(0).endsWith("/part7.txt"));
 }

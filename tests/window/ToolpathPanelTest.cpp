@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "ui/ToolpathView.h"
 #include "toolpath/CheckReport.h"
+#include "ui/ToolpathView.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -32,7 +32,8 @@ TEST_F(ToolpathPanelTest, ShownAtFirstStartAndFollowingEveryInput)
     EXPECT_TRUE(dock->isVisible());
     EXPECT_TRUE(Find<QAction>("ToolpathView1")->isChecked());
     ASSERT_NE(View()->Shown(), nullptr);
-    EXPECT_TRUE(FirstCheckLine().startsWith("bar thinner than part")) << FirstCheckLine().toStdString()
+    EXPECT_TRUE(FirstCheckLine().startsWith("bar thinner than part"))
+        << FirstCheckLine().toStdString()
         << ": the first start's bar of 0 cannot give the taper, and the check says so in red";
 
     Type("StartpointX", "32");

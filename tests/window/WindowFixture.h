@@ -37,8 +37,7 @@ protected:
     // Closing saves the settings, as the operator's exit does.
     void Close() { Form.reset(); }
 
-    template <typename Control>
-    Control* Find(const char* name)
+    template <typename Control> Control* Find(const char* name)
     {
         auto* control = Form->findChild<Control*>(name);
         EXPECT_NE(control, nullptr) << name;

@@ -11,9 +11,18 @@
 
 namespace {
 
-QColor FieldColour(const QLineEdit* edit) { return edit->palette().color(QPalette::Base); }
-QColor WindowColour() { return QApplication::palette().color(QPalette::Base); }
-QColor ButtonFaceColour() { return QApplication::palette().color(QPalette::Button); }
+QColor FieldColour(const QLineEdit* edit)
+{
+    return edit->palette().color(QPalette::Base);
+}
+QColor WindowColour()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+QColor ButtonFaceColour()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
 
 QString JoinLines(const std::vector<std::string>& lines)
 {
@@ -31,7 +40,7 @@ TEST_F(WindowTest, FirstStartShowsTheDefaultsAndTheirEnablingRules)
     EXPECT_EQ(Form->windowTitle(), "G Code Generator for Standard Tapers on a CNC Lathe");
 
     const std::pair<const char*, const char*> texts[] = {
-        {"LineNumberIncrement", "10"}, {"WaypointX", "0.0"}, {"WaypointZ", "0.0"}, {"StartpointX", "0.0"},
+        {"LineNumberIncrement", "10"}, {"WaypointX", "0.0"},  {"WaypointZ", "0.0"},  {"StartpointX", "0.0"},
         {"StartpointZ", "0.0"},        {"ClearanceX", "1.0"}, {"ClearanceZ", "1.0"}, {"FaceZ", "-1.0"},
         {"CylinderX", "18.5"},         {"CylinderZ", "5"},    {"Feedrate", "1"},     {"RoughingDOC", "0.5"},
         {"FinishDOC", "0.05"}};
@@ -65,11 +74,19 @@ TEST_F(WindowTest, FirstStartShowsTheDefaultsAndTheirEnablingRules)
 TEST_F(WindowTest, ControlsCarryTheirCaptions)
 {
     Open();
-    const std::pair<const char*, const char*> labels[] = {
-        {"Label5", "Line Number Increment"}, {"Label10", "Header (omit block numbers)"}, {"Label4", "Taper"},
-        {"X", "X"}, {"Label2", "Z"}, {"Label1", "Way Point"}, {"Label3", "Start Point"}, {"Label7", "Clearance"},
-        {"Label12", "Face Z"}, {"Label6", "Feedrate"}, {"Label8", "Roughing Depth Of Cut"},
-        {"Label9", "Finish Depth of Cut"}, {"Label11", "Footer (omit block numbers)"}};
+    const std::pair<const char*, const char*> labels[] = {{"Label5", "Line Number Increment"},
+                                                          {"Label10", "Header (omit block numbers)"},
+                                                          {"Label4", "Taper"},
+                                                          {"X", "X"},
+                                                          {"Label2", "Z"},
+                                                          {"Label1", "Way Point"},
+                                                          {"Label3", "Start Point"},
+                                                          {"Label7", "Clearance"},
+                                                          {"Label12", "Face Z"},
+                                                          {"Label6", "Feedrate"},
+                                                          {"Label8", "Roughing Depth Of Cut"},
+                                                          {"Label9", "Finish Depth of Cut"},
+                                                          {"Label11", "Footer (omit block numbers)"}};
     for (const auto& [name, caption] : labels) {
         EXPECT_EQ(Find<QLabel>(name)->text(), caption) << name;
     }

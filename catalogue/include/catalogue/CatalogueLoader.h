@@ -33,14 +33,14 @@ inline constexpr std::size_t MostCatalogueEntries = 10000;
 
 struct CatalogueLoadResult {
     TaperCatalogue Tapers;
-    std::optional<std::string> Error; // set when the file exists but cannot be read
+    std::optional<std::string> Error;                  // set when the file exists but cannot be read
     std::optional<std::string> Warning = std::nullopt; // set when the file was read only in part
 };
 
 // The catalogue in a file's bytes (any encoding the file may use); `path`
 // names the file in messages.
-CatalogueLoadResult ReadCatalogueBytes(std::string_view bytes, const std::filesystem::path& path);
+[[nodiscard]] CatalogueLoadResult ReadCatalogueBytes(std::string_view bytes, const std::filesystem::path& path);
 
 // Missing file: the built-in entry alone. Unreadable file: the built-in
 // entry alone, and an error naming the file and the reason.
-CatalogueLoadResult LoadCatalogueFile(const std::filesystem::path& path);
+[[nodiscard]] CatalogueLoadResult LoadCatalogueFile(const std::filesystem::path& path);

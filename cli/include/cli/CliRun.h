@@ -10,5 +10,5 @@
 // status: 0 done, 1 generation stopped early, 2 bad arguments or files.
 // `localeDecimalSeparator` is the regional separator used unless
 // --decimal-separator names one.
-int RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& programFolder,
-           const std::string& localeDecimalSeparator, std::ostream& out, std::ostream& err);
+[[nodiscard]] int RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& programFolder,
+                         const std::string& localeDecimalSeparator, std::ostream& out, std::ostream& err);

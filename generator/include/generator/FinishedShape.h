@@ -28,22 +28,28 @@ inline void ApplyCylinder(const CylinderShape& cylinder, CutParameters& p)
 }
 
 // The facing cycle's finishing cut leaves the bar's end at the face position.
-inline double FacedEndZ(const CutParameters& p) { return p.FaceZ; }
+inline double FacedEndZ(const CutParameters& p)
+{
+    return p.FaceZ;
+}
 
 // The taper's large end, where the finishing cut faces the shoulder out to
 // the bar.
-inline double TaperLargeEndZ(const CutParameters& p) { return p.StartpointZ - p.Length; }
+inline double TaperLargeEndZ(const CutParameters& p)
+{
+    return p.StartpointZ - p.Length;
+}
 
 // The finished part the cycles leave, in the program's unit and X mode: the
 // end face, the cylinder when one is cut, the taper and the shoulder out to
 // the bar. Worked out by the same steps the program's cycles take.
 struct FinishedShape {
     ProgramModes Modes;
-    double BarX = 0;       // the bar's outside (StartpointX)
-    double BarEndZ = 0;    // the bar's free end before facing (StartpointZ)
-    double FrontZ = 0;     // the finished end face
+    double BarX = 0;    // the bar's outside (StartpointX)
+    double BarEndZ = 0; // the bar's free end before facing (StartpointZ)
+    double FrontZ = 0;  // the finished end face
     bool HasCylinder = false;
-    double CylinderX = 0;  // from FrontZ back to TaperSmallZ
+    double CylinderX = 0; // from FrontZ back to TaperSmallZ
     double TaperSmallZ = 0;
     double TaperSmallX = 0;
     double TaperLargeZ = 0; // the shoulder at the taper's large end
@@ -55,4 +61,4 @@ struct FinishedShapeResult {
     std::optional<std::string> Error; // why no shape: the generation's own error
 };
 
-FinishedShapeResult DescribeFinishedShape(const ProgramInputs& inputs, const TaperCatalogue& tapers);
+[[nodiscard]] FinishedShapeResult DescribeFinishedShape(const ProgramInputs& inputs, const TaperCatalogue& tapers);

@@ -9,10 +9,10 @@
 class TaperCatalogue;
 
 struct GenerationResult {
-    std::vector<std::string> Lines;   // the program, one string a line, no line ends
-    std::optional<std::string> Error; // set when the run stopped early; Lines keeps what came before
+    std::vector<std::string> Lines;        // the program, one string a line, no line ends
+    std::optional<std::string> Error;      // set when the run stopped early; Lines keeps what came before
     std::optional<std::string> ErrorInput; // the input the error comes from, by field name, where known
-    std::vector<std::string> Warnings; // problems the operator must hear of, besides the program
+    std::vector<std::string> Warnings;     // problems the operator must hear of, besides the program
 };
 
 // Writes the whole part program from the inputs and the catalogue, section
@@ -20,4 +20,4 @@ struct GenerationResult {
 // approach moves with the feed word, the facing cycle (bar not yet faced),
 // the cylinder cycle (cylinder wanted), the taper cycle and the footer.
 // A pure function: the same inputs always give the same lines.
-GenerationResult GenerateGCode(const ProgramInputs& inputs, const TaperCatalogue& tapers);
+[[nodiscard]] GenerationResult GenerateGCode(const ProgramInputs& inputs, const TaperCatalogue& tapers);

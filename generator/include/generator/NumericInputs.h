@@ -13,9 +13,9 @@ struct NumericInput {
 };
 
 inline constexpr NumericInput NumericInputs[] = {
-    {&ProgramInputs::WaypointX, 0},   {&ProgramInputs::WaypointZ, 0},    {&ProgramInputs::StartpointX, 0},
-    {&ProgramInputs::StartpointZ, 0}, {&ProgramInputs::ClearanceX, 1},   {&ProgramInputs::ClearanceZ, 1},
-    {&ProgramInputs::FaceZ, 0},       {&ProgramInputs::CylinderX, 0},    {&ProgramInputs::CylinderZ, 0},
+    {&ProgramInputs::WaypointX, 0},   {&ProgramInputs::WaypointZ, 0},     {&ProgramInputs::StartpointX, 0},
+    {&ProgramInputs::StartpointZ, 0}, {&ProgramInputs::ClearanceX, 1},    {&ProgramInputs::ClearanceZ, 1},
+    {&ProgramInputs::FaceZ, 0},       {&ProgramInputs::CylinderX, 0},     {&ProgramInputs::CylinderZ, 0},
     {&ProgramInputs::Feedrate, 1},    {&ProgramInputs::RoughingDOC, 0.5}, {&ProgramInputs::FinishDOC, 0.05},
 };
 

@@ -15,8 +15,8 @@ inline constexpr long long MaxRoughingPasses = 10000;
 // Start toward Floor, then, when the distance is not a whole number of steps,
 // one partial pass at Floor.
 struct RoughingPlan {
-    double Start = 0;   // where the first full pass cuts
-    double Step = 0;    // distance from one full pass to the next
+    double Start = 0; // where the first full pass cuts
+    double Step = 0;  // distance from one full pass to the next
     // Whole steps between Start and Floor, truncated toward zero: a 32-bit
     // count, held in 64 bits so that the one-more-pass rule cannot overflow.
     long long PassCount = 0;
@@ -34,8 +34,7 @@ struct RoughingPlan {
 
 // Calls pass(number, position) for every roughing pass of the plan, the
 // full ones first, then the partial one: the one loop of every cycle.
-template <class Pass>
-void ForEachPass(const RoughingPlan& plan, Pass pass)
+template <class Pass> void ForEachPass(const RoughingPlan& plan, Pass pass)
 {
     for (long long k = 1; k <= plan.FullPasses(); ++k) {
         pass(k, plan.FullPassAt(k));
@@ -50,4 +49,4 @@ void ForEachPass(const RoughingPlan& plan, Pass pass)
 // error naming the cycle when the pass count is beyond a 32-bit integer or
 // more than MaxRoughingPasses passes would be written.
 [[nodiscard]] RoughingPlan PlanRoughing(std::string_view cycleName, double start, double floor, double step,
-                          NonFiniteQuotient nonFinite);
+                                        NonFiniteQuotient nonFinite);

@@ -2,8 +2,8 @@
 
 // The INI conventions every section of Data.ini shares.
 
-#include "settings/ToolpathSettings.h"
 #include "generator/ProgramInputs.h"
+#include "settings/ToolpathSettings.h"
 
 #include "text/WholeNumber.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/ToolpathSettings.h"
 #include "generator/ProgramInputs.h"
+#include "settings/ToolpathSettings.h"
 
 #include <filesystem>
 #include <optional>
@@ -36,4 +36,4 @@ struct SettingsLoadResult {
 };
 
 // A missing file gives every default (a first start).
-SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path);
+[[nodiscard]] SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path);

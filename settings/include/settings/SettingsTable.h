@@ -27,7 +27,10 @@ struct SettingRow {
 };
 
 namespace settings_rows {
-constexpr SettingRow Flag(const char* key, bool ProgramInputs::*member) { return {key, SettingKind::Flag, member}; }
+constexpr SettingRow Flag(const char* key, bool ProgramInputs::*member)
+{
+    return {key, SettingKind::Flag, member};
+}
 constexpr SettingRow Text(const char* key, std::string ProgramInputs::*member)
 {
     return {key, SettingKind::Text, nullptr, member};

@@ -13,4 +13,4 @@ struct FileReadResult {
     std::string Reason; // the system's reason when Failed
 };
 
-FileReadResult ReadWholeFile(const std::filesystem::path& path);
+[[nodiscard]] FileReadResult ReadWholeFile(const std::filesystem::path& path);

@@ -14,4 +14,5 @@
 // keeps its permissions; a target that is not a regular file (a device, a
 // pipe) is refused. Returns the reason on failure; the target is then
 // untouched.
-[[nodiscard]] std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+[[nodiscard]] std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
+                                                             std::string_view contents);

@@ -9,8 +9,7 @@
 // out, until it returns false. A final empty line after the last break does
 // not count, so "a\n" is one line and "" is none, while "\n" is one empty
 // line. The one place where this project finds line breaks.
-template <class Line>
-void ForEachTextLine(std::string_view text, Line line)
+template <class Line> void ForEachTextLine(std::string_view text, Line line)
 {
     std::size_t start = 0;
     while (start < text.size()) {

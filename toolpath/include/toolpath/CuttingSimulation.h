@@ -56,5 +56,6 @@ enum class RapidPath { Straight, DogLeg };
 // are as exact as the program's own numbers. A cut below the part or stock
 // left above it must pass the tolerance both across and along the axis: a
 // face written a rounding away from the part's is no finding.
-CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock,
-                              RapidPath rapids = RapidPath::Straight, double tolerance = FindingTolerance);
+[[nodiscard]] CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock,
+                                            RapidPath rapids = RapidPath::Straight,
+                                            double tolerance = FindingTolerance);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolpath/ToolMove.h"
 #include "generator/ProgramInputs.h"
+#include "toolpath/ToolMove.h"
 
 #include <cstddef>
 #include <string>
@@ -48,4 +48,4 @@ struct ReadProgramResult {
 // G7/G8/G90); pass comments in any letter case. Any other word is noted and skipped; the moves of arcs (G2/G3)
 // and of incremental programming (G91) move the tool without being drawn.
 // Never throws on any text; the cost is linear in the text's length.
-ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& assumptions);
+[[nodiscard]] ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& assumptions);

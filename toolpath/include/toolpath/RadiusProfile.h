@@ -19,9 +19,9 @@ public:
 
     struct Piece {
         double Z0 = 0;
-        double Z1 = 0; // Z0 < Z1
-        double R0 = 0; // radius at Z0
-        double R1 = 0; // radius at Z1
+        double Z1 = 0;             // Z0 < Z1
+        double R0 = 0;             // radius at Z0
+        double R1 = 0;             // radius at Z1
         std::size_t Line = NoLine; // the program line that cut this piece
 
         double At(double z) const
@@ -96,8 +96,7 @@ public:
     // Calls visit(z, mine, theirs, line) at both ends of every stretch on
     // which neither profile has a corner, so a face is seen with both of its
     // radii; `line` is the one that cut this profile there.
-    template <class Visit>
-    void WalkAgainst(const RadiusProfile& other, Visit visit) const
+    template <class Visit> void WalkAgainst(const RadiusProfile& other, Visit visit) const
     {
         const std::vector<Piece>& mine = Pieces_;
         const std::vector<Piece>& theirs = other.Pieces_;
@@ -117,6 +116,7 @@ public:
             }
         }
     }
+
 private:
     std::size_t FirstPieceEndingAfter(double z) const;
     std::vector<Piece> Pieces_;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolpath/ToolMove.h"
 #include "generator/ProgramInputs.h"
+#include "toolpath/ToolMove.h"
 
 #include <optional>
 #include <string>
@@ -27,4 +27,4 @@ struct StockAndPartResult {
 };
 
 // From the same inputs and catalogue entry a generation reads.
-StockAndPartResult DescribeStockAndPart(const ProgramInputs& inputs, const TaperCatalogue& tapers);
+[[nodiscard]] StockAndPartResult DescribeStockAndPart(const ProgramInputs& inputs, const TaperCatalogue& tapers);

@@ -13,6 +13,6 @@
 // write access, a full disk) leaves the old file whole.
 // Returns the message to show when the file cannot be written:
 // "Unable to write to <full path>" and the system's reason.
-std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs& inputs,
-                                        const ToolpathSettings& toolpath = {},
-                                        const std::optional<WindowPlacement>& placement = std::nullopt);
+[[nodiscard]] std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs& inputs,
+                                                      const ToolpathSettings& toolpath = {},
+                                                      const std::optional<WindowPlacement>& placement = std::nullopt);

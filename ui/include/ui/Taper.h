@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/BackgroundProgram.h"
-#include "ui/TaperFormOptions.h"
 #include "catalogue/TaperCatalogue.h"
 #include "generator/GenerateGCode.h"
 #include "generator/ProgramInputs.h"
 #include "settings/ToolpathSettings.h"
 #include "toolpath/ToolpathCheck.h"
+#include "ui/BackgroundProgram.h"
+#include "ui/TaperFormOptions.h"
 
 #include <QMainWindow>
 #include <QStringList>
