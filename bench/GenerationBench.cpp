@@ -7,6 +7,8 @@
 #include <iostream>
 #include <map>
 
+using namespace tapergcode;
+
 namespace {
 
 // Generation is rerun on every keystroke, so its time is what the operator

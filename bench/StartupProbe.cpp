@@ -13,6 +13,8 @@
 #include <cstring>
 #include <memory>
 
+using namespace tapergcode;
+
 namespace {
 
 // Quits the application once the window has painted.

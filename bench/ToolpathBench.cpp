@@ -18,6 +18,8 @@
 #include <iostream>
 #include <map>
 
+using namespace tapergcode;
+
 namespace {
 
 struct Program {

@@ -20,6 +20,8 @@
 #include <iostream>
 #include <vector>
 
+using namespace tapergcode;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tapergcode {
+
 namespace {
 
 std::string LowerAscii(std::string text)
@@ -111,3 +113,5 @@ CatalogueLoadResult LoadCatalogueFile(const std::filesystem::path& path)
     }
     return {TaperCatalogue::WithBuiltInEntry(), std::nullopt};
 }
+
+} // namespace tapergcode

@@ -1,5 +1,7 @@
 #include "catalogue/FieldSplit.h"
 
+namespace tapergcode {
+
 std::string FieldBefore(std::string_view text, char delimiter)
 {
     const auto firstOther = text.find_first_not_of(delimiter);
@@ -22,3 +24,5 @@ std::string TextAfter(std::string_view text, char delimiter)
     }
     return std::string(text.substr(at + 1));
 }
+
+} // namespace tapergcode

@@ -1,5 +1,7 @@
 #include "catalogue/TaperCatalogue.h"
 
+namespace tapergcode {
+
 const taper& TaperCatalogue::At(int index) const
 {
     if (index < 0 || index >= Count()) {
@@ -17,3 +19,5 @@ int SelectableTaperIndex(int storedIndex, int count)
     }
     return count > 0 ? 0 : -1;
 }
+
+} // namespace tapergcode

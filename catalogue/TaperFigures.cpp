@@ -4,6 +4,8 @@
 #include <limits>
 #include <numbers>
 
+namespace tapergcode {
+
 TaperFigures FiguresOf(const taper& entry)
 {
     TaperFigures figures;
@@ -15,3 +17,5 @@ TaperFigures FiguresOf(const taper& entry)
     figures.IncludedAngleDegrees = 2 * std::atan(slope / 2) * 180 / std::numbers::pi;
     return figures;
 }
+
+} // namespace tapergcode

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace tapergcode {
+
 namespace {
 
 constexpr int ExitDone = 0;
@@ -139,3 +141,5 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     }
     return program.Error ? ExitGenerationStopped : ExitDone;
 }
+
+} // namespace tapergcode

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace tapergcode {
+
 const char* const CommandLineHelp =
     R"(Usage: taper-gcode-cli [--settings FILE] [--catalogue FILE]
                        [--decimal-separator C] [--output FILE]
@@ -141,3 +143,5 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
     }
     return options;
 }
+
+} // namespace tapergcode

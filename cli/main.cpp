@@ -30,5 +30,5 @@ int main(int argc, char** argv)
     const std::string decimalSeparator = std::localeconv()->decimal_point;
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return RunCli(arguments, ProgramFolder(argv[0]), decimalSeparator, std::cout, std::cerr);
+    return tapergcode::RunCli(arguments, ProgramFolder(argv[0]), decimalSeparator, std::cout, std::cerr);
 }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace tapergcode;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < sizeof(double) + 1) {

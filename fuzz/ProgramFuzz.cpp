@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+using namespace tapergcode;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     ProgramInputs inputs;

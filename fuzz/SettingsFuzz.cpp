@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+using namespace tapergcode;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const ProgramInputs inputs = ReadSettingsText(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -1,5 +1,7 @@
 #include "generator/ControllerDialect.h"
 
+namespace tapergcode {
+
 namespace {
 
 constexpr ControllerDialect LinuxCncLathe = {
@@ -32,3 +34,5 @@ const ControllerDialect& DialectOf(Controller controller)
 {
     return controller == Controller::Fanuc ? FanucLathe : LinuxCncLathe;
 }
+
+} // namespace tapergcode

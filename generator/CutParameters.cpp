@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace tapergcode {
+
 namespace {
 
 // The cylinder may not end closer than this to the taper's large end (in the
@@ -79,3 +81,5 @@ CutParameters ReadCutParameters(const ProgramInputs& inputs, const TaperCatalogu
     p.FinishDOC = std::fabs(number(&ProgramInputs::FinishDOC));
     return p;
 }
+
+} // namespace tapergcode

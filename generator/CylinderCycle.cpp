@@ -4,6 +4,8 @@
 #include "generator/ProgramLineWriter.h"
 #include "generator/RoughingPlan.h"
 
+namespace tapergcode {
+
 CylinderShape WriteCylinderCycle(const CutParameters& p, ProgramLineWriter& writer)
 {
     const CylinderShape shape = ShapeCylinder(p);
@@ -31,3 +33,5 @@ CylinderShape WriteCylinderCycle(const CutParameters& p, ProgramLineWriter& writ
 
     return shape;
 }
+
+} // namespace tapergcode

@@ -4,6 +4,8 @@
 #include "generator/ProgramLineWriter.h"
 #include "generator/RoughingPlan.h"
 
+namespace tapergcode {
+
 double WriteFacingCycle(const CutParameters& p, ProgramLineWriter& writer)
 {
     const double floorZ = p.FaceZ + p.FinishDOC;
@@ -34,3 +36,5 @@ double WriteFacingCycle(const CutParameters& p, ProgramLineWriter& writer)
 
     return FacedEndZ(p);
 }
+
+} // namespace tapergcode

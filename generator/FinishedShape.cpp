@@ -4,6 +4,8 @@
 #include "generator/GenerationError.h"
 #include "generator/ProgramLineWriter.h"
 
+namespace tapergcode {
+
 CylinderShape ShapeCylinder(const CutParameters& p)
 {
     CylinderShape shape;
@@ -48,3 +50,5 @@ FinishedShapeResult DescribeFinishedShape(const ProgramInputs& inputs, const Tap
     }
     return result;
 }
+
+} // namespace tapergcode

@@ -9,6 +9,8 @@
 #include "generator/ProgramLineWriter.h"
 #include "generator/TaperCycle.h"
 
+namespace tapergcode {
+
 namespace {
 
 void WriteProgram(const ProgramInputs& inputs, const TaperCatalogue& tapers, ProgramLineWriter& writer,
@@ -58,3 +60,5 @@ GenerationResult GenerateGCode(const ProgramInputs& inputs, const TaperCatalogue
     result.Lines = writer.TakeLines();
     return result;
 }
+
+} // namespace tapergcode

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+namespace tapergcode {
+
 namespace {
 
 struct PatternShape {
@@ -158,3 +160,5 @@ std::string FormatInteger(long long value)
     char text[24];
     return std::string(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, value).ptr - text));
 }
+
+} // namespace tapergcode

@@ -1,5 +1,7 @@
 #include "generator/NumericInputs.h"
 
+namespace tapergcode {
+
 ProgramInputs WithDecimalSeparator(ProgramInputs inputs, const std::string& separator)
 {
     for (const NumericInput& input : NumericInputs) {
@@ -11,3 +13,5 @@ ProgramInputs WithDecimalSeparator(ProgramInputs inputs, const std::string& sepa
     inputs.DecimalSeparator = separator;
     return inputs;
 }
+
+} // namespace tapergcode

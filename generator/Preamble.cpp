@@ -3,6 +3,8 @@
 #include "generator/ProgramLineWriter.h"
 #include "generator/UpperCase.h"
 
+namespace tapergcode {
+
 std::string CommentSafeText(std::string_view text)
 {
     std::string safe(text);
@@ -80,3 +82,5 @@ void WriteApproachAndFeed(const CutParameters& p, ProgramLineWriter& writer)
     writer.AddMove("G00", p.StartpointX + p.ClearanceX, p.StartpointZ + p.ClearanceZ);
     writer.AddFeedWord(p.Feedrate);
 }
+
+} // namespace tapergcode

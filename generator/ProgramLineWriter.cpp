@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 
+namespace tapergcode {
+
 int ParseBlockIncrement(std::string_view text)
 {
     const std::optional<int> value = ReadWholeNumber(text);
@@ -167,3 +169,5 @@ void ProgramLineWriter::AddProgramEnd()
         Lines_.push_back("%");
     }
 }
+
+} // namespace tapergcode

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+namespace tapergcode {
+
 namespace {
 
 constexpr double PassCountLimit = 2147483648.0; // 2^31: beyond a 32-bit signed count
@@ -56,3 +58,5 @@ RoughingPlan PlanRoughing(std::string_view cycleName, double start, double floor
     }
     return plan;
 }
+
+} // namespace tapergcode

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tapergcode {
+
 namespace {
 
 struct PassSteps {
@@ -87,3 +89,5 @@ void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramL
     writer.AddMove("G01", outsideX, largeEndZ, FineCoordinate);
     writer.AddMove("G00", outsideX, largeEndZ + p.ClearanceZ, Coordinate);
 }
+
+} // namespace tapergcode

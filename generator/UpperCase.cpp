@@ -4,6 +4,8 @@
 
 #include <cwctype>
 
+namespace tapergcode {
+
 std::string UpperCaseLine(std::string_view line)
 {
     std::string upper;
@@ -30,3 +32,5 @@ std::string UpperCaseLine(std::string_view line)
     }
     return upper;
 }
+
+} // namespace tapergcode

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+namespace tapergcode {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,3 +42,5 @@ fs::path UserConfigFolder(const char* xdgConfigHome, const char* home)
     }
     return fs::path(home && *home ? home : ".") / ".config" / ToolFolderName;
 }
+
+} // namespace tapergcode

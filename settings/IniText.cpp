@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+namespace tapergcode {
+
 void ConfigureIni(CSimpleIniA& ini, std::string_view text)
 {
     ini.SetUnicode(true);
@@ -23,3 +25,5 @@ std::string StoredForm(const std::string& value)
     const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
     return (padded || quoted) ? "\"" + value + "\"" : value;
 }
+
+} // namespace tapergcode

@@ -3,6 +3,8 @@
 
 #include <strings.h>
 
+namespace tapergcode {
+
 namespace {
 
 constexpr const char* MachineSection = "Machine";
@@ -55,3 +57,5 @@ void PutMachineSection(CSimpleIniA& ini, const MachineOptions& machine)
     }
     ini.SetValue(MachineSection, ProgramNumberKey, std::to_string(machine.ProgramNumber).c_str());
 }
+
+} // namespace tapergcode

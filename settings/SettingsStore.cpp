@@ -6,6 +6,8 @@
 
 #include <SimpleIni.h>
 
+namespace tapergcode {
+
 namespace {
 
 int ClampRadioIndex(int index)
@@ -125,3 +127,5 @@ SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path)
     }
     return result;
 }
+
+} // namespace tapergcode

@@ -2,6 +2,8 @@
 
 #include "settings/IniText.h"
 
+namespace tapergcode {
+
 namespace {
 
 constexpr const char* RapidRateKey = "RapidRate";
@@ -76,3 +78,5 @@ void PutWindowPlacement(CSimpleIniA& ini, const WindowPlacement& placement)
     ini.SetValue(PlacementSection, "Height", std::to_string(placement.Height).c_str());
     ini.SetValue(PlacementSection, "Maximized", placement.Maximized ? "1" : "0");
 }
+
+} // namespace tapergcode

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace tapergcode {
+
 // "flag 2 is checked" -> "Flag2IsChecked"; "--output a" -> "Output_a":
 // letters and digits kept, words capitalised, other characters dropped
 // (an underscore where they separate two digits or letters of one word).
@@ -54,13 +56,6 @@ struct NameFromDescription {
     }
 };
 
-// Prints a case by its description: brought into each test file's namespace
-// with `using ::PrintCaseTo;` under the name PrintTo.
-template <class Case> void PrintDescription(const Case& c, std::ostream* os)
-{
-    *os << c.Description;
-}
-
 // The inputs in words, for a failure that compares two snapshots.
 inline void PrintTo(const ProgramInputs& inputs, std::ostream* os)
 {
@@ -80,3 +75,5 @@ inline void PrintTo(const ProgramInputs& inputs, std::ostream* os)
         << " OneAxisRapids=" << (inputs.Machine.OneAxisRapids ? (*inputs.Machine.OneAxisRapids ? "1" : "0") : "default")
         << " ProgramNumber=" << inputs.Machine.ProgramNumber << "}";
 }
+
+} // namespace tapergcode

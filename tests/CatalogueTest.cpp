@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace tapergcode {
+
 namespace {
 
 TEST(FieldSplitTest, FieldBeforeSkipsLeadingDelimitersAndTextAfterDoesNot)
@@ -181,3 +183,5 @@ TEST(CatalogueTest, AFileOfEndlessLinesIsReadToTheCapAndSaysSo)
 }
 
 } // namespace
+
+} // namespace tapergcode

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 
+namespace tapergcode {
+
 namespace {
 
 struct CommandRun {
@@ -307,3 +309,5 @@ TEST(CliTest, OutputFollowsLinksAndRefusesWhatIsNoRegularFile)
 }
 
 } // namespace
+
+} // namespace tapergcode

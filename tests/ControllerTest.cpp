@@ -9,6 +9,8 @@
 #include <regex>
 #include <string>
 
+namespace tapergcode {
+
 namespace {
 
 // A spread of machinable jobs: every cycle, both units, both X modes, both
@@ -156,3 +158,5 @@ TEST(ControllerTest, FanucProgramsAreDiameterProgramsWhateverTheStoredMode)
 }
 
 } // namespace
+
+} // namespace tapergcode

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tapergcode {
+
 namespace {
 
 const TaperCatalogue Tapers({taper{80, 20, 24, "T"}});
@@ -161,3 +163,5 @@ TEST(CutParametersTest, NoTaperSelectedStopsBeforeTheFirstLine)
 }
 
 } // namespace
+
+} // namespace tapergcode

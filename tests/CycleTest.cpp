@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tapergcode {
+
 namespace {
 
 // Bar 40 across, end at Z 0, clearances 1, depths 0.5 and 0.05, faced to -1.
@@ -296,3 +298,5 @@ TEST(CylinderCycleTest, ErrorsStopBeforeAnyLine)
 }
 
 } // namespace
+
+} // namespace tapergcode

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tapergcode {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,3 +41,5 @@ TEST(FileLocationsTest, UserConfigFolderFollowsXdgThenHome)
 }
 
 } // namespace
+
+} // namespace tapergcode

@@ -3,6 +3,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace tapergcode {
+
 // While it lives, every write beyond `bytes` fails with "File too large",
 // for root too: a stand-in for a full disk.
 class FileSizeLimit {
@@ -27,3 +29,5 @@ private:
     rlimit Saved_{};
     void (*OldHandler_)(int) = nullptr;
 };
+
+} // namespace tapergcode

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace tapergcode {
+
 // Each folder under tests/golden is one case: the Data.ini and Tapers.csv
 // beside the program (either may be missing), optional extra command-line
 // arguments one per line in `arguments`, the saved program expected.nc, and
@@ -30,3 +32,5 @@ inline std::string GoldenTestName(std::string name)
     std::replace(name.begin(), name.end(), '-', '_');
     return name;
 }
+
+} // namespace tapergcode

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tapergcode {
+
 namespace {
 
 struct ReadCase {
@@ -56,3 +58,5 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+} // namespace tapergcode

@@ -9,6 +9,8 @@
 #include <limits>
 #include <random>
 
+namespace tapergcode {
+
 namespace {
 
 struct FormatCase {
@@ -109,3 +111,5 @@ TEST(FormatIntegerTest, PlainDecimalWithSign)
 }
 
 } // namespace
+
+} // namespace tapergcode

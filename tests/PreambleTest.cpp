@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tapergcode {
+
 namespace {
 
 // The inputs of the preamble's worked example: the built-in taper on a bar
@@ -213,3 +215,5 @@ TEST(PreambleTest, FacedWorkAndCommentSafeTaperName)
 }
 
 } // namespace
+
+} // namespace tapergcode

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace tapergcode {
+
 using Lines = std::vector<std::string>;
 
 // The `count` lines that start at the first line equal to `first`; empty
@@ -33,3 +35,5 @@ inline std::string GenerationErrorOf(const std::function<void()>& write)
     ADD_FAILURE() << "no GenerationError was raised";
     return {};
 }
+
+} // namespace tapergcode

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tapergcode {
+
 namespace {
 
 struct ExpectedMove {
@@ -152,3 +154,5 @@ TEST(ProgramReaderTest, AnyBytesReadWithoutThrowingInOnePass)
 }
 
 } // namespace
+
+} // namespace tapergcode

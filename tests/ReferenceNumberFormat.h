@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace tapergcode {
+
 namespace reference {
 
 struct PatternShape {
@@ -118,3 +120,5 @@ inline std::string FormatNumber(double value, NumberPattern pattern)
 }
 
 } // namespace reference
+
+} // namespace tapergcode

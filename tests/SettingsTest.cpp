@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tapergcode {
+
 namespace {
 
 TEST(ReadSettingsTest, NoFileOrNoSectionGivesTheFirstStartValues)
@@ -152,3 +154,5 @@ TEST(LoadSettingsFileTest, UnreadableFileIsReported)
 }
 
 } // namespace
+
+} // namespace tapergcode

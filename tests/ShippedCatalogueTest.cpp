@@ -4,6 +4,8 @@
 
 #include <map>
 
+namespace tapergcode {
+
 namespace {
 
 // Diameter change per unit of length on diameter, as each standard gives it
@@ -46,3 +48,5 @@ TEST(ShippedCatalogueTest, MorseThreeAgreesWithTheBuiltInEntry)
 }
 
 } // namespace
+
+} // namespace tapergcode

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tapergcode {
+
 namespace {
 
 constexpr ProgramModes Diameter{true, true, true};
@@ -220,3 +222,5 @@ TEST(DegreeFunctionsTest, UseDegrees)
 }
 
 } // namespace
+
+} // namespace tapergcode

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tapergcode {
+
 // A scratch folder per test, removed afterwards.
 class ScratchFolder {
 public:
@@ -40,3 +42,5 @@ inline std::string ReadBytes(const std::filesystem::path& path)
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
+
+} // namespace tapergcode

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tapergcode {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -77,3 +79,5 @@ TEST(WholeNumberTest, SignAndDigitsWithin32Bits)
 }
 
 } // namespace
+
+} // namespace tapergcode

@@ -13,6 +13,8 @@
 #include <numbers>
 #include <sstream>
 
+namespace tapergcode {
+
 namespace {
 
 // A taper from 12 to 16 mm over 30 mm, turned from a 20 mm bar already faced
@@ -201,3 +203,5 @@ INSTANTIATE_TEST_SUITE_P(Golden, GoldenCheckTest, testing::ValuesIn(GoldenCases(
                          [](const auto& test) { return GoldenTestName(test.param); });
 
 } // namespace
+
+} // namespace tapergcode

@@ -7,6 +7,8 @@
 #include <regex>
 #include <sstream>
 
+namespace tapergcode {
+
 namespace {
 
 class GoldenProgramTest : public testing::TestWithParam<std::string> {};
@@ -59,3 +61,5 @@ TEST(WholeProgramTest, BlockNumbersRunWithoutGapsAcrossAllCycles)
 }
 
 } // namespace
+
+} // namespace tapergcode

@@ -6,6 +6,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+namespace tapergcode {
+
 FileReadResult ReadWholeFile(const std::filesystem::path& path)
 {
     FileReadResult result;
@@ -45,3 +47,5 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path)
     result.Status = FileReadResult::Outcome::Read;
     return result;
 }
+
+} // namespace tapergcode

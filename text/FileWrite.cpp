@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tapergcode {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -150,3 +152,5 @@ std::optional<std::string> WriteFileAtomically(const fs::path& requested, std::s
     // The rename itself reaches the disk only with its folder.
     return SyncFolder(folder);
 }
+
+} // namespace tapergcode

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace tapergcode {
+
 namespace {
 
 bool IsDigit(char c)
@@ -127,3 +129,5 @@ LenientNumber ReadLenientNumber(std::string_view text, double defaultValue, std:
     }
     return {defaultValue, LenientReading::Default};
 }
+
+} // namespace tapergcode

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tapergcode {
+
 namespace {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
@@ -131,3 +133,5 @@ std::string DecodeTextFile(std::string_view bytes)
     }
     return DecodeUtf8WithLatin1Fallback(bytes);
 }
+
+} // namespace tapergcode

@@ -1,5 +1,7 @@
 #include "text/TextLines.h"
 
+namespace tapergcode {
+
 std::vector<std::string> SplitTextLines(std::string_view text)
 {
     std::vector<std::string> lines;
@@ -49,3 +51,5 @@ std::string ProgramFileText(const std::vector<std::string>& lines)
     }
     return text;
 }
+
+} // namespace tapergcode

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+namespace tapergcode {
+
 std::optional<int> ReadWholeNumber(std::string_view text)
 {
     // std::from_chars takes a minus sign but no plus sign.
@@ -19,3 +21,5 @@ std::optional<int> ReadWholeNumber(std::string_view text)
     }
     return value;
 }
+
+} // namespace tapergcode

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace tapergcode {
+
 namespace {
 
 std::string LineWord(std::size_t line)
@@ -80,3 +82,5 @@ std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapi
         " (rapids at " + FormatNumber(rapidRate, NumberPattern::Feed) + " mm/min)");
     return lines;
 }
+
+} // namespace tapergcode

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+namespace tapergcode {
+
 namespace {
 
 using Piece = RadiusProfile::Piece;
@@ -246,3 +248,5 @@ CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAnd
     simulation.Run();
     return std::move(simulation.Result);
 }
+
+} // namespace tapergcode

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <optional>
 
+namespace tapergcode {
+
 namespace {
 
 // No lathe travels ten metres: a larger number is a typing slip, and keeping
@@ -368,3 +370,5 @@ ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& as
     reader.Result.LineCount = lineIndex;
     return std::move(reader.Result);
 }
+
+} // namespace tapergcode

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tapergcode {
+
 namespace {
 
 using Piece = RadiusProfile::Piece;
@@ -346,3 +348,5 @@ RadiusProfile::Excess RadiusProfile::MostAbove(const RadiusProfile& other) const
     });
     return most;
 }
+
+} // namespace tapergcode

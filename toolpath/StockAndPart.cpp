@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tapergcode {
+
 namespace {
 
 // How far the drawn bar reaches past the taper's large end: enough to see
@@ -46,3 +48,5 @@ StockAndPartResult DescribeStockAndPart(const ProgramInputs& inputs, const Taper
                                            [&](const ToolPoint& point) { return point.X > stock.BarX; });
     return {stock, std::nullopt};
 }
+
+} // namespace tapergcode

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tapergcode {
+
 namespace {
 
 double Length(const ToolMove& move)
@@ -73,3 +75,5 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
     check.Summary = Summarise(check.Program, check.Cutting, rapidRate);
     return check;
 }
+
+} // namespace tapergcode

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+namespace tapergcode {
+
 std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& contents)
 {
     // The file name in the form the system takes it, whatever the locale.
@@ -16,3 +18,5 @@ std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& cont
     }
     return QString::fromLocal8Bit(*reason);
 }
+
+} // namespace tapergcode

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+namespace tapergcode {
+
 namespace {
 
 BackgroundProgram::Result Build(BackgroundProgram::Request request, QThread* guiThread)
@@ -99,3 +101,5 @@ void BackgroundProgram::Forget(quint64 newestSequence)
     Newest_ = newestSequence;
     Waiting_.reset();
 }
+
+} // namespace tapergcode

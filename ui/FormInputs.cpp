@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace tapergcode {
+
 namespace {
 
 template <typename Control, typename Value> struct Binding {
@@ -130,3 +132,5 @@ void TTaperForm::ApplyInputs(const ProgramInputs& inputs)
     TaperComboBox->setCurrentIndex(SelectableTaperIndex(inputs.TaperSize, TaperComboBox->count()));
     ApplyMachine(inputs);
 }
+
+} // namespace tapergcode

@@ -4,6 +4,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace tapergcode {
+
 RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), Buttons_(new QButtonGroup(this))
 {
@@ -41,3 +43,5 @@ QRadioButton* RadioGroup::Button(int index) const
 {
     return qobject_cast<QRadioButton*>(Buttons_->button(index));
 }
+
+} // namespace tapergcode

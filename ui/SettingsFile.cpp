@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace tapergcode {
+
 std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs& inputs,
                                         const ToolpathSettings& toolpath,
                                         const std::optional<WindowPlacement>& placement)
@@ -28,3 +30,5 @@ std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs
     const QString fullPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     return QString("Unable to write to %1").arg(fullPath) + (reason->isEmpty() ? QString() : ": " + *reason);
 }
+
+} // namespace tapergcode

@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
+namespace tapergcode {
+
 namespace {
 
 // Programs longer than this are laid out off the GUI thread, at start-up
@@ -119,7 +121,7 @@ void TTaperForm::ConnectInputs()
 void TTaperForm::GenerateGCode()
 {
     const ProgramInputs inputs = ReadInputs();
-    const GenerationResult result = ::GenerateGCode(inputs, Tapers);
+    const GenerationResult result = tapergcode::GenerateGCode(inputs, Tapers);
     GenerationWarnings_ = result.Warnings;
     std::string text = JoinAreaLines(result.Lines);
     ++ProgramSequence_;
@@ -232,3 +234,5 @@ void TTaperForm::ReportError(const QString& message)
         Options_.ReportError(message);
     }
 }
+
+} // namespace tapergcode

@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+namespace tapergcode {
+
 namespace {
 
 // The first client size, in pixels at 96 dpi; layouts let it grow where the
@@ -241,3 +243,5 @@ void TTaperForm::ApplyDesignValues()
     // The one connection of the design; all others are made at the end of start-up.
     connect(Cylinder, &QCheckBox::toggled, this, &TTaperForm::CylinderClick);
 }
+
+} // namespace tapergcode

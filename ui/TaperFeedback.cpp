@@ -22,6 +22,8 @@
 
 #include <cmath>
 
+namespace tapergcode {
+
 namespace {
 
 bool DarkPalette(const QPalette& palette)
@@ -230,3 +232,5 @@ WindowPlacement TTaperForm::CurrentPlacement() const
     const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
     return {normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()};
 }
+
+} // namespace tapergcode

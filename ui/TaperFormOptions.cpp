@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace tapergcode {
+
 TaperFormOptions TaperFormOptions::BesideExecutable()
 {
     const FileLocations files =
@@ -41,3 +43,5 @@ QFileDialog* CreateSaveDialog(QWidget* owner)
     dialog->setDefaultSuffix("nc");
     return dialog;
 }
+
+} // namespace tapergcode

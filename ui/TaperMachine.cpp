@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
+namespace tapergcode {
+
 namespace {
 
 // The list's items, in the order of Controller.
@@ -107,3 +109,5 @@ void TTaperForm::ControllerChange()
     ApplyControllerRules();
     GenerateGCode();
 }
+
+} // namespace tapergcode

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 
+namespace tapergcode {
+
 namespace {
 
 // The menu's five icons, by index: save, exit, copy, paste, help. The
@@ -138,3 +140,5 @@ void TTaperForm::Help2Click()
                         .arg(QDir::toNativeSeparators(QFileInfo(Options_.HelpPath).absoluteFilePath())));
     }
 }
+
+} // namespace tapergcode

@@ -12,6 +12,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
+namespace tapergcode {
+
 namespace {
 
 // The panel's width at a first start, beside the form's own design width.
@@ -167,3 +169,5 @@ void TTaperForm::ShowProgramLine(int line)
     Memo1->ensureCursorVisible();
     Memo1->setFocus();
 }
+
+} // namespace tapergcode

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+namespace tapergcode {
+
 namespace {
 
 // The most findings and notes listed; a program that has more is wrong
@@ -153,3 +155,5 @@ QString ToolpathPanel::RapidRateText() const
 {
     return RapidRate_->text();
 }
+
+} // namespace tapergcode

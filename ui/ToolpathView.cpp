@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tapergcode {
+
 namespace {
 
 constexpr double FitMargin = 0.06;       // share of the view left free around the scene
@@ -344,3 +346,5 @@ void ToolpathView::mouseDoubleClickEvent(QMouseEvent*)
     UserMoved_ = false;
     Fit();
 }
+
+} // namespace tapergcode

@@ -16,13 +16,13 @@ int main(int argc, char** argv)
     // The name is the folder of the per-user settings (~/.config/taper-gcode).
     QApplication::setApplicationName("taper-gcode");
     try {
-        TTaperForm TaperForm;
+        tapergcode::TTaperForm TaperForm;
         TaperForm.show();
         return QApplication::exec();
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, MessageTitle, QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, tapergcode::MessageTitle, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        QMessageBox::critical(nullptr, MessageTitle, QString());
+        QMessageBox::critical(nullptr, tapergcode::MessageTitle, QString());
     }
     return 1;
 }

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QRadioButton>
 
+namespace tapergcode {
+
 namespace {
 
 // Runs a test under a regional setting, restoring the default after.
@@ -149,3 +151,5 @@ TEST_F(FeedbackTest, TheWindowsPlaceComesBack)
 }
 
 } // namespace
+
+} // namespace tapergcode

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+namespace tapergcode {
+
 namespace {
 
 class MachineTest : public WindowTest {
@@ -66,3 +68,5 @@ TEST_F(MachineTest, MachineSectionSurvivesARestartBesideTheInputs)
 }
 
 } // namespace
+
+} // namespace tapergcode

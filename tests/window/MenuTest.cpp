@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 
+namespace tapergcode {
+
 namespace {
 
 class MenuTest : public WindowTest {
@@ -246,3 +248,5 @@ TEST_F(MenuTest, ExitClosesTheWindowAndSavesTheSettings)
 }
 
 } // namespace
+
+} // namespace tapergcode

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QTextBlock>
 
+namespace tapergcode {
+
 namespace {
 
 class ToolpathPanelTest : public WindowTest {
@@ -105,3 +107,5 @@ TEST_F(ToolpathPanelTest, PanelStateComesBackAtTheNextStart)
 }
 
 } // namespace
+
+} // namespace tapergcode

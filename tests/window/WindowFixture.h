@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace tapergcode {
+
 // A window whose files live in a scratch folder and whose errors are
 // recorded instead of shown in a message box.
 class WindowTest : public testing::Test {
@@ -60,3 +62,5 @@ protected:
     std::vector<std::string> Errors;
     std::unique_ptr<TTaperForm> Form;
 };
+
+} // namespace tapergcode

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QRadioButton>
 
+namespace tapergcode {
+
 namespace {
 
 QColor FieldColour(const QLineEdit* edit)
@@ -343,3 +345,5 @@ TEST_F(WindowTest, FailedSaveReportsAndLeavesTheOldFileWhole)
 }
 
 } // namespace
+
+} // namespace tapergcode

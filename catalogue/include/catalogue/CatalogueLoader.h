@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tapergcode {
+
 // The catalogue file Tapers.csv: one taper a line, "Name,unit,Length,
 // SmallDiameter,LargeDiameter". No quoting; a comma always separates fields
 // and text after the fifth field is ignored. A line whose first character is
@@ -44,3 +46,5 @@ struct CatalogueLoadResult {
 // Missing file: the built-in entry alone. Unreadable file: the built-in
 // entry alone, and an error naming the file and the reason.
 [[nodiscard]] CatalogueLoadResult LoadCatalogueFile(const std::filesystem::path& path);
+
+} // namespace tapergcode

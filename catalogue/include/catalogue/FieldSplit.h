@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tapergcode {
+
 // The two field splitters of the catalogue reader. Their asymmetry is part
 // of the file format: FieldBefore skips leading delimiters and TextAfter does
 // not, so an empty field borrows the text of the next non-empty field while
@@ -14,3 +16,5 @@ std::string FieldBefore(std::string_view text, char delimiter);
 
 // Everything after the first delimiter; the text unchanged when it has none.
 std::string TextAfter(std::string_view text, char delimiter);
+
+} // namespace tapergcode

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tapergcode {
+
 // One catalogue entry. Dimensions are always millimetres and diameters,
 // whatever unit the catalogue line used; the generator converts its own copy
 // to the program's unit and X mode.
@@ -25,3 +27,5 @@ inline taper BuiltInTaper()
 {
     return taper{BuiltInLength, BuiltInSmallDiameter, BuiltInLargeDiameter, BuiltInName};
 }
+
+} // namespace tapergcode

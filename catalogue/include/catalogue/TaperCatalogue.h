@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tapergcode {
+
 // Raised when an entry outside the catalogue is asked for, which happens
 // whenever the taper list has no selection (index -1).
 class TaperIndexError : public std::out_of_range {
@@ -38,3 +40,5 @@ private:
 // The stored selection may no longer name an entry (the catalogue file can
 // change between runs): the first taper is selected then, when there is one.
 int SelectableTaperIndex(int storedIndex, int count);
+
+} // namespace tapergcode

@@ -2,6 +2,8 @@
 
 #include "catalogue/Taper.h"
 
+namespace tapergcode {
+
 // The figures a machinist reads a taper by, worked out from its length and
 // its two diameters.
 struct TaperFigures {
@@ -12,3 +14,5 @@ struct TaperFigures {
 };
 
 TaperFigures FiguresOf(const taper& entry);
+
+} // namespace tapergcode

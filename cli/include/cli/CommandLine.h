@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+namespace tapergcode {
+
 // taper-gcode-cli [--settings FILE] [--catalogue FILE]
 //                 [--decimal-separator C] [--output FILE]
 //                 [--check] [--program FILE] [--rapid-rate MM_PER_MIN]
@@ -26,3 +28,5 @@ struct CommandLineOptions {
 [[nodiscard]] std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector<std::string>& arguments);
 
 extern const char* const CommandLineHelp;
+
+} // namespace tapergcode

@@ -2,6 +2,8 @@
 
 #include "generator/ProgramInputs.h"
 
+namespace tapergcode {
+
 // What each controller reads differently, as a table the one line writer and
 // the preamble consult; no cycle knows which controller it writes for.
 struct ControllerDialect {
@@ -26,3 +28,5 @@ struct ControllerDialect {
 };
 
 const ControllerDialect& DialectOf(Controller controller);
+
+} // namespace tapergcode

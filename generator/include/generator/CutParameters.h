@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tapergcode {
+
 class ProgramLineWriter;
 class TaperCatalogue;
 
@@ -44,3 +46,5 @@ ProgramModes ReadProgramModes(const ProgramInputs& inputs);
 // line, a warning, when the bar is thinner than the taper's large end.
 // Throws TaperIndexError when no taper is selected.
 CutParameters ReadCutParameters(const ProgramInputs& inputs, const TaperCatalogue& tapers, ProgramLineWriter& writer);
+
+} // namespace tapergcode

@@ -3,6 +3,8 @@
 #include "generator/CutParameters.h"
 #include "generator/FinishedShape.h"
 
+namespace tapergcode {
+
 class ProgramLineWriter;
 
 // Leaves a plain cylinder of CylinderX by CylinderZ at the free end, in
@@ -11,3 +13,5 @@ class ProgramLineWriter;
 // finished. Returns the shortened taper: its start at the shoulder, its
 // length and its small diameter there.
 [[nodiscard]] CylinderShape WriteCylinderCycle(const CutParameters& p, ProgramLineWriter& writer);
+
+} // namespace tapergcode

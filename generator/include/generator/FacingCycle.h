@@ -2,6 +2,8 @@
 
 #include "generator/CutParameters.h"
 
+namespace tapergcode {
+
 class ProgramLineWriter;
 
 // Faces the bar's end back to FaceZ while the bar still has its full
@@ -10,3 +12,5 @@ class ProgramLineWriter;
 // face cut runs across the centre line to X = -FinishDOC so that no pip is
 // left. Returns the faced end, the start Z of what follows.
 [[nodiscard]] double WriteFacingCycle(const CutParameters& p, ProgramLineWriter& writer);
+
+} // namespace tapergcode

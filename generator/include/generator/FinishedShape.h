@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace tapergcode {
+
 class TaperCatalogue;
 
 // A cylinder at the small end shortens the taper: the taper then starts at
@@ -62,3 +64,5 @@ struct FinishedShapeResult {
 };
 
 [[nodiscard]] FinishedShapeResult DescribeFinishedShape(const ProgramInputs& inputs, const TaperCatalogue& tapers);
+
+} // namespace tapergcode

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tapergcode {
+
 class TaperCatalogue;
 
 struct GenerationResult {
@@ -21,3 +23,5 @@ struct GenerationResult {
 // the cylinder cycle (cylinder wanted), the taper cycle and the footer.
 // A pure function: the same inputs always give the same lines.
 [[nodiscard]] GenerationResult GenerateGCode(const ProgramInputs& inputs, const TaperCatalogue& tapers);
+
+} // namespace tapergcode

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace tapergcode {
+
 // An error that ends a generation early; the lines written before it stay.
 // It names the input it comes from where that is known: the ProgramInputs
 // field (and the window's control) of that name, e.g. "RoughingDOC".
@@ -39,3 +41,5 @@ inline double CheckedDivide(double numerator, double divisor, const char* input 
     }
     return numerator / divisor;
 }
+
+} // namespace tapergcode

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+namespace tapergcode {
+
 // The four ways a number is written into a program. Each fixes how many
 // decimals are written and how many of them may be dropped when they are
 // trailing zeros:
@@ -45,3 +47,5 @@ void AppendNumber(std::string& line, double value, NumberPattern pattern);
 // Integers in lines (block numbers, pass numbers): plain decimal with a
 // leading "-" when negative.
 std::string FormatInteger(long long value);
+
+} // namespace tapergcode

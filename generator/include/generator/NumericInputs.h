@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tapergcode {
+
 // The inputs read as numbers, with the value each takes when its text is
 // empty or no number. The generator reads them with these defaults, and the
 // window says which value a field was read as.
@@ -34,3 +36,5 @@ constexpr double NumericDefault(std::string ProgramInputs::*text)
     }
     return 0;
 }
+
+} // namespace tapergcode

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tapergcode {
+
 class ProgramLineWriter;
 
 // The sections before the first cut and after the last, each a step of
@@ -32,3 +34,5 @@ void WriteApproachAndFeed(const CutParameters& p, ProgramLineWriter& writer);
 // parenthesis in a user-edited catalogue name would end the comment early
 // and let the rest of the name run as program words.
 std::string CommentSafeText(std::string_view text);
+
+} // namespace tapergcode

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace tapergcode {
+
 // The controls a program can be written for.
 enum class Controller {
     LinuxCNC, // LinuxCNC's lathe mode, also grblHAL's
@@ -61,3 +63,5 @@ struct ProgramInputs {
 
     bool operator==(const ProgramInputs&) const = default;
 };
+
+} // namespace tapergcode

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tapergcode {
+
 // Reads the block increment from its edit text: a signed 32-bit decimal
 // integer, optional sign and digits only. Anything else, and values below 1,
 // give 1.
@@ -74,3 +76,5 @@ private:
     long long NextBlockNumber_;
     std::vector<std::string> Lines_;
 };
+
+} // namespace tapergcode

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace tapergcode {
+
 // How a cycle treats a pass-count quotient that is not a finite number: the
 // taper cycle, whose quotient is undefined for a taper too steep to cut,
 // writes one pass and goes on; the facing and cylinder cycles stop.
@@ -50,3 +52,5 @@ template <class Pass> void ForEachPass(const RoughingPlan& plan, Pass pass)
 // more than MaxRoughingPasses passes would be written.
 [[nodiscard]] RoughingPlan PlanRoughing(std::string_view cycleName, double start, double floor, double step,
                                         NonFiniteQuotient nonFinite);
+
+} // namespace tapergcode

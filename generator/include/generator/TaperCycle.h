@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace tapergcode {
+
 class ProgramLineWriter;
 
 // Turns the taper: roughing passes parallel to the taper, each one step
@@ -30,3 +32,5 @@ void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramL
 // Degrees, with the pi and 180 of the cycle's arithmetic.
 double ArcCosDeg(double x);
 double CosDeg(double angle);
+
+} // namespace tapergcode

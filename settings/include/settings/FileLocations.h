@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+namespace tapergcode {
+
 // Where the programs find their files. The catalogue and the guide are read
 // beside the programs (a portable folder, the build folder), else from
 // ../share/taper-gcode/ beside them (an installed package). Data.ini is kept
@@ -23,3 +25,5 @@ FileLocations LocateFiles(const std::filesystem::path& programFolder, const std:
 std::filesystem::path UserConfigFolder(const char* xdgConfigHome, const char* home);
 
 inline constexpr std::string_view ToolFolderName = "taper-gcode";
+
+} // namespace tapergcode

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+namespace tapergcode {
+
 // UTF-8, one value per key (a repeated key: the last one counts), no
 // multi-line values, written as key=value; quoted values keep their blanks.
 void ConfigureIni(CSimpleIniA& ini, std::string_view text);
@@ -30,3 +32,5 @@ void PutWindowPlacement(CSimpleIniA& ini, const WindowPlacement& placement);
 // (LinuxCNC; rapids as the controller moves them; program number 1000).
 void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine);
 void PutMachineSection(CSimpleIniA& ini, const MachineOptions& machine);
+
+} // namespace tapergcode

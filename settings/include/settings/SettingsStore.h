@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace tapergcode {
+
 // Reads the inputs from the text of Data.ini, [Machine] included. Keys and
 // section names match regardless of case; other sections are ignored. A
 // missing key gives its default; a present key with an empty value is empty text. Flags and
@@ -37,3 +39,5 @@ struct SettingsLoadResult {
 
 // A missing file gives every default (a first start).
 [[nodiscard]] SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path);
+
+} // namespace tapergcode

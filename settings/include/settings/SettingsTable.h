@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace tapergcode {
+
 // Data.ini keeps every input in one section, one key per control, named after
 // the control. The table below is the file's layout: load reads the keys by
 // name, save writes them in this order. Defaults (a first start) are those of
@@ -85,3 +87,5 @@ inline constexpr const char* MissingLineText = " ";
 // A count beyond this in a damaged file is taken as this many lines: far more
 // than any header, and few enough that the window and generator stay quick.
 inline constexpr int MaxStoredTextLines = 10000;
+
+} // namespace tapergcode

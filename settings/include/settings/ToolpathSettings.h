@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tapergcode {
+
 // The window's own settings, the toolpath view's and the window's place,
 // kept in sections of Data.ini apart from the generator's inputs, whose
 // section stays exactly as it is.
@@ -37,3 +39,5 @@ struct WindowPlacement {
 
 // Empty when the file has no placement, or one too small to be a window.
 std::optional<WindowPlacement> ReadWindowPlacement(std::string_view iniText);
+
+} // namespace tapergcode

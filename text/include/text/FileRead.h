@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+namespace tapergcode {
+
 // Reads a whole file as bytes. A missing file is not a failure of its own:
 // the catalogue and the settings both fall back to their defaults then, while
 // a file that exists but cannot be read must be reported.
@@ -14,3 +16,5 @@ struct FileReadResult {
 };
 
 [[nodiscard]] FileReadResult ReadWholeFile(const std::filesystem::path& path);
+
+} // namespace tapergcode

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+namespace tapergcode {
+
 // Writes a whole file so that readers see either the old file or the new
 // one, never a half-written one: the text goes to a temporary file in the
 // same folder (unnamed while it is written, where the file system allows),
@@ -16,3 +18,5 @@
 // untouched.
 [[nodiscard]] std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                              std::string_view contents);
+
+} // namespace tapergcode

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace tapergcode {
+
 // The one routine that turns operator or file text into a number. It never
 // reports an error:
 //  1. empty text (length 0) gives the default;
@@ -27,3 +29,5 @@ struct LenientNumber {
 };
 
 LenientNumber ReadLenientNumber(std::string_view text, double defaultValue, std::string_view decimalSeparator);
+
+} // namespace tapergcode

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tapergcode {
+
 // Turns the bytes of a text file into UTF-8. A byte-order mark selects UTF-8,
 // UTF-16 little-endian or UTF-16 big-endian (the mark itself is dropped).
 // Without one the bytes are read as UTF-8, and any byte that does not start a
@@ -16,3 +18,5 @@ std::size_t ValidUtf8Length(std::string_view bytes, std::size_t at);
 
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, char32_t codePoint);
+
+} // namespace tapergcode

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tapergcode {
+
 // Calls line(text) for every line of a text, breaks (CR LF, LF or CR) left
 // out, until it returns false. A final empty line after the last break does
 // not count, so "a\n" is one line and "" is none, while "\n" is one empty
@@ -45,3 +47,5 @@ std::string JoinAreaLines(const std::vector<std::string>& lines);
 // and nothing else (no byte-order mark, no header). Controllers and DNC
 // links of every age read CR LF.
 std::string ProgramFileText(const std::vector<std::string>& lines);
+
+} // namespace tapergcode

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace tapergcode {
+
 // The words of a finding: "rapid through stock", "cut below part",
 // "stock left", "bar thinner than part".
 std::string FindingName(FindingKind kind);
@@ -18,3 +20,5 @@ std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapi
 
 // The one line that says a program is clean, shown when it has no finding.
 extern const char* const CleanCheckText;
+
+} // namespace tapergcode

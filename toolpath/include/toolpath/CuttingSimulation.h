@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace tapergcode {
+
 // What the check reports. Depths are in millimetres on diameter, as X is.
 enum class FindingKind {
     RapidThroughStock, // a rapid move passes through material
@@ -59,3 +61,5 @@ enum class RapidPath { Straight, DogLeg };
 [[nodiscard]] CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock,
                                             RapidPath rapids = RapidPath::Straight,
                                             double tolerance = FindingTolerance);
+
+} // namespace tapergcode

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tapergcode {
+
 // What the reader takes for granted until the program says otherwise: the
 // modes chosen in the form.
 struct ReaderAssumptions {
@@ -49,3 +51,5 @@ struct ReadProgramResult {
 // and of incremental programming (G91) move the tool without being drawn.
 // Never throws on any text; the cost is linear in the text's length.
 [[nodiscard]] ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& assumptions);
+
+} // namespace tapergcode

@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+namespace tapergcode {
+
 // A radius that never grows along +Z, as a chain of straight pieces that
 // together cover the simulated stretch of the lathe axis; a step down (a
 // face) is where one piece ends higher than the next begins. The turned bar
@@ -121,3 +123,5 @@ private:
     std::size_t FirstPieceEndingAfter(double z) const;
     std::vector<Piece> Pieces_;
 };
+
+} // namespace tapergcode

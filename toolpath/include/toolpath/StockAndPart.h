@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tapergcode {
+
 class TaperCatalogue;
 
 // The bar before the program runs and the part it must leave, in millimetres
@@ -28,3 +30,5 @@ struct StockAndPartResult {
 
 // From the same inputs and catalogue entry a generation reads.
 [[nodiscard]] StockAndPartResult DescribeStockAndPart(const ProgramInputs& inputs, const TaperCatalogue& tapers);
+
+} // namespace tapergcode

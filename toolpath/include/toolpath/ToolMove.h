@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace tapergcode {
+
 // Every length in this library is in millimetres, whatever unit the program
 // was written in, and every X is a diameter, as the operator reads it on the
 // lathe; Z is along the lathe axis, positive away from the chuck.
@@ -31,3 +33,5 @@ struct ToolMove {
     // known: no S word yet, or constant surface speed (G96) in force.
     double SpindleRpm = 0;
 };
+
+} // namespace tapergcode

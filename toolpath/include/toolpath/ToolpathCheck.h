@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace tapergcode {
+
 class TaperCatalogue;
 
 // The rapid rate the run time is estimated with unless the operator sets
@@ -46,3 +48,5 @@ struct ToolpathCheck {
 [[nodiscard]] ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& inputs,
                                              const TaperCatalogue& tapers, double rapidRate = DefaultRapidRate,
                                              std::optional<RapidPath> rapids = std::nullopt);
+
+} // namespace tapergcode

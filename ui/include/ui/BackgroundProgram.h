@@ -14,6 +14,8 @@
 
 class QTextDocument;
 
+namespace tapergcode {
+
 // Builds a long program's text document and its toolpath check off the GUI
 // thread, so typing never waits for them. Requests made while one is built
 // are folded into the newest; only the newest request's result is handed
@@ -61,3 +63,5 @@ private:
     std::optional<Request> Waiting_;
     quint64 Newest_ = 0;
 };
+
+} // namespace tapergcode

@@ -6,6 +6,8 @@
 class QButtonGroup;
 class QRadioButton;
 
+namespace tapergcode {
+
 // A framed group of radio buttons addressed by index, where -1 means that no
 // item is selected (a state a damaged settings file can ask for).
 class RadioGroup : public QGroupBox {
@@ -25,3 +27,5 @@ signals:
 private:
     QButtonGroup* Buttons_;
 };
+
+} // namespace tapergcode

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace tapergcode {
+
 // Data.ini on disk, for the window. Saving rewrites the inputs' section and
 // the toolpath view's, and keeps every other one; the whole new file goes to a temporary file in
 // the same folder and replaces the old one in one step, so a failure (no
@@ -16,3 +18,5 @@
 [[nodiscard]] std::optional<QString> SaveSettingsFile(const QString& path, const ProgramInputs& inputs,
                                                       const ToolpathSettings& toolpath = {},
                                                       const std::optional<WindowPlacement>& placement = std::nullopt);
+
+} // namespace tapergcode

@@ -17,10 +17,14 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
+
+namespace tapergcode {
+
 class RadioGroup;
 class ToolpathPanel;
 
@@ -92,7 +96,7 @@ private:
     void CentreOnScreen();
 
     // The controller inputs (TaperMachine.cpp).
-    void BuildMachineControls(class QGridLayout* grid, int row);
+    void BuildMachineControls(QGridLayout* grid, int row);
     void ReadMachine(ProgramInputs& inputs) const;
     void ApplyMachine(const ProgramInputs& inputs);
     // Radius programming is not offered while the controller reads X only
@@ -202,3 +206,5 @@ private:
     BackgroundProgram* Background_ = nullptr;
     quint64 ProgramSequence_ = 0;
 };
+
+} // namespace tapergcode

@@ -7,6 +7,8 @@
 class QFileDialog;
 class QWidget;
 
+namespace tapergcode {
+
 // The title of the application's message boxes.
 inline constexpr const char* MessageTitle = "Taper G Code";
 
@@ -38,3 +40,5 @@ struct TaperFormOptions {
 // first, ".nc" added to a name typed without an extension. The dialog's own
 // behaviour asks before an existing file is replaced.
 QFileDialog* CreateSaveDialog(QWidget* owner);
+
+} // namespace tapergcode

@@ -11,6 +11,9 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+
+namespace tapergcode {
+
 class ToolpathView;
 
 // The dockable panel at the right of the form: the toolpath view, the
@@ -45,3 +48,5 @@ private:
     QLabel* Summary_ = nullptr;
     QListWidget* CheckList_ = nullptr;
 };
+
+} // namespace tapergcode

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace tapergcode {
+
 // Draws a program's path over the bar and the part: the bar as a light
 // fill, the finished part as a dark outline, feed moves solid, rapids dashed,
 // the lathe axis, the chuck side and the +X and +Z directions. Z runs to the
@@ -67,3 +69,5 @@ private:
     bool Dragging_ = false;
     bool Dragged_ = false;
 };
+
+} // namespace tapergcode
