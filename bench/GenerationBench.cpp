@@ -1,6 +1,8 @@
 #include "catalogue/TaperCatalogue.h"
 #include "generator/GenerateGCode.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -71,28 +73,6 @@ void ToCharsWriterFloor(benchmark::State& state)
         static_cast<double>(count) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            Times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        if (Times_.count("FiveThousandPassProgram") && Times_.count("ToCharsWriterFloor")) {
-            std::cout << "generation = " << Times_["FiveThousandPassProgram"] / Times_["ToCharsWriterFloor"]
-                      << " x the to_chars writer (target 1.3)\n";
-        }
-    }
-
-private:
-    std::map<std::string, double> Times_;
-};
-
 } // namespace
 
 BENCHMARK(DefaultProgram);
@@ -102,7 +82,7 @@ BENCHMARK(ToCharsWriterFloor)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter({{"FiveThousandPassProgram", "ToCharsWriterFloor", " x the to_chars writer (target 1.3)"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return 0;
 }

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QPlainTextEdit>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <iostream>
@@ -94,33 +96,6 @@ void ShowText(benchmark::State& state, Program (*make)())
     }
 }
 
-// Prints the ratio of each view benchmark to its text floor after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            Times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const char* size : {"ThirtyThousandLines", "LargestProgram"}) {
-            const std::string view = std::string("View/") + size;
-            const std::string text = std::string("Text/") + size;
-            if (Times_.count(view) && Times_.count(text)) {
-                std::cout << size << ": read + simulate + paint = " << Times_[view] / Times_[text]
-                          << " x showing the text (budget 0.25)\n";
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> Times_;
-};
-
 } // namespace
 
 BENCHMARK_CAPTURE(ReadSimulatePaint, ThirtyThousandLines, ThirtyThousandLines)
@@ -139,7 +114,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter({{"View/ThirtyThousandLines", "Text/ThirtyThousandLines",
+                             " x showing the text, read + simulate + paint at 30,000 lines (budget 0.25)"},
+                            {"View/LargestProgram", "Text/LargestProgram",
+                             " x showing the text, read + simulate + paint, largest program (budget 0.25)"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return 0;
 }

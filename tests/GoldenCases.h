@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,21 @@ inline std::vector<std::string> GoldenCases()
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The command line of a case: its settings and catalogue, the arguments the
+// test adds, then the case's own extra arguments.
+inline std::vector<std::string> GoldenArguments(const std::filesystem::path& caseFolder,
+                                                const std::vector<std::string>& added)
+{
+    std::vector<std::string> arguments = {"--settings", (caseFolder / "Data.ini").string(), "--catalogue",
+                                          (caseFolder / "Tapers.csv").string()};
+    arguments.insert(arguments.end(), added.begin(), added.end());
+    std::ifstream extra(caseFolder / "arguments");
+    for (std::string argument; std::getline(extra, argument);) {
+        arguments.push_back(argument);
+    }
+    return arguments;
 }
 
 // A case's folder name as a test name.

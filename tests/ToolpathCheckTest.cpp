@@ -175,12 +175,7 @@ TEST_P(GoldenCheckTest, ChecksCleanWhenTheBarIsLargeEnough)
 {
     const std::filesystem::path caseFolder = GoldenFolder / GetParam();
     ScratchFolder scratch;
-    std::vector<std::string> arguments = {"--settings", (caseFolder / "Data.ini").string(), "--catalogue",
-                                          (caseFolder / "Tapers.csv").string(), "--check"};
-    std::istringstream extra(ReadBytes(caseFolder / "arguments"));
-    for (std::string argument; std::getline(extra, argument);) {
-        arguments.push_back(argument);
-    }
+    const std::vector<std::string> arguments = GoldenArguments(caseFolder, {"--check"});
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunCli(arguments, scratch.Path(), ".", out, err);

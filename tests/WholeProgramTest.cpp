@@ -18,13 +18,7 @@ TEST_P(GoldenProgramTest, SavedProgramMatches)
     const std::filesystem::path caseFolder = GoldenFolder / GetParam();
     ScratchFolder scratch;
     const auto output = scratch.Path() / "program.nc";
-    std::vector<std::string> arguments = {"--settings",  (caseFolder / "Data.ini").string(),
-                                          "--catalogue", (caseFolder / "Tapers.csv").string(),
-                                          "--output",    output.string()};
-    std::istringstream extra(ReadBytes(caseFolder / "arguments"));
-    for (std::string argument; std::getline(extra, argument);) {
-        arguments.push_back(argument);
-    }
+    const std::vector<std::string> arguments = GoldenArguments(caseFolder, {"--output", output.string()});
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunCli(arguments, scratch.Path(), ".", out, err);
