@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace tapergcode {
@@ -52,6 +53,54 @@ bool IncrementDigits(char* first, char* last)
     return true;
 }
 
+// Writes the decimals of `fraction` (below 10^decimals), trailing zeros
+// dropped down to the pattern's fixed places, after a point when any is left.
+char* AppendFraction(char* at, std::uint64_t fraction, PatternShape shape)
+{
+    char digits[8];
+    for (int place = shape.Decimals; place-- > 0;) {
+        digits[place] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    int written = shape.Decimals;
+    while (written > shape.FixedDecimals && digits[written - 1] == '0') {
+        --written;
+    }
+    if (written > 0) {
+        *at++ = '.';
+        at = std::copy(digits, digits + written, at);
+    }
+    return at;
+}
+
+// The common case, without the 18-digit expansion: |value| x 10^decimals
+// below 2^31, and not within 1e-6 of a half. The product is then within
+// 1.2e-7 of the exact one (half a unit in its last place) and the 18-digit
+// expansion within 1.1e-8, so both round to the same whole number as the
+// product does. Returns nullptr where the slow path must decide.
+char* FormatFarFromHalf(char* out, double value, PatternShape shape)
+{
+    constexpr double Powers[] = {1, 10, 100, 1000, 10000, 100000};
+    const double power = Powers[shape.Decimals];
+    const double scaled = std::fabs(value) * power;
+    if (!(scaled < 2147483648.0)) {
+        return nullptr;
+    }
+    const double whole = std::floor(scaled);
+    const double part = scaled - whole; // exact (Sterbenz): whole is 0 or at least scaled / 2
+    if (std::fabs(part - 0.5) <= 1e-6) {
+        return nullptr;
+    }
+    const auto rounded = static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+    char* at = out;
+    if (value < 0 && rounded != 0) {
+        *at++ = '-';
+    }
+    const auto units = static_cast<std::uint64_t>(power);
+    at = std::to_chars(at, at + 12, rounded / units).ptr;
+    return AppendFraction(at, rounded % units, shape);
+}
+
 } // namespace
 
 std::size_t FormatNumberTo(char* out, double value, NumberPattern pattern)
@@ -67,6 +116,9 @@ std::size_t FormatNumberTo(char* out, double value, NumberPattern pattern)
         return copy(value < 0 ? "-INF" : "INF");
     }
     const PatternShape shape = ShapeOf(pattern);
+    if (char* end = FormatFarFromHalf(out, value, shape)) {
+        return static_cast<std::size_t>(end - out);
+    }
     const int decimals = shape.Decimals;
 
     // "d.ddddddddddddddddde+XX": the 18 significant digits and the exponent,

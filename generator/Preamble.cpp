@@ -45,11 +45,19 @@ void WriteTextBlock(std::string_view blockName, const std::vector<std::string>& 
     if (lines.empty()) {
         return;
     }
-    writer.AddCommentLine("(" + std::string(blockName) + ")");
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
+    // "(" + std::string(...) here.
+    const auto comment = [&](std::string_view before) {
+        std::string text(before);
+        text += blockName;
+        text += ')';
+        return text;
+    };
+    writer.AddCommentLine(comment("("));
     for (const std::string& line : lines) {
         writer.AddCodeLine(UpperCaseLine(line));
     }
-    writer.AddCommentLine("(End of " + std::string(blockName) + ")");
+    writer.AddCommentLine(comment("(End of "));
 }
 
 void WriteModalBlock(const ProgramModes& modes, ProgramLineWriter& writer)

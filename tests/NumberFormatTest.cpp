@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The formatter against the printf model it replaced, on values of every
 // kind: any bit pattern, every magnitude, typed halves, coordinates, binary
-// fractions. (Checked on 20 million values when it was written.)
+// fractions, halves a few units in the last place off, values at the edges
+// of the formatter's short way. (Checked on 20 million values when each way
+// was written.)
 TEST(FormatNumberTest, WritesWhatThePrintfModelWrites)
 {
     std::mt19937_64 random(2026);
@@ -72,7 +74,7 @@ TEST(FormatNumberTest, WritesWhatThePrintfModelWrites)
     int differing = 0;
     for (int i = 0; i < 200000; ++i) {
         double value = 0;
-        switch (i % 5) {
+        switch (i % 8) {
         case 0: {
             const std::uint64_t bits = random();
             std::memcpy(&value, &bits, sizeof value);
@@ -88,8 +90,28 @@ TEST(FormatNumberTest, WritesWhatThePrintfModelWrites)
         case 3:
             value = (static_cast<double>(random() % 100000000) - 5e7) / 10000;
             break;
-        default:
+        case 4:
             value = std::ldexp(static_cast<double>(random() % 1000000), static_cast<int>(random() % 200) - 100);
+            break;
+        case 5: {
+            // Halves at 4 or 5 decimals, a few units in the last place off.
+            const double power = (random() % 2) ? 1e4 : 1e5;
+            value = (static_cast<double>(random() % 4000000000) - 2e9 + 0.5) / power;
+            for (int step = static_cast<int>(random() % 7) - 3; step != 0; step += step < 0 ? 1 : -1) {
+                value = std::nextafter(value, step < 0 ? -Inf : Inf);
+            }
+            break;
+        }
+        case 6: {
+            // Around the edge of the near-half band, 1e-6 of a last place.
+            const double power = (random() % 2) ? 1e4 : 1e5;
+            const double offset = (unit(random) * 3e-6 - 1.5e-6);
+            value = (static_cast<double>(random() % 400000000) + 0.5 + offset) / power;
+            break;
+        }
+        default:
+            // Around 2^31 units of the last place, where the short way stops.
+            value = std::ldexp(1.0 + (unit(random) - 0.5) * 1e-3, 31) / ((random() % 2) ? 1e4 : 1e5);
             break;
         }
         for (const NumberPattern pattern : {Coordinate, Clearance, Feed, FineCoordinate}) {

@@ -28,8 +28,9 @@ enum class NumberPattern { Coordinate, Clearance, Feed, FineCoordinate };
 // significant digits, is rounded half away from zero to the pattern's
 // decimals. Deciding on 18 digits rather than on the binary value makes
 // values typed as halves behave as typed: 0.01405 is stored just below the
-// half but gives 0.0141, as 0.03125 gives 0.0313. The decision is made on
-// decimal digits; nothing is multiplied by a power of ten in floating point.
+// half but gives 0.0141, as 0.03125 gives 0.0313. Near a half the decision
+// is made on those decimal digits; elsewhere (almost every coordinate) the
+// scaled value is rounded directly, where it provably gives the same digits.
 //
 // A value that rounds to zero is written without a sign. The integer part is
 // never widened or cut, values of 1e18 and more included (written in full,
