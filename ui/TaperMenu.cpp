@@ -2,6 +2,7 @@
 // hand edits included, and never regenerate it.
 #include "text/TextLines.h"
 #include "ui/AtomicSave.h"
+#include "ui/DeferredIcon.h"
 #include "ui/Taper.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ QIcon MenuIcon(int index)
         {"help-contents", QStyle::SP_DialogHelpButton},
     };
     const auto& icon = icons[index];
-    return QIcon::fromTheme(icon.ThemeName, QApplication::style()->standardIcon(icon.Fallback));
+    return DeferredThemeIcon(icon.ThemeName, icon.Fallback);
 }
 
 QAction* Item(QMenu* menu, const char* objectName, const QString& caption, int iconIndex = -1)
