@@ -7,6 +7,7 @@
 #include "ui/ToolpathPanel.h"
 
 #include <QAction>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -139,11 +140,20 @@ void TTaperForm::ShowBuiltProgram(const BackgroundProgram::Result& result)
     const bool builtHere = previous->parent() == Memo1;
     result.Document->setParent(Memo1);
     WritingProgram_ = true;
-    Memo1->setDocument(result.Document);
-    WritingProgram_ = false;
     if (builtHere) {
+        // The shown program lets go of its memory before the new one is laid
+        // out (the text area makes a layout for every line it takes), so the
+        // two are never held at once; an empty document stands in between.
+        if (!GapDocument_) {
+            GapDocument_ = new QTextDocument(this);
+            GapDocument_->setDocumentLayout(new QPlainTextDocumentLayout(GapDocument_));
+        }
+        Memo1->setDocument(GapDocument_);
+        previous->clear();
         previous->deleteLater();
     }
+    Memo1->setDocument(result.Document);
+    WritingProgram_ = false;
     ShownProgram_ = result.Text;
     HandEdited_ = false;
     QTextCursor top = Memo1->textCursor();

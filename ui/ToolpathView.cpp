@@ -1,5 +1,7 @@
 #include "ui/ToolpathView.h"
 
+#include "ui/PixelSegments.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -206,13 +208,17 @@ void ToolpathView::paintEvent(QPaintEvent*)
     std::vector<QLineF> feeds;
     std::vector<QLineF> rapids;
     std::vector<QLineF> highlighted;
-    feeds.reserve(Check_->Program.Moves.size());
+    PixelSegments feedPixels;
+    PixelSegments rapidPixels;
     for (const ToolMove& move : Check_->Program.Moves) {
         const QLineF line(ToWidget(move.Start.X, move.Start.Z), ToWidget(move.End.X, move.End.Z));
         if (static_cast<int>(move.Line) == Highlighted_) {
             highlighted.push_back(line);
         }
-        (move.Kind == MoveKind::Feed ? feeds : rapids).push_back(line);
+        const bool feed = move.Kind == MoveKind::Feed;
+        if ((feed ? feedPixels : rapidPixels).IsNew(line)) {
+            (feed ? feeds : rapids).push_back(line);
+        }
     }
     painter.setPen(QPen(FeedColour(), 1));
     painter.drawLines(feeds.data(), static_cast<int>(feeds.size()));

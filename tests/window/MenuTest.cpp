@@ -238,6 +238,23 @@ TEST_F(MenuTest, LongProgramsAreBuiltAsideAndCommandsWaitForTheNewest)
     EXPECT_TRUE(Errors.empty());
 }
 
+// A long program that replaces another long one: the first lets go of its
+// text before the second is laid out, and the second is what is shown.
+TEST_F(MenuTest, ALongProgramReplacesAnotherLongOne)
+{
+    Open();
+    SaveAnswer = QString::fromStdString((Folder.Path() / "long.nc").string());
+    for (const char* startX : {"3450", "3460"}) {
+        Type("StartpointX", startX);
+        Action("SaveAs1")->trigger(); // waits for the newest program
+        const GenerationResult expected = GenerateGCode(Form->ReadInputs(), TaperCatalogue::WithBuiltInEntry());
+        ASSERT_GT(expected.Lines.size(), 20000u);
+        EXPECT_EQ(Memo()->toPlainText().toStdString(), JoinAreaLines(expected.Lines)) << startX;
+        EXPECT_EQ(ReadBytes(Folder.Path() / "long.nc"), ProgramFileText(expected.Lines)) << startX;
+    }
+    EXPECT_TRUE(Errors.empty());
+}
+
 TEST_F(MenuTest, ExitClosesTheWindowAndSavesTheSettings)
 {
     Open();

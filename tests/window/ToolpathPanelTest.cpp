@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "toolpath/CheckReport.h"
+#include "ui/PixelSegments.h"
 #include "ui/ToolpathView.h"
 
 #include <QAction>
@@ -26,6 +27,22 @@ protected:
         Open();
     }
 };
+
+// A segment is drawn unless one already drawn has both ends on the same
+// whole pixels, in the same direction.
+TEST(PixelSegmentsTest, SkipsOnlySegmentsOnThePixelsOfOneDrawn)
+{
+    PixelSegments drawn;
+    EXPECT_TRUE(drawn.IsNew(QLineF(10.2, 5, 200.4, 5)));
+    EXPECT_FALSE(drawn.IsNew(QLineF(10.4, 4.8, 199.6, 5.3))) << "within half a pixel at both ends";
+    EXPECT_TRUE(drawn.IsNew(QLineF(10.2, 6, 200.4, 6))) << "a pixel lower";
+    EXPECT_TRUE(drawn.IsNew(QLineF(200.4, 5, 10.2, 5))) << "the other way: a dashed line starts at its start";
+    const double far = 1e12;
+    EXPECT_TRUE(drawn.IsNew(QLineF(far, 0, far, 1)));
+    EXPECT_TRUE(drawn.IsNew(QLineF(far, 0, far, 1))) << "far off screen nothing is skipped";
+    const double nan = std::nan("");
+    EXPECT_TRUE(drawn.IsNew(QLineF(nan, 0, 1, 1)));
+}
 
 TEST_F(ToolpathPanelTest, ShownAtFirstStartAndFollowingEveryInput)
 {

@@ -21,6 +21,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTextDocument;
 class QTimer;
 
 namespace tapergcode {
@@ -204,6 +205,7 @@ private:
     std::string ShownProgram_;
     bool HandEdited_ = false;
     BackgroundProgram* Background_ = nullptr;
+    QTextDocument* GapDocument_ = nullptr; // shown while one long program replaces another
     quint64 ProgramSequence_ = 0;
 };
 
