@@ -74,8 +74,8 @@ std::string DecodeUtf8WithLatin1Fallback(std::string_view bytes)
 std::string DecodeUtf16(std::string_view bytes, bool bigEndian)
 {
     const auto unitAt = [&](std::size_t at) -> char32_t {
-        const std::uint8_t first = Byte(bytes, at);
-        const std::uint8_t second = Byte(bytes, at + 1);
+        const char32_t first = Byte(bytes, at);
+        const char32_t second = Byte(bytes, at + 1);
         return bigEndian ? (first << 8 | second) : (second << 8 | first);
     };
     std::string out;
