@@ -53,7 +53,10 @@ constexpr Size Sizes[] = {
 
 void Measure(const Size& size, int rounds)
 {
+    // A fresh folder each time: the window saves its inputs when it closes,
+    // and the next size must not start from them.
     const auto folder = std::filesystem::temp_directory_path() / "taper-window-bench";
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     TaperFormOptions options;
     options.CataloguePath = QString::fromStdString((folder / "none.csv").string());
@@ -65,9 +68,7 @@ void Measure(const Size& size, int rounds)
     auto* startpoint = form.findChild<QLineEdit*>("StartpointX");
     auto* memo = form.findChild<QPlainTextEdit*>("Memo1");
     form.findChild<QLineEdit*>("FaceZ")->setText(size.FaceZ);
-    if (size.Cylinder) {
-        form.findChild<QCheckBox*>("Cylinder")->setChecked(true);
-    }
+    form.findChild<QCheckBox*>("Cylinder")->setChecked(size.Cylinder);
     startpoint->setText(size.StartpointX);
     QApplication::processEvents();
 
