@@ -11,16 +11,11 @@ std::string UpperCaseLine(std::string_view line)
     std::string upper;
     upper.reserve(line.size());
     for (std::size_t at = 0; at < line.size();) {
-        const std::size_t length = ValidUtf8Length(line, at);
+        const auto [codePoint, length] = ReadUtf8Character(line, at);
         if (length == 0) {
             upper += line[at];
             ++at;
             continue;
-        }
-        const auto lead = static_cast<unsigned char>(line[at]);
-        char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t i = 1; i < length; ++i) {
-            codePoint = (codePoint << 6) | (static_cast<unsigned char>(line[at + i]) & 0x3F);
         }
         // G-code's own letters never follow regional rules: under Turkish
         // ones "i" would become a dotted capital I no controller reads.

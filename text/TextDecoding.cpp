@@ -101,6 +101,20 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian)
 
 } // namespace
 
+Utf8Character ReadUtf8Character(std::string_view bytes, std::size_t at)
+{
+    const std::size_t length = ValidUtf8Length(bytes, at);
+    if (length == 0) {
+        return {};
+    }
+    const char32_t lead = Byte(bytes, at);
+    char32_t codePoint = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        codePoint = (codePoint << 6) | (char32_t{Byte(bytes, at + i)} & 0x3Fu);
+    }
+    return {codePoint, length};
+}
+
 void AppendUtf8(std::string& out, char32_t codePoint)
 {
     if (codePoint < 0x80) {

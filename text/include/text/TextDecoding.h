@@ -16,6 +16,14 @@ std::string DecodeTextFile(std::string_view bytes);
 // there starts none (a stray byte of an 8-bit code page).
 std::size_t ValidUtf8Length(std::string_view bytes, std::size_t at);
 
+// The code point whose valid UTF-8 sequence starts at `at`, with the
+// sequence's length; a length of 0 when none starts there.
+struct Utf8Character {
+    char32_t CodePoint = 0;
+    std::size_t Length = 0;
+};
+Utf8Character ReadUtf8Character(std::string_view bytes, std::size_t at);
+
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
