@@ -2,13 +2,40 @@
 
 #include <QCoreApplication>
 #include <QPlainTextDocumentLayout>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+#include <string_view>
+
 namespace tapergcode {
 
 namespace {
+
+// The text put into a new document a piece at a time, each piece ending at a
+// line break: the same document setPlainText makes, without a second whole
+// copy of the program in UTF-16 beside it.
+void InsertInPieces(QTextDocument& document, std::string_view text)
+{
+    constexpr std::size_t PieceBytes = 64 * 1024;
+    document.setUndoRedoEnabled(false);
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    while (!text.empty()) {
+        std::size_t end = std::min(text.size(), PieceBytes);
+        if (end < text.size()) {
+            const std::size_t lineEnd = text.find('\n', end);
+            end = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+        }
+        cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(end)));
+        text.remove_prefix(end);
+    }
+    cursor.endEditBlock();
+    document.setUndoRedoEnabled(true);
+    document.setModified(false);
+}
 
 BackgroundProgram::Result Build(BackgroundProgram::Request request, QThread* guiThread)
 {
@@ -23,7 +50,7 @@ BackgroundProgram::Result Build(BackgroundProgram::Request request, QThread* gui
     auto* document = new QTextDocument;
     document->setDocumentLayout(new QPlainTextDocumentLayout(document));
     document->setDefaultFont(request.Font);
-    document->setPlainText(QString::fromStdString(request.Text));
+    InsertInPieces(*document, request.Text);
     document->moveToThread(guiThread);
     result.Document = document;
     result.Check = check.result();
