@@ -77,11 +77,26 @@ BackgroundProgram::~BackgroundProgram()
 void BackgroundProgram::Start(Request request)
 {
     Newest_ = request.Sequence;
-    if (Watcher_.isRunning()) {
+    if (Held_ || Watcher_.isRunning()) {
         Waiting_ = std::move(request);
         return;
     }
     Launch(std::move(request));
+}
+
+void BackgroundProgram::Hold()
+{
+    Held_ = true;
+}
+
+void BackgroundProgram::Release()
+{
+    Held_ = false;
+    if (Waiting_ && !Watcher_.isRunning()) {
+        Request next = std::move(*Waiting_);
+        Waiting_.reset();
+        Launch(std::move(next));
+    }
 }
 
 void BackgroundProgram::Launch(Request request)
@@ -103,7 +118,7 @@ void BackgroundProgram::Deliver()
     }
     Result result = Watcher_.result();
     Watcher_.setFuture(QFuture<Result>()); // the result is taken: nothing left to free
-    if (Waiting_) {
+    if (Waiting_ && !Held_) {
         Request next = std::move(*Waiting_);
         Waiting_.reset();
         Launch(std::move(next));
@@ -117,6 +132,7 @@ void BackgroundProgram::Deliver()
 
 void BackgroundProgram::Finish()
 {
+    Release();
     while (Busy()) {
         Watcher_.waitForFinished();
         Deliver();

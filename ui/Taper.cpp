@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace tapergcode {
 
@@ -50,6 +51,8 @@ void TTaperForm::FormCreate()
     // is always fully usable. The program is generated once, after every
     // input is restored and every enabling rule applied.
     StartingUp_ = true;
+    // A long saved program is laid out once the window has been painted.
+    Background_->Hold();
     const CatalogueLoadResult catalogue = LoadCatalogueFile(Options_.CataloguePath.toStdString());
     Tapers = catalogue.Tapers;
     if (catalogue.Warning) {
@@ -220,6 +223,15 @@ void TTaperForm::FormDestroy()
     FinishProgramText();
     SaveSettings();
     Tapers.Clear();
+}
+
+bool TTaperForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !Painted_) {
+        Painted_ = true;
+        QTimer::singleShot(0, Background_, &BackgroundProgram::Release);
+    }
+    return QMainWindow::event(event);
 }
 
 void TTaperForm::closeEvent(QCloseEvent* event)

@@ -255,6 +255,29 @@ TEST_F(MenuTest, ALongProgramReplacesAnotherLongOne)
     EXPECT_TRUE(Errors.empty());
 }
 
+// A long saved program is laid out only once the window has been painted; a
+// command given before that still gets the program of the saved inputs.
+TEST_F(MenuTest, ALongSavedProgramIsThereForACommandAtOnce)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nStartpointX=3450\n");
+    Open();
+    SaveAnswer = QString::fromStdString((Folder.Path() / "long.nc").string());
+    Action("SaveAs1")->trigger();
+    const GenerationResult expected = GenerateGCode(Form->ReadInputs(), TaperCatalogue::WithBuiltInEntry());
+    ASSERT_GT(expected.Lines.size(), 20000u);
+    EXPECT_EQ(ReadBytes(Folder.Path() / "long.nc"), ProgramFileText(expected.Lines));
+    EXPECT_FALSE(Form->ProgramPending());
+}
+
+TEST_F(MenuTest, ALongSavedProgramIsShownOnceTheWindowIsPainted)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nStartpointX=3450\n");
+    Open();
+    const GenerationResult expected = GenerateGCode(Form->ReadInputs(), TaperCatalogue::WithBuiltInEntry());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->ProgramPending(); }, 10000));
+    EXPECT_EQ(Memo()->toPlainText().toStdString(), JoinAreaLines(expected.Lines));
+}
+
 TEST_F(MenuTest, ExitClosesTheWindowAndSavesTheSettings)
 {
     Open();

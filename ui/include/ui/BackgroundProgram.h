@@ -44,9 +44,14 @@ public:
     ~BackgroundProgram() override;
 
     void Start(Request request);
+    // Requests wait until Release(): at start-up the window is painted first,
+    // without a layout of a long program taking the cores from it.
+    void Hold();
+    void Release();
     // Whether a request is waiting or being built.
     bool Busy() const;
-    // Blocks until the newest request is built and delivered.
+    // Blocks until the newest request is built and delivered (released first
+    // when it is held).
     void Finish();
     // Drops whatever is waiting or being built (a program shown directly
     // is newer than all of it).
@@ -62,6 +67,7 @@ private:
     QFutureWatcher<Result> Watcher_;
     std::optional<Request> Waiting_;
     quint64 Newest_ = 0;
+    bool Held_ = false;
 };
 
 } // namespace tapergcode

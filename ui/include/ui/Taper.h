@@ -72,6 +72,7 @@ public:
     void Help2Click();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -205,6 +206,7 @@ private:
     std::string ShownProgram_;
     bool HandEdited_ = false;
     BackgroundProgram* Background_ = nullptr;
+    bool Painted_ = false;
     QTextDocument* GapDocument_ = nullptr; // shown while one long program replaces another
     quint64 ProgramSequence_ = 0;
 };
