@@ -88,8 +88,11 @@ void Measure(const Size& size, int rounds)
         const auto keyAt = Clock::now();
         QTest::keyClicks(startpoint, digit);
         busy.push_back(Milliseconds(Clock::now() - keyAt));
+        // Waits as the window's own event loop does, asleep until the built
+        // program arrives: a polling loop here would take a core from the
+        // build it is waiting for.
         while (form.ProgramPending()) {
-            QApplication::processEvents(QEventLoop::AllEvents, 1);
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         memo->repaint();
         painted.push_back(Milliseconds(Clock::now() - keyAt));
