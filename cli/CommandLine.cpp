@@ -32,9 +32,9 @@ from the same inputs the window uses, without a display.
   --check                   after writing the program, run it over the bar
                             and check it against the finished part: the
                             summary, then one finding a line, go to standard
-                            error ("line N: rapid through stock 1.2000",
-                            "line N: cut below part 0.1000", "line N: stock
-                            left 0.0500"; depths in mm on diameter).
+                            error ("line N: rapid through stock D",
+                            "line N: cut below part D", "line N: stock left
+                            D"; D the depth in mm on diameter).
   --program FILE            check the program in FILE (a saved or hand-edited
                             .nc file) against the bar and the part of the
                             settings and catalogue, instead of generating

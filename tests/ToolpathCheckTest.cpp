@@ -74,9 +74,17 @@ TEST(ToolpathCheckTest, EachPlantedFaultIsFoundAtItsLine)
     // shoulder starts down there too.
     std::string deep = FinishingOnly;
     deep.replace(deep.find("X16 Z-30"), 8, "X15.9 Z-30");
-    EXPECT_EQ(Findings(Check(deep)),
-              (std::vector<std::string>{"line 4: cut below part 0.1000", "line 5: cut below part 0.1000"}));
-    EXPECT_TRUE(Check(deep).HasHazard());
+    const ToolpathCheck tooDeep = Check(deep);
+    ASSERT_EQ(tooDeep.Cutting.Findings.size(), 2u) << testing::PrintToString(Findings(tooDeep));
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Finding& cut = tooDeep.Cutting.Findings[i];
+        EXPECT_EQ(cut.Kind, FindingKind::CutBelowPart);
+        EXPECT_EQ(cut.Line, 3 + i) << "0-based: lines 4 and 5 of the program";
+        EXPECT_NEAR(cut.Depth, 0.1, 1e-9);
+        EXPECT_TRUE(FindingText(cut).starts_with("line " + std::to_string(4 + i) + ": cut below part "))
+            << FindingText(cut);
+    }
+    EXPECT_TRUE(tooDeep.HasHazard());
 
     // Without its finishing cut the generated program leaves the allowance
     // on the taper: found after the last roughing pass, not a hazard.
@@ -101,7 +109,10 @@ TEST(ToolpathCheckTest, ABarThinnerThanThePartIsSaidPlainly)
     const ToolpathCheck check =
         CheckProgramText(JoinTextLines(GenerateGCode(thin, SmallTaper()).Lines), thin, SmallTaper());
     ASSERT_FALSE(check.Cutting.Findings.empty());
-    EXPECT_EQ(Findings(check).front(), "bar thinner than part 2.0000");
+    const Finding& bar = check.Cutting.Findings.front();
+    EXPECT_EQ(bar.Kind, FindingKind::BarThinnerThanPart);
+    EXPECT_NEAR(bar.Depth, 2.0, 1e-9) << "16 on diameter from a 14 mm bar";
+    EXPECT_EQ(FindingText(bar).substr(0, 22), "bar thinner than part ") << FindingText(bar);
 }
 
 // The worked example: a 30 mm bar faced at Z0, the taper 20 to 24 over 80,

@@ -11,8 +11,9 @@ namespace tapergcode {
 // "stock left", "bar thinner than part".
 std::string FindingName(FindingKind kind);
 
-// One finding as a line of text: "line 42: cut below part 0.1000" (the line
-// 1-based, the depth in mm on diameter); the bar's own finding has no line.
+// One finding as a line of text: "line 42: " (1-based), its words, then the
+// depth in mm on diameter with four decimals ("line 42: stock left 0.0500");
+// the bar's own finding has no line.
 std::string FindingText(const Finding& finding);
 
 // The summary as lines of text, units named.
