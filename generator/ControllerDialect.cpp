@@ -5,6 +5,7 @@ namespace tapergcode {
 namespace {
 
 constexpr ControllerDialect LinuxCncLathe = {
+    .Name = "LinuxCNC",
     .TapeMarks = false,
     .AbsoluteAndXModeWords = true,
     .FeedPerMinuteWord = "G94",
@@ -17,6 +18,7 @@ constexpr ControllerDialect LinuxCncLathe = {
 };
 
 constexpr ControllerDialect FanucLathe = {
+    .Name = "Fanuc",
     .TapeMarks = true,
     .AbsoluteAndXModeWords = false,
     .FeedPerMinuteWord = "G98",

@@ -149,7 +149,7 @@ void ProgramLineWriter::AddProgramStart(int programNumber, std::string_view name
     if (!Dialect_.TapeMarks) {
         return;
     }
-    if (programNumber < 1 || programNumber > 9999) {
+    if (!MachineOptions::IsProgramNumber(programNumber)) {
         programNumber = MachineOptions().ProgramNumber;
     }
     std::string number = FormatInteger(programNumber);

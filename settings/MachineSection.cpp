@@ -1,4 +1,5 @@
 // The [Machine] section of Data.ini: which controller the program is for.
+#include "generator/ControllerDialect.h"
 #include "settings/IniText.h"
 
 #include <strings.h>
@@ -12,20 +13,14 @@ constexpr const char* ControllerKey = "Controller";
 constexpr const char* OneAxisRapidsKey = "OneAxisRapids";
 constexpr const char* ProgramNumberKey = "ProgramNumber";
 
-struct ControllerName {
-    Controller Value;
-    const char* Name;
-};
-constexpr ControllerName ControllerNames[] = {{Controller::LinuxCNC, "LinuxCNC"}, {Controller::Fanuc, "Fanuc"}};
-
 } // namespace
 
 std::optional<Controller> ControllerFromName(std::string_view name)
 {
-    for (const ControllerName& known : ControllerNames) {
-        if (name.size() == std::string_view(known.Name).size() &&
-            strncasecmp(name.data(), known.Name, name.size()) == 0) {
-            return known.Value;
+    for (const Controller controller : Controllers) {
+        const std::string_view known = DialectOf(controller).Name;
+        if (name.size() == known.size() && strncasecmp(name.data(), known.data(), name.size()) == 0) {
+            return controller;
         }
     }
     return std::nullopt;
@@ -42,7 +37,7 @@ void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine)
         }
     }
     if (const char* number = ini.GetValue(MachineSection, ProgramNumberKey, nullptr)) {
-        if (const auto value = ReadWholeNumber(number); value && *value >= 1 && *value <= 9999) {
+        if (const auto value = ReadWholeNumber(number); value && MachineOptions::IsProgramNumber(*value)) {
             machine.ProgramNumber = *value;
         }
     }
@@ -51,7 +46,7 @@ void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine)
 void PutMachineSection(CSimpleIniA& ini, const MachineOptions& machine)
 {
     ini.Delete(MachineSection, nullptr);
-    ini.SetValue(MachineSection, ControllerKey, machine.Dialect == Controller::Fanuc ? "Fanuc" : "LinuxCNC");
+    ini.SetValue(MachineSection, ControllerKey, DialectOf(machine.Dialect).Name);
     if (machine.OneAxisRapids) {
         ini.SetValue(MachineSection, OneAxisRapidsKey, *machine.OneAxisRapids ? "1" : "0");
     }

@@ -1,4 +1,5 @@
 // The controller the program is written for, and the rules it brings.
+#include "generator/ControllerDialect.h"
 #include "ui/RadioGroup.h"
 #include "ui/Taper.h"
 
@@ -9,16 +10,23 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <iterator>
+
 namespace tapergcode {
 
 namespace {
 
-// The list's items, in the order of Controller.
-const char* const ControllerNames[] = {"LinuxCNC", "Fanuc"};
-
+// The list's items are the controllers in their table's order.
 Controller ControllerAt(int index)
 {
-    return index == 1 ? Controller::Fanuc : Controller::LinuxCNC;
+    return index >= 0 && index < static_cast<int>(std::size(Controllers)) ? Controllers[index] : Controller::LinuxCNC;
+}
+
+int IndexOf(Controller controller)
+{
+    return static_cast<int>(std::find(std::begin(Controllers), std::end(Controllers), controller) -
+                            std::begin(Controllers));
 }
 
 QString StatusText(Controller controller)
@@ -36,8 +44,8 @@ void TTaperForm::BuildMachineControls(QGridLayout* grid, int row)
     ControllerLabel->setObjectName("ControllerLabel");
     ControllerList = new QComboBox(client);
     ControllerList->setObjectName("Controller");
-    for (const char* name : ControllerNames) {
-        ControllerList->addItem(name);
+    for (const Controller controller : Controllers) {
+        ControllerList->addItem(DialectOf(controller).Name);
     }
     ControllerList->setToolTip("The control that will run the program: LinuxCNC or grblHAL in lathe mode, or a "
                                "Fanuc-type lathe control (Fanuc 0i-T with G-code system A, Haas, Centroid)");
@@ -71,7 +79,7 @@ void TTaperForm::ApplyMachine(const ProgramInputs& inputs)
 {
     const QSignalBlocker listBlocker(ControllerList);
     const QSignalBlocker checkBlocker(OneAxisRapids);
-    ControllerList->setCurrentIndex(inputs.Machine.Dialect == Controller::Fanuc ? 1 : 0);
+    ControllerList->setCurrentIndex(IndexOf(inputs.Machine.Dialect));
     OneAxisRapids->setChecked(inputs.Machine.RapidsOneAxisAtATime());
     ProgramNumber_ = inputs.Machine.ProgramNumber;
     MeasurementModeKept_ = inputs.MeasurementMode;

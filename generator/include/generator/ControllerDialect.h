@@ -7,6 +7,8 @@ namespace tapergcode {
 // What each controller reads differently, as a table the one line writer and
 // the preamble consult; no cycle knows which controller it writes for.
 struct ControllerDialect {
+    // The controller's name in Data.ini, on the command line and in the window.
+    const char* Name;
     // "%" before and after the program, and an "O" line with its number.
     bool TapeMarks;
     // G90 and the X mode (G7/G8) in the modal line. On a Fanuc-type control
@@ -26,6 +28,9 @@ struct ControllerDialect {
     // its own full speed ("dog-leg") rather than along the straight line.
     bool DogLegRapids;
 };
+
+// Every controller, in the order the window lists them.
+inline constexpr Controller Controllers[] = {Controller::LinuxCNC, Controller::Fanuc};
 
 const ControllerDialect& DialectOf(Controller controller);
 

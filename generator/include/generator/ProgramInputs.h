@@ -21,6 +21,8 @@ struct MachineOptions {
     std::optional<bool> OneAxisRapids;
     int ProgramNumber = 1000; // the Fanuc O number, 1 to 9999
 
+    static constexpr bool IsProgramNumber(int number) { return number >= 1 && number <= 9999; }
+
     bool RapidsOneAxisAtATime() const { return OneAxisRapids.value_or(Dialect == Controller::Fanuc); }
     bool operator==(const MachineOptions&) const = default;
 };
