@@ -135,7 +135,7 @@ void TTaperForm::GenerateGCode()
     } else {
         Background_->Forget(ProgramSequence_);
         ShowProgramText(text);
-        CheckProgram(text);
+        CheckProgram(text, inputs);
     }
     // An error of a generation is shown beside the text, never in a box: a
     // box would take the keys typed after it, and a depth passes through 0

@@ -82,7 +82,7 @@ ToolpathSettings TTaperForm::CurrentToolpathSettings() const
 
 void TTaperForm::CheckShownProgram()
 {
-    CheckProgram(Memo1->toPlainText().toStdString());
+    CheckProgram(Memo1->toPlainText().toStdString(), ReadInputs());
 }
 
 double TTaperForm::RapidRate(const ProgramInputs& inputs) const
@@ -92,9 +92,8 @@ double TTaperForm::RapidRate(const ProgramInputs& inputs) const
     return rapidRate > 0 ? rapidRate : DefaultRapidRate;
 }
 
-void TTaperForm::CheckProgram(std::string_view text)
+void TTaperForm::CheckProgram(std::string_view text, const ProgramInputs& inputs)
 {
-    const ProgramInputs inputs = ReadInputs();
     const double rapidRate = RapidRate(inputs);
     ShowCheck(std::make_shared<const ToolpathCheck>(CheckProgramText(text, inputs, Tapers, rapidRate)), rapidRate);
 }

@@ -111,7 +111,7 @@ private:
     void ConnectToolpathPanel();
     void RestoreToolpathPanel(const ToolpathSettings& settings);
     ToolpathSettings CurrentToolpathSettings() const;
-    void CheckProgram(std::string_view text);
+    void CheckProgram(std::string_view text, const ProgramInputs& inputs);
     void ShowCheck(std::shared_ptr<const ToolpathCheck> check, double rapidRate);
     double RapidRate(const ProgramInputs& inputs) const;
     // A long program's document, built off the GUI thread, comes in.
