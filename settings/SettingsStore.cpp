@@ -58,13 +58,8 @@ std::string RowValue(const SettingRow& row, const ProgramInputs& inputs)
     return {};
 }
 
-} // namespace
-
-ProgramInputs ReadSettingsText(std::string_view iniText)
+ProgramInputs ReadInputs(const CSimpleIniA& ini)
 {
-    CSimpleIniA ini;
-    ConfigureIni(ini, iniText);
-
     ProgramInputs inputs;
     for (const SettingRow& row : SettingsTable) {
         ReadRow(ini, row, inputs);
@@ -81,6 +76,15 @@ ProgramInputs ReadSettingsText(std::string_view iniText)
         }
     }
     return inputs;
+}
+
+} // namespace
+
+ProgramInputs ReadSettingsText(std::string_view iniText)
+{
+    CSimpleIniA ini;
+    ConfigureIni(ini, iniText);
+    return ReadInputs(ini);
 }
 
 std::string WriteSettingsText(std::string_view existingIniText, const ProgramInputs& inputs,
@@ -121,9 +125,12 @@ SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path)
     if (file.Status == FileReadResult::Outcome::Failed) {
         result.Error = "Cannot read the settings file \"" + path.string() + "\": " + file.Reason;
     } else if (file.Status == FileReadResult::Outcome::Read) {
-        result.Inputs = ReadSettingsText(file.Bytes);
-        result.Toolpath = ReadToolpathSettings(file.Bytes);
-        result.Placement = ReadWindowPlacement(file.Bytes);
+        // One parse for every section.
+        CSimpleIniA ini;
+        ConfigureIni(ini, file.Bytes);
+        result.Inputs = ReadInputs(ini);
+        result.Toolpath = ReadToolpathSettings(ini);
+        result.Placement = ReadWindowPlacement(ini);
     }
     return result;
 }

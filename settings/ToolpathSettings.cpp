@@ -24,10 +24,8 @@ std::optional<int> Number(const CSimpleIniA& ini, const char* section, const cha
 
 } // namespace
 
-ToolpathSettings ReadToolpathSettings(std::string_view iniText)
+ToolpathSettings ReadToolpathSettings(const CSimpleIniA& ini)
 {
-    CSimpleIniA ini;
-    ConfigureIni(ini, iniText);
     ToolpathSettings settings;
     settings.RapidRate = ini.GetValue(ToolpathSection, RapidRateKey, settings.RapidRate.c_str());
     const auto number = [&](const char* key) { return Number(ini, ToolpathSection, key); };
@@ -52,10 +50,8 @@ void PutToolpathSettings(CSimpleIniA& ini, const ToolpathSettings& settings)
     ini.SetValue(ToolpathSection, StretchXKey, settings.StretchX ? "1" : "0");
 }
 
-std::optional<WindowPlacement> ReadWindowPlacement(std::string_view iniText)
+std::optional<WindowPlacement> ReadWindowPlacement(const CSimpleIniA& ini)
 {
-    CSimpleIniA ini;
-    ConfigureIni(ini, iniText);
     const auto left = Number(ini, PlacementSection, "Left");
     const auto top = Number(ini, PlacementSection, "Top");
     const auto width = Number(ini, PlacementSection, "Width");

@@ -83,7 +83,7 @@ QString ReadingNote(const QString& text, double fieldDefault, const std::string&
 QString IncrementNote(const QString& text)
 {
     const int increment = ParseBlockIncrement(text.toStdString());
-    if (QString::number(increment) == text.trimmed() && text == text.trimmed()) {
+    if (QString::number(increment) == text) {
         return {};
     }
     return QObject::tr("not a whole number of 1 or more: %1 is used").arg(increment);

@@ -25,7 +25,10 @@ std::string StoredForm(const std::string& value);
 // Writes the toolpath view's section anew into a loaded file. Each section
 // must be written within one load and save: a second load would strip the
 // quotes the first save put around padded values.
+ToolpathSettings ReadToolpathSettings(const CSimpleIniA& ini);
 void PutToolpathSettings(CSimpleIniA& ini, const ToolpathSettings& settings);
+// Empty when the file has no placement, or one too small to be a window.
+std::optional<WindowPlacement> ReadWindowPlacement(const CSimpleIniA& ini);
 void PutWindowPlacement(CSimpleIniA& ini, const WindowPlacement& placement);
 
 // The [Machine] section: a missing or unreadable value keeps the default

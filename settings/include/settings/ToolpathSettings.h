@@ -22,8 +22,6 @@ struct ToolpathSettings {
     bool operator==(const ToolpathSettings&) const = default;
 };
 
-ToolpathSettings ReadToolpathSettings(std::string_view iniText);
-
 // Where the window was when it closed, in its own section of Data.ini.
 inline constexpr const char* PlacementSection = "WindowPlacement";
 
@@ -36,8 +34,5 @@ struct WindowPlacement {
 
     bool operator==(const WindowPlacement&) const = default;
 };
-
-// Empty when the file has no placement, or one too small to be a window.
-std::optional<WindowPlacement> ReadWindowPlacement(std::string_view iniText);
 
 } // namespace tapergcode
