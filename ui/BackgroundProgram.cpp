@@ -116,8 +116,8 @@ void BackgroundProgram::Deliver()
     if (!Watcher_.future().isValid() || Watcher_.future().resultCount() == 0) {
         return;
     }
-    Result result = Watcher_.result();
-    Watcher_.setFuture(QFuture<Result>()); // the result is taken: nothing left to free
+    Result result = Watcher_.future().takeResult(); // moved out: the text is not copied
+    Watcher_.setFuture(QFuture<Result>());          // the result is taken: nothing left to free
     if (Waiting_ && !Held_) {
         Request next = std::move(*Waiting_);
         Waiting_.reset();
