@@ -7,6 +7,27 @@
 
 namespace tapergcode {
 
+namespace {
+
+// Comment text for a control that reads capitals only: the letters a to z
+// become capitals whatever the regional rules, and parentheses, which would
+// end the comment early, become brackets.
+void CapitalsWithoutParentheses(std::string::iterator first, std::string::iterator last)
+{
+    for (; first != last; ++first) {
+        char& c = *first;
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        } else if (c == '(') {
+            c = '[';
+        } else if (c == ')') {
+            c = ']';
+        }
+    }
+}
+
+} // namespace
+
 int ParseBlockIncrement(std::string_view text)
 {
     const std::optional<int> value = ReadWholeNumber(text);
@@ -58,19 +79,10 @@ void ProgramLineWriter::AddCommentLine(std::string_view text)
         AddCodeLine(text);
         return;
     }
-    // Capitals by the letters a to z alone, whatever the regional rules;
-    // brackets for parentheses inside, which would end the comment early.
+    // The comment's own parentheses stay; what is inside them is written
+    // as such a control reads it.
     std::string comment(text);
-    for (std::size_t i = 1; i + 1 < comment.size(); ++i) {
-        char& c = comment[i];
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        } else if (c == '(') {
-            c = '[';
-        } else if (c == ')') {
-            c = ']';
-        }
-    }
+    CapitalsWithoutParentheses(comment.begin() + 1, comment.end() - 1);
     AddCodeLine(comment);
 }
 
@@ -154,11 +166,8 @@ void ProgramLineWriter::AddProgramStart(int programNumber, std::string_view name
     }
     std::string number = FormatInteger(programNumber);
     number.insert(0, number.size() < 4 ? 4 - number.size() : 0, '0');
-    std::string title;
-    for (char c : name) {
-        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        title += c == '(' ? '[' : (c == ')' ? ']' : c);
-    }
+    std::string title(name);
+    CapitalsWithoutParentheses(title.begin(), title.end());
     Lines_.push_back("%");
     Lines_.push_back("O" + number + " (" + title + ")");
 }
