@@ -8,6 +8,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 namespace tapergcode {
@@ -16,14 +17,20 @@ namespace {
 
 // The text put into a new document a piece at a time, each piece ending at a
 // line break: the same document setPlainText makes, without a second whole
-// copy of the program in UTF-16 beside it.
-void InsertInPieces(QTextDocument& document, std::string_view text)
+// copy of the program in UTF-16 beside it. Between pieces it stops when a
+// newer request has come: a stale program's layout would only hold back the
+// newest one. Returns whether the whole text went in.
+bool InsertInPieces(QTextDocument& document, std::string_view text, const std::function<bool()>& superseded)
 {
     constexpr std::size_t PieceBytes = 64 * 1024;
     document.setUndoRedoEnabled(false);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     while (!text.empty()) {
+        if (superseded()) {
+            cursor.endEditBlock();
+            return false;
+        }
         std::size_t end = std::min(text.size(), PieceBytes);
         if (end < text.size()) {
             const std::size_t lineEnd = text.find('\n', end);
@@ -35,26 +42,43 @@ void InsertInPieces(QTextDocument& document, std::string_view text)
     cursor.endEditBlock();
     document.setUndoRedoEnabled(true);
     document.setModified(false);
+    return true;
 }
 
-BackgroundProgram::Result Build(BackgroundProgram::Request request, QThread* guiThread)
+BackgroundProgram::Result Build(BackgroundProgram::Request request, QThread* guiThread,
+                                std::shared_ptr<const std::atomic<quint64>> newest)
 {
     BackgroundProgram::Result result;
     result.Sequence = request.Sequence;
     result.RapidRate = request.RapidRate;
-    // The check runs beside the layout, on the other core.
-    QFuture<std::shared_ptr<const ToolpathCheck>> check = QtConcurrent::run([&request] {
-        return std::make_shared<const ToolpathCheck>(
-            CheckProgramText(request.Text, request.Inputs, request.Tapers, request.RapidRate));
-    });
-    auto* document = new QTextDocument;
-    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
-    document->setDefaultFont(request.Font);
-    InsertInPieces(*document, request.Text);
-    document->moveToThread(guiThread);
-    result.Document = document;
+    const auto superseded = [newest, sequence = request.Sequence] {
+        return newest->load(std::memory_order_relaxed) != sequence;
+    };
+    // The check runs beside the layout, on the other core. It owns what it
+    // reads, so a superseded layout returns at once instead of waiting for
+    // it; a check that has not begun by then is skipped.
+    auto shared = std::make_shared<BackgroundProgram::Request>(std::move(request));
+    QFuture<std::shared_ptr<const ToolpathCheck>> check =
+        QtConcurrent::run([shared, superseded]() -> std::shared_ptr<const ToolpathCheck> {
+            if (superseded()) {
+                return nullptr;
+            }
+            return std::make_shared<const ToolpathCheck>(
+                CheckProgramText(shared->Text, shared->Inputs, shared->Tapers, shared->RapidRate));
+        });
+    auto document = std::make_unique<QTextDocument>();
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+    document->setDefaultFont(shared->Font);
+    if (!InsertInPieces(*document, shared->Text, superseded)) {
+        return result; // without a document: the delivery drops it
+    }
     result.Check = check.result();
-    result.Text = std::move(request.Text);
+    if (!result.Check) {
+        return result;
+    }
+    document->moveToThread(guiThread);
+    result.Document = document.release();
+    result.Text = std::move(shared->Text); // the check is done with it
     return result;
 }
 
@@ -76,7 +100,7 @@ BackgroundProgram::~BackgroundProgram()
 
 void BackgroundProgram::Start(Request request)
 {
-    Newest_ = request.Sequence;
+    *Newest_ = request.Sequence;
     if (Held_ || Watcher_.isRunning()) {
         Waiting_ = std::move(request);
         return;
@@ -102,7 +126,7 @@ void BackgroundProgram::Release()
 void BackgroundProgram::Launch(Request request)
 {
     QThread* guiThread = thread();
-    Watcher_.setFuture(QtConcurrent::run(Build, std::move(request), guiThread));
+    Watcher_.setFuture(QtConcurrent::run(Build, std::move(request), guiThread, Newest_));
 }
 
 bool BackgroundProgram::Busy() const
@@ -123,7 +147,7 @@ void BackgroundProgram::Deliver()
         Waiting_.reset();
         Launch(std::move(next));
     }
-    if (result.Sequence != Newest_) {
+    if (result.Sequence != *Newest_ || !result.Document) {
         delete result.Document;
         return;
     }
@@ -141,7 +165,7 @@ void BackgroundProgram::Finish()
 
 void BackgroundProgram::Forget(quint64 newestSequence)
 {
-    Newest_ = newestSequence;
+    *Newest_ = newestSequence;
     Waiting_.reset();
 }
 

@@ -1,4 +1,6 @@
 #include "WindowFixture.h"
+#include "generator/GenerateGCode.h"
+#include "text/TextLines.h"
 #include "toolpath/CheckReport.h"
 #include "ui/PixelSegments.h"
 #include "ui/ToolpathView.h"
@@ -101,6 +103,30 @@ TEST_F(ToolpathPanelTest, HandEditsAreCheckedAfterAPause)
 
     Type("StartpointX", "21");
     EXPECT_EQ(FirstCheckLine().toStdString(), CleanCheckText) << "an input change writes and checks anew";
+}
+
+// A long program still being laid out gives way to a newer one, long or
+// short: the text and the check shown are always those of the newest inputs,
+// and nothing older arrives after them.
+TEST_F(ToolpathPanelTest, ALongProgramBeingLaidOutGivesWayToANewerOne)
+{
+    Open();
+    QLineEdit* startX = Edit("StartpointX");
+    const auto shows = [&](double barX) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->ProgramPending(); }, 10000));
+        QTest::qWait(200); // room for a stale result to arrive, were one sent
+        const GenerationResult expected = GenerateGCode(Form->ReadInputs(), TaperCatalogue::WithBuiltInEntry());
+        EXPECT_EQ(Memo()->toPlainText().toStdString(), JoinAreaLines(expected.Lines)) << barX;
+        ASSERT_TRUE(View()->Shown() && View()->Shown()->Stock);
+        EXPECT_DOUBLE_EQ(View()->Shown()->Stock->BarX, barX);
+        EXPECT_EQ(View()->Shown()->Program.LineCount, static_cast<std::size_t>(Memo()->blockCount())) << barX;
+    };
+    startX->setText("3450"); // about 30,000 lines, laid out aside
+    startX->setText("3460"); // replaces it while it is laid out
+    shows(3460);
+    startX->setText("3450");
+    startX->setText("30"); // a short program, shown at once
+    shows(30);
 }
 
 TEST_F(ToolpathPanelTest, PanelStateComesBackAtTheNextStart)

@@ -8,6 +8,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,9 @@ namespace tapergcode {
 
 // Builds a long program's text document and its toolpath check off the GUI
 // thread, so typing never waits for them. Requests made while one is built
-// are folded into the newest; only the newest request's result is handed
-// back, so the program shown is never older than the inputs.
+// are folded into the newest, and the one being built stops early; only the
+// newest request's result is handed back, so the program shown is never
+// older than the inputs.
 class BackgroundProgram : public QObject {
     Q_OBJECT
 public:
@@ -66,7 +68,9 @@ private:
 
     QFutureWatcher<Result> Watcher_;
     std::optional<Request> Waiting_;
-    quint64 Newest_ = 0;
+    // Shared with the builds and checks aside, which stop when it no longer
+    // matches theirs (a check may outlive this object by a few milliseconds).
+    std::shared_ptr<std::atomic<quint64>> Newest_ = std::make_shared<std::atomic<quint64>>(0);
     bool Held_ = false;
 };
 
