@@ -69,7 +69,7 @@ private:
     QFutureWatcher<Result> Watcher_;
     std::optional<Request> Waiting_;
     // Shared with the builds and checks aside, which stop when it no longer
-    // matches theirs (a check may outlive this object by a few milliseconds).
+    // matches theirs (a check still running may outlive this object).
     std::shared_ptr<std::atomic<quint64>> Newest_ = std::make_shared<std::atomic<quint64>>(0);
     bool Held_ = false;
 };
