@@ -141,8 +141,8 @@ void TTaperForm::GenerateGCode()
     // box would take the keys typed after it, and a depth passes through 0
     // on its way to 0.05.
     ShowGenerationError(result);
-    MarkNumericFields();
-    ShowTaperData();
+    MarkNumericFields(inputs);
+    ShowTaperData(inputs);
     if (result.Error) {
         return;
     }

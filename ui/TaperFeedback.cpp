@@ -15,7 +15,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
@@ -127,24 +126,23 @@ void TTaperForm::ShowGenerationError(const GenerationResult& result)
     ErrorLine->show();
 }
 
-void TTaperForm::MarkNumericFields()
+void TTaperForm::MarkNumericFields(const ProgramInputs& inputs)
 {
-    const std::string separator = QLocale().decimalPoint().toStdString();
     for (const auto& [edit, fieldDefault] : NumericFields()) {
-        ShowFieldLook(edit, ReadingNote(edit->text(), fieldDefault, separator));
+        ShowFieldLook(edit, ReadingNote(edit->text(), fieldDefault, inputs.DecimalSeparator));
     }
     ShowFieldLook(LineNumberIncrement, IncrementNote(LineNumberIncrement->text()));
 }
 
-void TTaperForm::ShowTaperData()
+void TTaperForm::ShowTaperData(const ProgramInputs& inputs)
 {
-    const int index = TaperComboBox->currentIndex();
+    const int index = inputs.TaperSize;
     if (index < 0 || index >= Tapers.Count()) {
         TaperData->clear();
         return;
     }
     const taper& entry = Tapers.At(index);
-    const bool programInches = ReadInputs().Units != 0;
+    const bool programInches = inputs.Units != 0;
     QString text = Lengths(entry.Length, entry.SmallDiameter, entry.LargeDiameter, entry.InchesInFile);
     if (programInches != entry.InchesInFile) {
         text += tr(" (%1)").arg(Lengths(entry.Length, entry.SmallDiameter, entry.LargeDiameter, programInches));

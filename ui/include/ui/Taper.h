@@ -126,8 +126,8 @@ private:
     // otherwise than they show, the taper's figures, every warning.
     void BuildFeedback();
     void ShowGenerationError(const GenerationResult& result);
-    void MarkNumericFields();
-    void ShowTaperData();
+    void MarkNumericFields(const ProgramInputs& inputs);
+    void ShowTaperData(const ProgramInputs& inputs);
     void ShowWarnings();
     void SetAccessibleNames();
     void RestorePlacement(const std::optional<WindowPlacement>& placement);
