@@ -52,18 +52,6 @@ taper ParseCatalogueRecord(std::string_view line)
     return entry;
 }
 
-TaperCatalogue ParseCatalogue(const std::vector<std::string>& fileLines)
-{
-    std::vector<taper> entries;
-    for (const std::string& line : fileLines) {
-        if (line.starts_with('#')) {
-            continue;
-        }
-        entries.push_back(ParseCatalogueRecord(line));
-    }
-    return TaperCatalogue(std::move(entries));
-}
-
 namespace {
 
 // Reads the records of a decoded file line by line, without splitting the

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, CatalogueRecordTest,
 
 TEST(CatalogueTest, CommentLinesAreSkippedAndTheBuiltInEntryGoes)
 {
-    const TaperCatalogue tapers = ParseCatalogue({"# Morse", "MT 1,mm,1,2,3", "#", "MT 2,mm,4,5,6"});
+    const TaperCatalogue tapers = ReadCatalogueBytes("# Morse\nMT 1,mm,1,2,3\n#\nMT 2,mm,4,5,6\n", "Tapers.csv").Tapers;
     ASSERT_EQ(tapers.Count(), 2);
     EXPECT_EQ(tapers.At(0).Name, "MT 1");
     EXPECT_EQ(tapers.At(1).Name, "MT 2");
@@ -73,7 +73,7 @@ TEST(CatalogueTest, CommentLinesAreSkippedAndTheBuiltInEntryGoes)
 
 TEST(CatalogueTest, EntryAccessIsBoundsChecked)
 {
-    const TaperCatalogue tapers = ParseCatalogue({"# only comments"});
+    const TaperCatalogue tapers = ReadCatalogueBytes("# only comments\n", "Tapers.csv").Tapers;
     EXPECT_EQ(tapers.Count(), 0);
     EXPECT_THROW(tapers.At(0), TaperIndexError);
     const TaperCatalogue builtIn = TaperCatalogue::WithBuiltInEntry();

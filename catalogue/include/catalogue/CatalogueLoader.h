@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tapergcode {
 
@@ -22,10 +21,6 @@ namespace tapergcode {
 // silently replace every fractional dimension by the column default.
 inline constexpr std::string_view CatalogueDecimalSeparator = ".";
 
-// Builds the catalogue from the lines of the file (comments included).
-// A file without records gives an empty catalogue.
-TaperCatalogue ParseCatalogue(const std::vector<std::string>& fileLines);
-
 // The entry one record line gives.
 taper ParseCatalogueRecord(std::string_view line);
 
@@ -39,7 +34,8 @@ struct CatalogueLoadResult {
     std::optional<std::string> Warning = std::nullopt; // set when the file was read only in part
 };
 
-// The catalogue in a file's bytes (any encoding the file may use); `path`
+// The catalogue in a file's bytes (any encoding the file may use), comment
+// lines skipped; a file without records gives an empty catalogue. `path`
 // names the file in messages.
 [[nodiscard]] CatalogueLoadResult ReadCatalogueBytes(std::string_view bytes, const std::filesystem::path& path);
 
