@@ -8,6 +8,7 @@
 #include "text/FileRead.h"
 #include "text/FileWrite.h"
 #include "text/LenientStrToFloat.h"
+#include "text/TextDecoding.h"
 #include "text/TextLines.h"
 #include "toolpath/CheckReport.h"
 
@@ -23,25 +24,33 @@ constexpr int ExitDone = 0;
 constexpr int ExitGenerationStopped = 1;
 constexpr int ExitBadInput = 2;
 constexpr int ExitHazard = 3;
+constexpr int ExitNotChecked = 4;
 
 constexpr const char* CommandName = "taper-gcode-cli: ";
 
-// Prints the summary and the findings; returns whether any is a hazard.
-bool ReportCheck(const ToolpathCheck& check, double rapidRate, std::ostream& err)
+// Prints the summary and the findings; returns the exit status the check
+// gives: a hazard, a program not followed to its end, or none.
+int ReportCheck(const ToolpathCheck& check, double rapidRate, std::ostream& err)
 {
     if (!check.Stock) {
         err << CommandName << "no part to check against: " << check.StockError.value_or("") << "\n";
     }
-    for (const std::string& line : SummaryLines(check.Summary, rapidRate)) {
+    for (const std::string& line : SummaryLines(check.Summary, rapidRate, check.Inches)) {
         err << line << "\n";
     }
-    for (const Finding& finding : check.Cutting.Findings) {
-        err << FindingText(finding) << "\n";
+    for (const std::string& line : CheckReportLines(check)) {
+        err << line << "\n";
     }
-    if (check.Stock && check.Cutting.Findings.empty()) {
-        err << CleanCheckText << "\n";
+    switch (check.Verdict()) {
+    case CheckVerdict::Hazard:
+        return ExitHazard;
+    case CheckVerdict::NotChecked:
+        return ExitNotChecked;
+    case CheckVerdict::Findings:
+    case CheckVerdict::Clean:
+        break;
     }
-    return check.HasHazard();
+    return ExitDone;
 }
 
 } // namespace
@@ -91,17 +100,23 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         err << CommandName << "the rapid rate must be more than 0\n";
         return ExitBadInput;
     }
+    const AxisRapidRates rates{LenientStrToFloat(settings.Toolpath.RapidRateX, 0, inputs.DecimalSeparator),
+                               LenientStrToFloat(settings.Toolpath.RapidRateZ, 0, inputs.DecimalSeparator)};
 
     if (options.ProgramPath) {
-        const FileReadResult file = ReadWholeFile(*options.ProgramPath);
+        FileReadResult file = ReadWholeFile(*options.ProgramPath);
         if (file.Status != FileReadResult::Outcome::Read) {
             err << CommandName << "Cannot read the program \"" << *options.ProgramPath << "\": "
                 << (file.Status == FileReadResult::Outcome::Missing ? "No such file or directory" : file.Reason)
                 << "\n";
             return ExitBadInput;
         }
-        const ToolpathCheck check = CheckProgramText(file.Bytes, inputs, catalogue.Tapers, rapidRate);
-        return ReportCheck(check, rapidRate, err) ? ExitHazard : ExitDone;
+        // Saved as UTF-16 or in an 8-bit code page, it is read as the
+        // catalogue is; the bytes go before the check begins.
+        const std::string text = DecodeTextFile(file.Bytes);
+        std::string().swap(file.Bytes);
+        const ToolpathCheck check = CheckProgramText(text, inputs, catalogue.Tapers, rapidRate, std::nullopt, rates);
+        return ReportCheck(check, rapidRate, err);
     }
 
     const GenerationResult program = GenerateGCode(inputs, catalogue.Tapers);
@@ -131,15 +146,19 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (program.Error) {
         err << CommandName << *program.Error << "\n";
     }
-    bool hazard = false;
+    int checked = ExitDone;
     if (options.Check) {
-        const ToolpathCheck check = CheckProgramText(JoinTextLines(program.Lines), inputs, catalogue.Tapers, rapidRate);
-        hazard = ReportCheck(check, rapidRate, err);
+        const ToolpathCheck check =
+            CheckProgramText(JoinTextLines(program.Lines), inputs, catalogue.Tapers, rapidRate, std::nullopt, rates);
+        checked = ReportCheck(check, rapidRate, err);
     }
-    if (hazard) {
+    if (checked == ExitHazard) {
         return ExitHazard;
     }
-    return program.Error ? ExitGenerationStopped : ExitDone;
+    if (program.Error) {
+        return ExitGenerationStopped;
+    }
+    return checked;
 }
 
 } // namespace tapergcode

@@ -4,6 +4,19 @@ namespace tapergcode {
 
 namespace {
 
+// G17/G18/G19 planes, G40 and G49 cancels, G54 work offset, G61/G64 path
+// modes, G80 cycle cancel, G98/G99 cycle retract, G28.1/G30.1 stores.
+constexpr int LinuxCncPassiveCodes[] = {170, 180, 190, 281, 301, 400, 490, 540, 610, 611, 640, 800, 980, 990};
+// G17/G18/G19 planes, G22/G23 stroke check, G40 cancel, G54 work offset,
+// G80 cycle cancel.
+constexpr int FanucPassiveCodes[] = {170, 180, 190, 220, 230, 400, 540, 800};
+
+// M0/M1 stops, M3/M4/M5 spindle, M6 tool change, M7/M8/M9 coolant,
+// M48/M49 overrides.
+constexpr int LinuxCncPassiveMCodes[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 48, 49};
+// M0/M1 stops, M3/M4/M5 spindle, M8/M9 coolant.
+constexpr int FanucPassiveMCodes[] = {0, 1, 3, 4, 5, 8, 9};
+
 constexpr ControllerDialect LinuxCncLathe = {
     .Name = "LinuxCNC",
     .TapeMarks = false,
@@ -15,6 +28,20 @@ constexpr ControllerDialect LinuxCncLathe = {
     .CapitalComments = false,
     .MostBlockNumber = 0,
     .DogLegRapids = false,
+    .IncrementalAxisWords = false,
+    .CoordinateSettingCode = 92,
+    .SemicolonComments = true,
+    .LongestLine = 256,
+    .PassiveCodes = LinuxCncPassiveCodes,
+    .PassiveMCodes = LinuxCncPassiveMCodes,
+    .Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+    .ProgramNumberWord = false,
+    .NumberedBlockSkip = false,
+    .SpindleLimitLetter = 'D',
+    .CoordinateSettingLimitsSpindle = false,
+    .PercentEndsProgram = true,
+    .MissingEndText = "no program end (M2 or M30): LinuxCNC stops with \"File ended with no percent sign or "
+                      "program end\"; the footer must hold it",
 };
 
 constexpr ControllerDialect FanucLathe = {
@@ -28,13 +55,35 @@ constexpr ControllerDialect FanucLathe = {
     .CapitalComments = true,
     .MostBlockNumber = 99999,
     .DogLegRapids = true,
+    .IncrementalAxisWords = true,
+    .CoordinateSettingCode = 50,
+    .SemicolonComments = false,
+    // The control's own limit depends on its model and options; 256 is
+    // what LinuxCNC takes and more than any program here writes.
+    .LongestLine = 256,
+    .PassiveCodes = FanucPassiveCodes,
+    .PassiveMCodes = FanucPassiveMCodes,
+    .Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+    .ProgramNumberWord = true,
+    .NumberedBlockSkip = true,
+    .SpindleLimitLetter = 0,
+    .CoordinateSettingLimitsSpindle = true,
+    .PercentEndsProgram = false,
+    .MissingEndText = "no program end (M30): the control stops with an alarm at the end of the program; the "
+                      "footer must hold it",
 };
 
 } // namespace
 
 const ControllerDialect& DialectOf(Controller controller)
 {
-    return controller == Controller::Fanuc ? FanucLathe : LinuxCncLathe;
+    switch (controller) {
+    case Controller::LinuxCNC:
+        return LinuxCncLathe;
+    case Controller::Fanuc:
+        return FanucLathe;
+    }
+    return LinuxCncLathe; // not reached: every controller is listed above
 }
 
 } // namespace tapergcode

@@ -2,6 +2,8 @@
 
 #include "settings/IniText.h"
 
+#include <utility>
+
 namespace tapergcode {
 
 namespace {
@@ -10,6 +12,8 @@ constexpr const char* RapidRateKey = "RapidRate";
 constexpr const char* ViewShownKey = "ViewShown";
 constexpr const char* ViewWidthKey = "ViewWidth";
 constexpr const char* StretchXKey = "StretchX";
+constexpr const char* RapidRateXKey = "RapidRateX";
+constexpr const char* RapidRateZKey = "RapidRateZ";
 
 // The widest panel or window worth restoring; anything larger is a damaged file.
 constexpr int MostViewWidth = 10000;
@@ -38,6 +42,8 @@ ToolpathSettings ReadToolpathSettings(const CSimpleIniA& ini)
     if (const auto stretch = number(StretchXKey)) {
         settings.StretchX = *stretch != 0;
     }
+    settings.RapidRateX = ini.GetValue(ToolpathSection, RapidRateXKey, "");
+    settings.RapidRateZ = ini.GetValue(ToolpathSection, RapidRateZKey, "");
     return settings;
 }
 
@@ -48,6 +54,13 @@ void PutToolpathSettings(CSimpleIniA& ini, const ToolpathSettings& settings)
     ini.SetValue(ToolpathSection, ViewShownKey, settings.ViewShown ? "1" : "0");
     ini.SetValue(ToolpathSection, ViewWidthKey, std::to_string(settings.ViewWidth).c_str());
     ini.SetValue(ToolpathSection, StretchXKey, settings.StretchX ? "1" : "0");
+    // Written only once given, so a file without them stays as it was.
+    for (const auto& [key, value] :
+         {std::pair{RapidRateXKey, &settings.RapidRateX}, {RapidRateZKey, &settings.RapidRateZ}}) {
+        if (!value->empty()) {
+            ini.SetValue(ToolpathSection, key, StoredForm(*value).c_str());
+        }
+    }
 }
 
 std::optional<WindowPlacement> ReadWindowPlacement(const CSimpleIniA& ini)

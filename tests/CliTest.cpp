@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "cli/CliRun.h"
+#include "generator/GenerateGCode.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ TEST(CliTest, DefaultFilesBesideTheProgramAndEveryDefaultWhenMissing)
     EXPECT_TRUE(run.Out.starts_with("(WARNING. BAR DIAMETER TOO SMALL FOR TAPER SELECTED)\n"
                                     "(Taper to be Machined = MT3 Taper Definition File Missing )\n"));
     EXPECT_TRUE(run.Out.ends_with("G00 X1.0000 Z-84.0000\n"));
-    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Err, std::string("taper-gcode-cli: warning: ") + BarTooThinWarning + "\n")
+        << "the program's own warning line is said on standard error too";
 
     folder.Write("Tapers.csv", "Short,mm,10,10,11\n");
     folder.Write("Data.ini", "[Quillbrook]\nTaperSize=4\nStartpointX=12\n");
@@ -122,7 +124,7 @@ TEST(CliTest, CheckReportsTheSummaryAndFindingsAfterTheProgram)
         RunCommand({"--program", (folder.Path() / "edited.nc").string(), "--rapid-rate", "1000"}, folder);
     EXPECT_EQ(hazard.Status, 3);
     EXPECT_EQ(hazard.Out, "") << "a check writes no program";
-    EXPECT_NE(hazard.Err.find("\nline 3: rapid through stock 10.0000\n"), std::string::npos) << hazard.Err;
+    EXPECT_NE(hazard.Err.find("\nline 3: rapid through stock 10.0000 mm\n"), std::string::npos) << hazard.Err;
     EXPECT_NE(hazard.Err.find("(rapids at 1000 mm/min)"), std::string::npos) << hazard.Err;
 
     const CommandRun missing = RunCommand({"--program", (folder.Path() / "none.nc").string()}, folder);
@@ -170,7 +172,7 @@ TEST(CliTest, WarningGoesToStandardErrorWithStatusZero)
     const CommandRun run = RunCommand({"--catalogue", catalogue.string()}, folder);
     EXPECT_EQ(run.Status, 0);
     EXPECT_NE(run.Out.find("G00 XNAN Z"), std::string::npos);
-    EXPECT_TRUE(run.Err.starts_with("taper-gcode-cli: warning: The taper's diameter changes")) << run.Err;
+    EXPECT_NE(run.Err.find("taper-gcode-cli: warning: The taper's diameter changes"), std::string::npos) << run.Err;
 }
 
 TEST(CliTest, DecimalSeparatorComesFromTheLocaleUnlessNamed)

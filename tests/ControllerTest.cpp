@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <regex>
 #include <string>
 
@@ -86,11 +88,18 @@ TEST(ControllerTest, OneAxisRapidsNeverMoveBothAxesAndDogLegControlsStayOutOfThe
             checked.Machine.Dialect = controller;
             const ToolpathCheck check = CheckProgramText(JoinTextLines(lines), checked,
                                                          TaperCatalogue::WithBuiltInEntry(), 5000, RapidPath::DogLeg);
-            EXPECT_FALSE(check.HasHazard())
+            // A radius-mode bar read as a diameter (Fanuc) is thinner than the
+            // part: its passes run where the part should be, which the check
+            // says, but no rapid may still go through the bar.
+            const auto hazard =
+                std::find_if(check.Cutting.Findings.begin(), check.Cutting.Findings.end(), [&](const Finding& f) {
+                    return f.Kind == FindingKind::RapidThroughStock ||
+                           (f.Kind == FindingKind::CutBelowPart && !check.Stock->BarThinnerThanPart);
+                });
+            EXPECT_TRUE(hazard == check.Cutting.Findings.end())
                 << "controller " << int(controller) << ", X " << job.StartpointX << " "
-                << (check.Cutting.Findings.empty() ? std::string()
-                                                   : FindingText(check.Cutting.Findings.front()) + ": " +
-                                                         lines[check.Cutting.Findings.front().Line])
+                << (hazard == check.Cutting.Findings.end() ? std::string()
+                                                           : FindingText(*hazard) + ": " + lines[hazard->Line])
                 << " units " << job.Units << " mode " << job.MeasurementMode << " faced " << job.Faced << " cyl "
                 << job.Cylinder << " wp " << job.Waypoint;
 

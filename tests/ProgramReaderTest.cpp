@@ -20,7 +20,10 @@ struct ReaderCase {
     const char* Name;
     const char* Text;
     std::vector<ExpectedMove> Moves;
-    std::vector<std::string> NotedWords = {};
+    // Where reading stops (1-based line) and words of the reason; 0 when it
+    // reads to the end.
+    std::size_t StoppedAtLine = 0;
+    const char* Reason = "";
     ReaderAssumptions Assumptions = {};
 };
 
@@ -32,9 +35,16 @@ void PrintTo(const ReaderCase& c, std::ostream* os)
 constexpr MoveKind R = MoveKind::Rapid;
 constexpr MoveKind F = MoveKind::Feed;
 
+ReaderAssumptions Fanuc()
+{
+    ReaderAssumptions fanuc;
+    fanuc.Dialect = Controller::Fanuc;
+    return fanuc;
+}
+
 class ProgramReaderTest : public testing::TestWithParam<ReaderCase> {};
 
-TEST_P(ProgramReaderTest, ReadsMovesAndNotes)
+TEST_P(ProgramReaderTest, ReadsMovesAndStopsWhereItCannotFollow)
 {
     const ReaderCase& c = GetParam();
     const ReadProgramResult result = ReadProgram(c.Text, c.Assumptions);
@@ -50,62 +60,193 @@ TEST_P(ProgramReaderTest, ReadsMovesAndNotes)
         EXPECT_NEAR(move.End.Z, expected.End.Z, 1e-9) << "move " << i;
         EXPECT_EQ(move.StartKnown, expected.StartKnown) << "move " << i;
     }
-    std::vector<std::string> noted;
-    for (const ReaderNote& note : result.Notes) {
-        noted.push_back(note.Word);
+    if (c.StoppedAtLine == 0) {
+        EXPECT_FALSE(result.StoppedAt) << result.StoppedAt->Word << ": " << result.StoppedAt->Reason;
+    } else {
+        ASSERT_TRUE(result.StoppedAt);
+        EXPECT_EQ(result.StoppedAt->Line + 1, c.StoppedAtLine) << result.StoppedAt->Reason;
+        EXPECT_NE(result.StoppedAt->Reason.find(c.Reason), std::string::npos) << result.StoppedAt->Reason;
     }
-    EXPECT_EQ(noted, c.NotedWords);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ProgramReaderTest,
     testing::Values(
         ReaderCase{"ModalMotionContinuesTheLastMove",
-                   "G00 X10 Z2\nG01 Z-5\nX12 Z-6\n",
+                   "G00 X10 Z2 F1\nG01 Z-5\nX12 Z-6\nM30\n",
                    {{0, R, {10, 2}, {10, 2}, false}, {1, F, {10, 2}, {10, -5}}, {2, F, {10, -5}, {12, -6}}}},
         ReaderCase{"BlockNumbersAndCommentsAreSkipped",
-                   "N10 G0 X4 Z1 (not X99)\nN20 G1 X2 Z0 ; Z-99 neither\n(G0 X50 Z50)\n",
+                   "N10 G0 X4 Z1 F1 (not X99)\nN20 G1 X2 Z0 ; Z-99 neither\n(G0 X50 Z50)\nM2\n",
                    {{0, R, {4, 1}, {4, 1}, false}, {1, F, {4, 1}, {2, 0}}}},
         ReaderCase{"RadiusModeDoublesX",
-                   "G8\nG0 X5 Z0\nG1 X4 Z-1\nG7 X4 Z-2\n",
+                   "G8 F1\nG0 X5 Z0\nG1 X4 Z-1\nG7 X4 Z-2\nM2\n",
                    {{1, R, {10, 0}, {10, 0}, false}, {2, F, {10, 0}, {8, -1}}, {3, F, {8, -1}, {4, -2}}}},
         ReaderCase{"InchesAreConverted",
-                   "G20 G0 X1 Z0.5\nG21 G1 X20 Z0\n",
+                   "G20 G0 X1 Z0.5 F1\nG21 G1 X20 Z0\nM2\n",
                    {{0, R, {25.4, 12.7}, {25.4, 12.7}, false}, {1, F, {25.4, 12.7}, {20, 0}}}},
         ReaderCase{"TheFormsModesApplyUntilTheProgramSetsItsOwn",
-                   "G0 X1 Z1\n",
+                   "G0 X1 Z1\nM2\n",
                    {{0, R, {2 * 25.4, 25.4}, {2 * 25.4, 25.4}, false}},
-                   {},
+                   0,
+                   "",
                    {false, false, true}},
-        ReaderCase{"WordsNotDrawnAreNoted",
-                   "M3 S800\nT0101\nG0 X0 Z0\nG2 X2 Z-1 I1 K0\nG1 X3 Z-2\nG28\n",
-                   {{2, R, {0, 0}, {0, 0}, false}, {4, F, {2, -1}, {3, -2}}},
-                   {"M3", "T0101", "G2", "G28"}},
-        ReaderCase{"IncrementalMovesMoveTheToolUndrawn",
-                   "G0 X10 Z0\nG91 G1 X-2 Z-1\nG90 G1 X6 Z-4\n",
-                   {{0, R, {10, 0}, {10, 0}, false}, {2, F, {8, -1}, {6, -4}}},
-                   {"G91"}},
-        ReaderCase{"JunkIsNotedAndTheRestRead",
-                   "G0 X1 Z1 @@ #5\nX\nG1 X2 Z0\n",
-                   {{0, R, {1, 1}, {1, 1}, false}, {2, F, {1, 1}, {2, 0}}},
-                   {"@@", "#5", "X"}},
+        ReaderCase{"PassiveWordsAndTheProgramEnd",
+                   "G18 G40 G54 G64 P0.01 M3 S800 T1 M6 M8\nG4 P1.5\nG0 X0 Z0 F1\nG1 X3 Z-2\nM30\nG0 X99 Z99\n",
+                   {{2, R, {0, 0}, {0, 0}, false}, {3, F, {0, 0}, {3, -2}}}},
+        ReaderCase{"IncrementalMovesFromAKnownPosition",
+                   "G0 X10 Z0 F1\nG91 G1 X-2 Z-1\nG90 G1 X6 Z-4\nM2\n",
+                   {{0, R, {10, 0}, {10, 0}, false}, {1, F, {10, 0}, {8, -1}}, {2, F, {8, -1}, {6, -4}}}},
+        ReaderCase{"CoordinateSettingShiftsTheRest",
+                   // G92 X40 Z10 at X20 Z0: later coordinates are 20 less on X, 10 less on Z.
+                   "G0 X20 Z0 F1\nG92 X40 Z10\nG1 X30 Z0\nG92.1\nG1 X10\nM2\n",
+                   {{0, R, {20, 0}, {20, 0}, false}, {2, F, {20, 0}, {10, -10}}, {4, F, {10, -10}, {10, -10}}}},
+        ReaderCase{"ReturnToReferenceRapidsToItsPointThenLosesThePosition",
+                   "G0 X31 Z1\nG28 X0 Z-40\nG0 X31 Z-79\nM2\n",
+                   {{0, R, {31, 1}, {31, 1}, false}, {1, R, {31, 1}, {0, -40}}, {2, R, {31, -79}, {31, -79}, false}}},
         ReaderCase{"LowerCaseSpacesInWordsAndEveryLineEnd",
-                   "g0 x 1.5 z -2\r\ng1 x.5 z+0\rg1 X-.25 Z-1",
+                   "g0 x 1.5 z -2 f1\r\ng1 x.5 z+0\rg1 X-.25 Z-1\nm2",
                    {{0, R, {1.5, -2}, {1.5, -2}, false}, {1, F, {1.5, -2}, {0.5, 0}}, {2, F, {0.5, 0}, {-0.25, -1}}}},
-        ReaderCase{"AnUnclosedCommentRunsToTheLineEnd",
-                   "G0 X1 Z1 (comment X5\nG1 X2 Z0\n",
-                   {{0, R, {1, 1}, {1, 1}, false}, {1, F, {1, 1}, {2, 0}}}},
-        ReaderCase{"APositionWithoutMotionIsNoted", "X1 Z2\nG0 X3 Z4\n", {{1, R, {1, 2}, {3, 4}, true}}, {"X"}},
-        ReaderCase{"FanucTapeMarksProgramNumberAndForeignWords",
-                   "%\nO1000 (MT 3)\nG21 G99 G8\nG00 X30. Z1.\nG01 X29. Z0.\n%\n",
-                   {{3, R, {30, 1}, {30, 1}, false}, {4, F, {30, 1}, {29, 0}}},
-                   {"G8"},
-                   {true, true, true, Controller::Fanuc}},
-        ReaderCase{"NumbersBeyondAnyLatheAreNoted",
-                   "G0 X1e5 Z1\nG0 X99999999999 Z0\n",
-                   {{0, R, {1, 1}, {1, 1}, false}, {1, R, {1, 1}, {1, 0}}},
-                   {"e5", "X99999999999"}}),
+        ReaderCase{"FanucIncrementsUAndWAndCoordinateSetting",
+                   "%\nO1000 (MT 3)\nG21 G99 F0.1\nG00 X30. Z1.\nG00 U-31.\nG50 X62. Z-79.\nG00 X31.\nM30\n%\n",
+                   {{3, R, {30, 1}, {30, 1}, false}, {4, R, {30, 1}, {-1, 1}}, {6, R, {-1, 1}, {-32, 1}}},
+                   0,
+                   "",
+                   Fanuc()},
+        ReaderCase{"FanucNumbersWithoutAPointAreThousandths",
+                   "G21 G98 F100.\nG00 X30. Z1.\nG01 X50 Z-2.\nM30\n",
+                   {{1, R, {30, 1}, {30, 1}, false}, {2, F, {30, 1}, {0.05, -2}}},
+                   0,
+                   "",
+                   Fanuc()},
+        ReaderCase{"ProgramsEndAtTheirEnd", "G0 X1 Z1\nM2\nG0 X0 Z0\n", {{0, R, {1, 1}, {1, 1}, false}}}),
     [](const testing::TestParamInfo<ReaderCase>& test) { return std::string(test.param.Name); });
+
+// Every word a control reads that the check cannot model, and every line a
+// control refuses: reading stops there, and nothing after it is drawn.
+INSTANTIATE_TEST_SUITE_P(
+    Stops, ProgramReaderTest,
+    testing::Values(
+        ReaderCase{"IncrementalRapidThroughThePart",
+                   "G0 X31 Z-79\nG91\nG00 X-31.0\nG00 X31.0\nG90\nM2\n",
+                   {{0, R, {31, -79}, {31, -79}, false}, {2, R, {31, -79}, {0, -79}}, {3, R, {0, -79}, {31, -79}}}},
+        ReaderCase{"ParametersAndExpressions",
+                   "G0 X31 Z-79\n#1=0\nG00 X#1 Z-40\n",
+                   {{0, R, {31, -79}, {31, -79}, false}},
+                   2,
+                   "parameters"},
+        ReaderCase{
+            "Expression", "G0 X31 Z-79\nG00 X[0] Z-40\n", {{0, R, {31, -79}, {31, -79}, false}}, 2, "expressions"},
+        ReaderCase{"CannedCycle",
+                   "G0 X31 Z1\nG71 P1 Q2 U0.5 W0.1 D1\n",
+                   {{0, R, {31, 1}, {31, 1}, false}},
+                   2,
+                   "canned cycles"},
+        ReaderCase{"FanucTurningCycleG90",
+                   "G00 X31. Z1.\nG90 G21 G7 G94\n",
+                   {{0, R, {31, 1}, {31, 1}, false}},
+                   2,
+                   "turning cycle",
+                   Fanuc()},
+        ReaderCase{"FanucFaceCycle",
+                   "G00 X31. Z1.\nG94 X-1.6 Z0.\n",
+                   {{0, R, {31, 1}, {31, 1}, false}},
+                   2,
+                   "turning cycle",
+                   Fanuc()},
+        ReaderCase{"Compensation", "G0 X31 Z1\nG42\n", {{0, R, {31, 1}, {31, 1}, false}}, 2, "compensation"},
+        ReaderCase{"SubprogramCall", "G0 X31 Z1\nM98 P1000\n", {{0, R, {31, 1}, {31, 1}, false}}, 2, "subprogram"},
+        ReaderCase{"LinuxCncOWords", "G0 X31 Z1\no100 sub\n", {{0, R, {31, 1}, {31, 1}, false}}, 2, "subroutines"},
+        ReaderCase{"AnotherTool", "T0101\nG0 X31 Z1\nT0202\n", {{1, R, {31, 1}, {31, 1}, false}}, 3, "one tool"},
+        ReaderCase{"ExponentIsNoNumber", "G0 X31 Z1\nG0 X1e308 Z1\n", {{0, R, {31, 1}, {31, 1}, false}}, 2, "E words"},
+        ReaderCase{"BeyondAnyLathe", "G0 X31 Z1\nG0 X99999999999 Z0\n", {{0, R, {31, 1}, {31, 1}, false}}, 2, "beyond"},
+        ReaderCase{
+            "FeedRateZeroAtAFeedMove", "G0 X31 Z1\nG1 X20\n", {{0, R, {31, 1}, {31, 1}, false}}, 2, "feed rate of 0"},
+        ReaderCase{"NegativeFeedRate", "G0 X31 Z1\nF-100\n", {{0, R, {31, 1}, {31, 1}, false}}, 2, "negative feed"},
+        ReaderCase{"NestedComment", "G0 X31 Z1 (a (b) c)\n", {}, 1, "comment inside a comment"},
+        ReaderCase{"UnclosedComment", "G0 X31 Z1 (comment X5\n", {}, 1, "unclosed comment"},
+        ReaderCase{"StrayNumbers", "G0 X31 Z1\n1 1 1\n", {{0, R, {31, 1}, {31, 1}, false}}, 2, "character"},
+        ReaderCase{"LetterWithoutNumber", "G0 X31 Z1\nX\n", {{0, R, {31, 1}, {31, 1}, false}}, 2, "without a number"},
+        ReaderCase{"PositionWithoutMotion", "X1 Z2\nG0 X3 Z4\n", {}, 1, "no motion code"},
+        ReaderCase{"SemicolonOnFanuc", "G00 X31. Z1.;\n", {}, 1, "character", Fanuc()},
+        ReaderCase{"ArcOutsideTheLathesPlane",
+                   "G0 X31 Z1 F1\nG17 G2 X20 Z0 R10\n",
+                   {{0, R, {31, 1}, {31, 1}, false}},
+                   2,
+                   "ZX plane"},
+        ReaderCase{"ArcRadiusTooSmall",
+                   "G0 X20 Z0 F1\nG2 X40 Z-20 R1\n",
+                   {{0, R, {20, 0}, {20, 0}, false}},
+                   2,
+                   "does not reach"},
+        ReaderCase{"ArcEndOffItsCircle",
+                   "G0 X20 Z0 F1\nG2 X30 Z-5 I0 K-4\n",
+                   {{0, R, {20, 0}, {20, 0}, false}},
+                   2,
+                   "not on its circle"}),
+    [](const testing::TestParamInfo<ReaderCase>& test) { return std::string(test.param.Name); });
+
+TEST(ProgramReaderTest, ArcsTakeTheirCentresAsLinuxCncDoes)
+{
+    // The centres LinuxCNC's rs274 gives for these lines (mm, X as a radius).
+    const ReadProgramResult result = ReadProgram("G7 G18 F100\nG0 X20 Z0\nG2 X30 Z-5 R5\nG3 X40 Z-10 R5\n"
+                                                 "G2 X20 Z0 R-8\nG2 X30 Z-5 I5 K0\nM2\n",
+                                                 {});
+    ASSERT_FALSE(result.StoppedAt) << result.StoppedAt->Reason;
+    ASSERT_EQ(result.Moves.size(), 5u);
+    struct Centre {
+        double Z, R;
+        bool Clockwise;
+    };
+    const Centre expected[] = {{0, 15, true}, {-10, 15, false}, {-2.3542, 17.6458, true}, {0, 15, true}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const ToolMove& arc = result.Moves[i + 1];
+        ASSERT_TRUE(arc.Arc) << i;
+        EXPECT_NEAR(arc.Centre.Z, expected[i].Z, 1e-4) << i;
+        EXPECT_NEAR(arc.Centre.X / 2, expected[i].R, 1e-4) << i;
+        EXPECT_EQ(arc.Clockwise, expected[i].Clockwise) << i;
+    }
+}
+
+TEST(ProgramReaderTest, WarningsForWhatTheControlMisreadsOrMisses)
+{
+    const ReadProgramResult fanuc = ReadProgram("G21 G98 F100.\nG00 X30. Z1.\nG01 X50 Z-2.\n", Fanuc());
+    ASSERT_EQ(fanuc.Warnings.size(), 2u);
+    EXPECT_EQ(fanuc.Warnings[0].Line, 2u);
+    EXPECT_EQ(fanuc.Warnings[0].Text, "X50 has no decimal point: the control reads it as 0.05 mm");
+    EXPECT_NE(fanuc.Warnings[1].Text.find("no program end (M30)"), std::string::npos);
+
+    const ReadProgramResult ended = ReadProgram("G0 X1 Z1\nM30\n", {});
+    EXPECT_EQ(ended.WarningCount, 0u);
+    EXPECT_EQ(ended.EndLine, 1u);
+    const ReadProgramResult tooLong = ReadProgram("G0 X1 Z1 (" + std::string(300, 'a') + ")\n", {});
+    ASSERT_TRUE(tooLong.StoppedAt);
+    EXPECT_NE(tooLong.StoppedAt->Reason.find("longer than 256"), std::string::npos);
+}
+
+TEST(ProgramReaderTest, BlockSkipLinesRunOrNotAsTheSwitchSays)
+{
+    const char* text = "G0 X31 Z1\n/G0 X0 Z1\nM2\n";
+    const ReadProgramResult off = ReadProgram(text, {});
+    EXPECT_TRUE(off.HasBlockSkip);
+    EXPECT_EQ(off.Moves.size(), 2u);
+    ReaderAssumptions on;
+    on.BlockSkip = true;
+    EXPECT_EQ(ReadProgram(text, on).Moves.size(), 1u);
+}
+
+TEST(ProgramReaderTest, ALongNumberIsReadWholeOrItsLineRefused)
+{
+    const std::string text = "G0 X0." + std::string(200, '0') + "1 Z-40\nM2\n";
+    const ReadProgramResult result = ReadProgram(text, {});
+    ASSERT_EQ(result.Moves.size(), 1u);
+    EXPECT_NEAR(result.Moves[0].End.X, 0, 1e-9);
+    EXPECT_EQ(result.Moves[0].End.Z, -40);
+
+    // Five thousand digits make a line no control takes: never a move along Z alone.
+    const ReadProgramResult longer = ReadProgram("G0 X0." + std::string(5000, '0') + "1 Z-40\nM2\n", {});
+    EXPECT_TRUE(longer.Moves.empty());
+    ASSERT_TRUE(longer.StoppedAt);
+}
 
 TEST(ProgramReaderTest, FeedModeSpindleSpeedAndPassComments)
 {
@@ -130,7 +271,6 @@ TEST(ProgramReaderTest, FeedModeSpindleSpeedAndPassComments)
     EXPECT_EQ(result.Passes[0].Cycle, "Face");
     EXPECT_EQ(result.Passes[0].Passes, 2);
     EXPECT_EQ(result.Passes[1].Cycle, "Taper");
-    EXPECT_EQ(result.Notes.size(), 1u) << "M3";
     EXPECT_EQ(result.LineCount, 9u);
 
     ReaderAssumptions fanuc;
@@ -149,7 +289,7 @@ TEST(ProgramReaderTest, AnyBytesReadWithoutThrowingInOnePass)
         bytes += static_cast<char>((i * 7919) % 256);
     }
     const ReadProgramResult result = ReadProgram(bytes, {});
-    EXPECT_GT(result.Notes.size(), 0u);
+    EXPECT_TRUE(result.StoppedAt);
     EXPECT_GT(result.LineCount, 0u);
 }
 

@@ -33,12 +33,12 @@ ProgramInputs TwentyMillimetreBar()
 }
 
 // The part's outline, cut in one pass (the check does not judge a depth).
-const char* const FinishingOnly = "G00 X21 Z1\n"   // 1
-                                  "G00 X12 Z1\n"   // 2
-                                  "G01 X12 Z0\n"   // 3
-                                  "G01 X16 Z-30\n" // 4
-                                  "G01 X21 Z-30\n" // 5
-                                  "G00 X21 Z1\n";  // 6
+const char* const FinishingOnly = "G00 X21 Z1 F100\n" // 1
+                                  "G00 X12 Z1\n"      // 2
+                                  "G01 X12 Z0\n"      // 3
+                                  "G01 X16 Z-30\n"    // 4
+                                  "G01 X21 Z-30\n"    // 5
+                                  "G00 X21 Z1\n";     // 6
 
 std::vector<std::string> Findings(const ToolpathCheck& check)
 {
@@ -67,7 +67,7 @@ TEST(ToolpathCheckTest, EachPlantedFaultIsFoundAtItsLine)
     // under the surface, 10 on diameter.
     std::string rapid = FinishingOnly;
     rapid.insert(rapid.find("G00 X12 Z1"), "G00 X10 Z-10\n");
-    EXPECT_EQ(Findings(Check(rapid)).front(), "line 2: rapid through stock 10.0000");
+    EXPECT_EQ(Findings(Check(rapid)).front(), "line 2: rapid through stock 10.0000 mm");
     EXPECT_TRUE(Check(rapid).HasHazard());
 
     // The taper finished 0.1 below its large end: the move out along the
@@ -196,11 +196,17 @@ TEST_P(GoldenCheckTest, ChecksCleanWhenTheBarIsLargeEnough)
         EXPECT_NE(status, 3) << err.str();
         return;
     }
-    const bool thinBar = ReadBytes(caseFolder / "expected.nc").find("BAR DIAMETER TOO SMALL") != std::string::npos;
-    EXPECT_EQ(status, 0) << err.str();
-    if (thinBar) {
+    const std::string program = ReadBytes(caseFolder / "expected.nc");
+    if (program.find("BAR DIAMETER TOO SMALL") != std::string::npos) {
+        // The passes still run where the part is: cuts below it are found.
+        EXPECT_EQ(status, 3) << err.str();
         EXPECT_NE(err.str().find("bar thinner than part"), std::string::npos) << err.str();
+    } else if (program.find("G02 X1 Z1") != std::string::npos) {
+        // An arc in the header before any feed rate: LinuxCNC refuses it.
+        EXPECT_EQ(status, 4) << err.str();
+        EXPECT_NE(err.str().find("not checked from here"), std::string::npos) << err.str();
     } else {
+        EXPECT_EQ(status, 0) << err.str();
         EXPECT_NE(err.str().find(CleanCheckText), std::string::npos) << err.str();
     }
 }

@@ -1,5 +1,6 @@
 #include "toolpath/CheckReport.h"
 
+#include "catalogue/Units.h"
 #include "generator/NumberFormat.h"
 
 #include <cmath>
@@ -13,9 +14,10 @@ std::string LineWord(std::size_t line)
     return "line " + FormatInteger(static_cast<long long>(line) + 1);
 }
 
-std::string Millimetres(double value)
+// A length given in millimetres, written in the program's unit with it named.
+std::string Length(double millimetres, bool inches, NumberPattern pattern = NumberPattern::Coordinate)
 {
-    return FormatNumber(value, NumberPattern::Coordinate);
+    return FormatNumber(inches ? millimetres / MillimetresPerInch : millimetres, pattern) + (inches ? " in" : " mm");
 }
 
 std::string Duration(double minutes)
@@ -49,13 +51,24 @@ std::string FindingName(FindingKind kind)
     return {};
 }
 
-std::string FindingText(const Finding& finding)
+std::string FindingText(const Finding& finding, bool inches)
 {
     std::string text = finding.Line == RadiusProfile::NoLine ? std::string() : LineWord(finding.Line) + ": ";
-    return text + FindingName(finding.Kind) + " " + Millimetres(finding.Depth);
+    return text + FindingName(finding.Kind) + " " + Length(finding.Depth, inches);
 }
 
-std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapidRate)
+std::string NotCheckedText(const NotFollowed& where)
+{
+    return LineWord(where.Line) + ": not checked from here: " + (where.Word.empty() ? "" : where.Word + ": ") +
+           where.Reason;
+}
+
+std::string WarningText(const ProgramWarning& warning)
+{
+    return LineWord(warning.Line) + ": warning: " + warning.Text;
+}
+
+std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapidRate, bool inches)
 {
     std::vector<std::string> lines;
     if (summary.Passes.empty()) {
@@ -68,18 +81,44 @@ std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapi
         lines.push_back(passes);
     }
     if (summary.LargestCut.Line != RadiusProfile::NoLine) {
-        lines.push_back("Largest cut: " + Millimetres(summary.LargestCut.Depth) + " mm on diameter (" +
+        lines.push_back("Largest cut: " + Length(summary.LargestCut.Depth, inches) + " on diameter (" +
                         LineWord(summary.LargestCut.Line) + ")");
     }
     if (summary.LargestFacingCut.Line != RadiusProfile::NoLine) {
-        lines.push_back("Largest facing cut: " + Millimetres(summary.LargestFacingCut.Depth) + " mm in Z (" +
+        lines.push_back("Largest facing cut: " + Length(summary.LargestFacingCut.Depth, inches) + " in Z (" +
                         LineWord(summary.LargestFacingCut.Line) + ")");
     }
-    lines.push_back("Feed length: " + FormatNumber(summary.FeedLength, NumberPattern::Feed) +
-                    " mm, rapid length: " + FormatNumber(summary.RapidLength, NumberPattern::Feed) + " mm");
+    lines.push_back("Feed length: " + Length(summary.FeedLength, inches, NumberPattern::Feed) +
+                    ", rapid length: " + Length(summary.RapidLength, inches, NumberPattern::Feed));
     lines.push_back(
         "Estimated run time: " + (summary.RunMinutes ? Duration(*summary.RunMinutes) : std::string("unknown")) +
-        " (rapids at " + FormatNumber(rapidRate, NumberPattern::Feed) + " mm/min)");
+        " (rapids at " + Length(rapidRate, inches, NumberPattern::Feed) + "/min)");
+    return lines;
+}
+
+std::vector<std::string> CheckReportLines(const ToolpathCheck& check)
+{
+    std::vector<std::string> lines;
+    for (const Finding& finding : check.Cutting.Findings) {
+        lines.push_back(FindingText(finding, check.Inches));
+    }
+    for (const ProgramWarning& warning : check.Program.Warnings) {
+        lines.push_back(WarningText(warning));
+    }
+    if (check.Program.WarningCount > check.Program.Warnings.size()) {
+        lines.push_back(
+            FormatInteger(static_cast<long long>(check.Program.WarningCount - check.Program.Warnings.size())) +
+            " more warnings");
+    }
+    for (const std::string& warning : check.InputWarnings) {
+        lines.push_back("warning: " + warning);
+    }
+    if (check.NotChecked) {
+        lines.push_back(NotCheckedText(*check.NotChecked));
+    }
+    if (check.Verdict() == CheckVerdict::Clean) {
+        lines.push_back(CleanCheckText);
+    }
     return lines;
 }
 

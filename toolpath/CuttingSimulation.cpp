@@ -1,7 +1,10 @@
 #include "toolpath/CuttingSimulation.h"
 
+#include "toolpath/MovePath.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace tapergcode {
@@ -32,15 +35,20 @@ Extent CoveredExtent(const std::vector<ToolMove>& moves, const StockAndPart& sto
     for (const ToolMove& move : moves) {
         low = std::min({low, move.Start.Z, move.End.Z});
         high = std::max({high, move.Start.Z, move.End.Z});
+        if (move.Arc) {
+            // An arc reaches as far along Z as its circle at most.
+            const double radius = std::hypot(move.Start.X / 2 - move.Centre.X / 2, move.Start.Z - move.Centre.Z);
+            low = std::min(low, move.Centre.Z - radius);
+            high = std::max(high, move.Centre.Z + radius);
+        }
     }
     return {low - 1, high + 1};
 }
 
-// The part as a profile of radii, never above the bar: where the bar is
-// thinner, what can be made of it is the bar itself.
-RadiusProfile PartWithinBar(const StockAndPart& stock, const Extent& extent)
+// The part as a profile of radii, never above `barRadius`: within the bar,
+// where the bar is thinner what can be made of it is the bar itself.
+RadiusProfile PartProfile(const StockAndPart& stock, const Extent& extent, double barRadius)
 {
-    const double barRadius = stock.BarX / 2;
     std::vector<ToolPoint> points(stock.Outline.rbegin(), stock.Outline.rend()); // shoulder first, toward +Z
     std::vector<Piece> pieces;
     const auto add = [&](double z0, double r0, double z1, double r1) {
@@ -69,12 +77,12 @@ RadiusProfile PartWithinBar(const StockAndPart& stock, const Extent& extent)
     return RadiusProfile(std::move(pieces));
 }
 
-RadiusProfile::Sweep SweepOf(const ToolMove& move)
+RadiusProfile::Sweep SweepOf(const ToolPoint& start, const ToolPoint& end)
 {
-    double z0 = move.Start.Z;
-    double r0 = move.Start.X / 2;
-    double z1 = move.End.Z;
-    double r1 = move.End.X / 2;
+    double z0 = start.Z;
+    double r0 = start.X / 2;
+    double z1 = end.Z;
+    double r1 = end.X / 2;
     if (z1 < z0) {
         std::swap(z0, z1);
         std::swap(r0, r1);
@@ -88,22 +96,24 @@ RadiusProfile::Sweep SweepOf(const ToolMove& move)
 // A move that crosses the axis more than it runs along it: its depth is
 // the slice of the bar's end it takes off, along Z; any other move's is
 // across the bar, on diameter.
-bool IsFacingMove(const ToolMove& move)
+bool IsFacingMove(const ToolPoint& start, const ToolPoint& end)
 {
-    return std::fabs(move.End.X - move.Start.X) / 2 > std::fabs(move.End.Z - move.Start.Z);
+    return std::fabs(end.X - start.X) / 2 > std::fabs(end.Z - start.Z);
 }
 
 class Simulation {
 public:
-    Simulation(const std::vector<ToolMove>& moves, const StockAndPart& stock, RapidPath rapids, double tolerance)
+    Simulation(const std::vector<ToolMove>& moves, const StockAndPart& stock, const RapidMotion& rapids,
+               double tolerance)
         : Moves_(moves), Rapids_(rapids), RadiusTolerance_(tolerance / 2)
     {
         const Extent extent = CoveredExtent(moves, stock);
         Result.Stock = RadiusProfile(extent.Low, extent.High, stock.BarX / 2, stock.BarEndZ);
-        Result.Part = PartWithinBar(stock, extent);
+        Result.Part = PartProfile(stock, extent, stock.BarX / 2);
         // The part never grows toward +Z: moved toward the chuck it is the
         // part less the tolerance along Z, moved away it is the part with it.
-        PartLessTolerance_ = Result.Part.Shifted(-tolerance);
+        // A cut below the part is one even where the bar is too thin for it.
+        PartLessTolerance_ = PartProfile(stock, extent, std::numeric_limits<double>::infinity()).Shifted(-tolerance);
         PartWithTolerance_ = Result.Part.Shifted(tolerance);
         if (stock.BarThinnerThanPart) {
             double widest = 0;
@@ -126,7 +136,10 @@ public:
                 Rapid(move);
                 cutting = false;
             } else {
-                const bool cuts = Feed(move);
+                bool cuts = false;
+                ForEachChord(
+                    move, move.Arc ? ChordCount(move, CheckSagitta) : 1,
+                    [&](const ToolPoint& from, const ToolPoint& to) { cuts = Feed(move.Line, from, to) || cuts; });
                 if (cuts && !cutting) {
                     ++Result.CuttingPasses;
                 }
@@ -134,6 +147,7 @@ public:
             }
             if (Result.Stock.Pieces().size() > MostStockPieces) {
                 Result.Incomplete = true;
+                Result.IncompleteLine = move.Line;
                 return;
             }
         }
@@ -147,19 +161,31 @@ public:
     CuttingResult Result;
 
 private:
+    RadiusProfile::Excess AboveLine(const ToolPoint& from, const ToolPoint& to) const
+    {
+        return Result.Stock.MostAboveLine(from.Z, from.X / 2, to.Z, to.X / 2);
+    }
+
     void Rapid(const ToolMove& move)
     {
-        const double r0 = move.Start.X / 2;
-        const double r1 = move.End.X / 2;
-        RadiusProfile::Excess deepest = Result.Stock.MostAboveLine(move.Start.Z, r0, move.End.Z, r1);
-        if (Rapids_ == RapidPath::DogLeg) {
-            // Both axes at the same speed until the shorter travel is done.
-            const double both = std::min(std::fabs(r1 - r0), std::fabs(move.End.Z - move.Start.Z));
-            const double cornerR = r0 + std::copysign(both, r1 - r0);
-            const double cornerZ = move.Start.Z + std::copysign(both, move.End.Z - move.Start.Z);
-            const RadiusProfile::Excess first = Result.Stock.MostAboveLine(move.Start.Z, r0, cornerZ, cornerR);
-            const RadiusProfile::Excess second = Result.Stock.MostAboveLine(cornerZ, cornerR, move.End.Z, r1);
+        RadiusProfile::Excess deepest;
+        if (Rapids_.Path == RapidPath::Straight || move.Start.X == move.End.X || move.Start.Z == move.End.Z) {
+            deepest = AboveLine(move.Start, move.End);
+        } else if (Rapids_.RatesKnown()) {
+            const ToolPoint corner = DogLegCorner(move, Rapids_);
+            const RadiusProfile::Excess first = AboveLine(move.Start, corner);
+            const RadiusProfile::Excess second = AboveLine(corner, move.End);
             deepest = first.Amount >= second.Amount ? first : second;
+        } else {
+            // Any path between the ends: the rectangle they span. The
+            // material in it stands highest at its end toward the chuck, and
+            // the tool comes nearest the axis at its inner edge.
+            const double r0 = move.Start.X / 2;
+            const double r1 = move.End.X / 2;
+            const double inner = (r0 < 0) != (r1 < 0) ? 0.0 : std::min(std::fabs(r0), std::fabs(r1));
+            const double lowZ = std::min(move.Start.Z, move.End.Z);
+            const double radius = Result.Stock.RadiusAfter(lowZ);
+            deepest = {radius - inner, lowZ, radius, RadiusProfile::NoLine};
         }
         if (deepest.Amount > RadiusTolerance_) {
             Result.Findings.push_back({FindingKind::RapidThroughStock,
@@ -169,10 +195,10 @@ private:
         }
     }
 
-    // Returns whether the move removed material.
-    bool Feed(const ToolMove& move)
+    // Returns whether the straight piece of a feed move removed material.
+    bool Feed(std::size_t line, const ToolPoint& start, const ToolPoint& end)
     {
-        const RadiusProfile::Sweep sweep = SweepOf(move);
+        const RadiusProfile::Sweep sweep = SweepOf(start, end);
         const RadiusProfile::Excess gouge = PartLessTolerance_.MostAbove(sweep);
         if (gouge.Amount > RadiusTolerance_) {
             // Found beyond the rounding; reported as deep as the true part
@@ -180,21 +206,21 @@ private:
             const double toolRadius = gouge.Radius - gouge.Amount;
             const double depth = Result.Part.RadiusAfter(gouge.Z) - toolRadius;
             Result.Findings.push_back(
-                {FindingKind::CutBelowPart, move.Line, 2 * std::max(depth, gouge.Amount), {2 * toolRadius, gouge.Z}});
+                {FindingKind::CutBelowPart, line, 2 * std::max(depth, gouge.Amount), {2 * toolRadius, gouge.Z}});
         }
 
         const RadiusProfile::Excess removed = Result.Stock.SustainedCut(sweep);
         const bool cuts = removed.Amount > RadiusTolerance_;
         if (cuts) {
-            if (IsFacingMove(move)) {
+            if (IsFacingMove(start, end)) {
                 if (removed.Amount > Result.LargestFacingCut.Depth) {
-                    Result.LargestFacingCut = {removed.Amount, move.Line, {move.End.X, sweep.Z0}};
+                    Result.LargestFacingCut = {removed.Amount, line, {end.X, sweep.Z0}};
                 }
             } else if (2 * removed.Amount > Result.LargestCut.Depth) {
-                Result.LargestCut = {2 * removed.Amount, move.Line, {2 * removed.Radius, removed.Z}};
+                Result.LargestCut = {2 * removed.Amount, line, {2 * removed.Radius, removed.Z}};
             }
         }
-        Result.Stock.LowerTo(sweep, move.Line);
+        Result.Stock.LowerTo(sweep, line);
         return cuts;
     }
 
@@ -233,7 +259,7 @@ private:
     }
 
     const std::vector<ToolMove>& Moves_;
-    RapidPath Rapids_;
+    RapidMotion Rapids_;
     double RadiusTolerance_;
     RadiusProfile PartLessTolerance_;
     RadiusProfile PartWithTolerance_;
@@ -241,7 +267,7 @@ private:
 
 } // namespace
 
-CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock, RapidPath rapids,
+CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock, const RapidMotion& rapids,
                               double tolerance)
 {
     Simulation simulation(moves, stock, rapids, tolerance);

@@ -1,12 +1,17 @@
 #include "toolpath/ProgramReader.h"
 
 #include "catalogue/Units.h"
+#include "generator/ControllerDialect.h"
 #include "text/TextLines.h"
+#include "toolpath/MovePath.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
 #include <optional>
 
 namespace tapergcode {
@@ -17,28 +22,18 @@ namespace {
 // it out keeps every later sum finite.
 constexpr double MostCoordinate = 1e7;
 
-enum class Motion { None, Rapid, Feed, Arc };
+// An arc that needs more chords than this to be followed within the check's
+// sagitta is kilometres across: no lathe's.
+constexpr double MostChords = 65536;
 
-// The modal state a controller carries from line to line.
-struct ModalState {
-    Motion Mode = Motion::None;
-    bool Millimetres = true;
-    bool DiameterMode = true;
-    bool Incremental = false;
-    bool FeedPerMinute = true;
-    bool ConstantSurfaceSpeed = false;
-    double Feed = 0;         // as written, in the program's unit
-    double Spindle = 0;      // the last S word
-    std::optional<double> X; // mm, diameter; empty until a move sets it
-    std::optional<double> Z;
-};
+// How far (mm) the end of an arc given by its centre may lie off the circle
+// through its start before a control refuses it: LinuxCNC's tolerance.
+constexpr double ArcEndTolerance = 0.002;
 
-// The words of one line that matter to the path.
-struct LineWords {
-    std::optional<Motion> MotionWord;
-    std::optional<double> X;
-    std::optional<double> Z;
-};
+// How many characters of a word a finding quotes.
+constexpr std::size_t MostQuoted = 24;
+
+enum class Motion { None, Rapid, Feed, ArcClockwise, ArcCounterClockwise };
 
 bool IsSpace(char c)
 {
@@ -53,43 +48,6 @@ bool IsLetter(char c)
 char Upper(char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// A G-code number: optional sign, digits with at most one point. Returns the
-// characters read (0 when there is no number).
-std::size_t ReadNumber(std::string_view text, double& value)
-{
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const std::size_t digitsStart = i;
-    bool digits = false;
-    bool point = false;
-    while (i < text.size()) {
-        if (text[i] >= '0' && text[i] <= '9') {
-            digits = true;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-        ++i;
-    }
-    if (!digits) {
-        return 0;
-    }
-    double magnitude = 0;
-    const char* first = text.data() + digitsStart;
-    const char* last = text.data() + i;
-    const auto [end, error] = std::from_chars(first, last, magnitude, std::chars_format::fixed);
-    if (end != last || error != std::errc{}) {
-        return 0;
-    }
-    value = negative ? -magnitude : magnitude;
-    return i;
 }
 
 bool SameLetters(std::string_view a, std::string_view b)
@@ -112,67 +70,229 @@ std::string_view PassCommentCycle(std::string_view comment)
     return {};
 }
 
+// "G94" to 940: the dialect's feed words as codes times ten.
+int CodeOf(const char* word)
+{
+    int code = 0;
+    for (const char* c = word + 1; *c != '\0'; ++c) {
+        code = code * 10 + (*c - '0');
+    }
+    return code * 10;
+}
+
+std::string Quoted(std::string_view written)
+{
+    return std::string(written.substr(0, MostQuoted)) + (written.size() > MostQuoted ? "..." : "");
+}
+
+// One word of a line: its letter (upper case), its value, whether the
+// number had a decimal point, and the text it was written as.
+struct Word {
+    char Letter = 0;
+    double Value = 0;
+    bool Point = false;
+    std::string_view Written;
+};
+
+// Why the check cannot follow a G code, in the operator's words.
+std::string UnmodelledCode(int code, const ControllerDialect& dialect)
+{
+    const auto is = [code](std::initializer_list<int> codes) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    if (!dialect.AbsoluteAndXModeWords && is({900, 920, 940})) {
+        return "on this control it is a turning cycle, which the check does not model";
+    }
+    if (!dialect.AbsoluteAndXModeWords && is({70, 80, 910, 950})) {
+        return "the control does not define it";
+    }
+    if (is({410, 411, 420, 421})) {
+        return "the check does not model tool nose radius compensation";
+    }
+    if (is({320, 330, 331, 340, 760})) {
+        return "the check does not model threading";
+    }
+    if ((code >= 700 && code <= 760) || (code >= 810 && code <= 890) || is({900, 920, 940})) {
+        return "the check does not model canned cycles";
+    }
+    if (is({650, 660, 661, 670})) {
+        return "the check does not model macro calls";
+    }
+    if (code >= 550 && code <= 599) {
+        return "the check does not model another work offset";
+    }
+    if (is({430, 431, 432, 100})) {
+        return "the check does not model offsets set from the tool table or the program";
+    }
+    if (code == 530) {
+        return "the check does not model moves in machine coordinates";
+    }
+    return "the check does not model this G code";
+}
+
 class Reader {
 public:
-    explicit Reader(const ReaderAssumptions& assumptions) : Fanuc_(assumptions.Dialect == Controller::Fanuc)
+    Reader(const ReaderAssumptions& assumptions)
+        : Dialect_(DialectOf(assumptions.Dialect)), BlockSkip_(assumptions.BlockSkip),
+          PerMinuteCode_(CodeOf(Dialect_.FeedPerMinuteWord)), PerRevolutionCode_(CodeOf(Dialect_.FeedPerRevolutionWord))
     {
-        State_.Millimetres = assumptions.Millimetres;
-        State_.DiameterMode = assumptions.DiameterMode;
-        State_.FeedPerMinute = assumptions.FeedPerMinute;
+        Millimetres_ = assumptions.Millimetres;
+        DiameterMode_ = assumptions.DiameterMode;
+        FeedPerMinute_ = assumptions.FeedPerMinute;
     }
 
-    void ReadLine(std::size_t lineIndex, std::string_view line)
+    // Whether reading goes on after this line.
+    bool ReadLine(std::size_t lineIndex, std::string_view line)
     {
         Line_ = lineIndex;
-        LineWords words;
-        bool arcLine = false;
+        if (line.size() > Dialect_.LongestLine) {
+            return Refuse(line.substr(0, MostQuoted), "the control refuses a line longer than " +
+                                                          std::to_string(Dialect_.LongestLine) + " characters");
+        }
         std::size_t i = 0;
+        while (i < line.size() && IsSpace(line[i])) {
+            ++i;
+        }
+        if (i < line.size() && line[i] == '/') {
+            Result.HasBlockSkip = true;
+            if (BlockSkip_) {
+                return true;
+            }
+            ++i;
+            if (i < line.size() && line[i] >= '1' && line[i] <= '9' && Dialect_.NumberedBlockSkip) {
+                ++i; // Fanuc's numbered skip switches /1 to /9
+            }
+        }
+        if (i < line.size() && line[i] == '%' && line.find_first_not_of(" \t", i + 1) == std::string_view::npos) {
+            return TapeMark();
+        }
+        SeenCode_ = true;
+        Words_.clear();
         while (i < line.size()) {
             const char c = line[i];
             if (IsSpace(c)) {
                 ++i;
             } else if (c == '(') {
                 const std::size_t close = line.find(')', i + 1);
-                const std::size_t end = close == std::string_view::npos ? line.size() : close;
-                NoteComment(line.substr(i + 1, end - i - 1));
-                i = close == std::string_view::npos ? line.size() : close + 1;
-            } else if (c == ';') {
+                const std::size_t open = line.find('(', i + 1);
+                if (close == std::string_view::npos) {
+                    return Refuse(line.substr(i), "the control refuses an unclosed comment");
+                }
+                if (open < close) {
+                    return Refuse(line.substr(i, close + 1 - i), "the control refuses a comment inside a comment");
+                }
+                NoteComment(line.substr(i + 1, close - i - 1));
+                i = close + 1;
+            } else if (c == ';' && Dialect_.SemicolonComments) {
                 break;
-            } else if (c == '%' || c == '/') {
-                // Tape marks and block-delete slashes change nothing drawn.
-                ++i;
             } else if (IsLetter(c)) {
+                const std::size_t start = i;
                 std::size_t j = i + 1;
                 while (j < line.size() && IsSpace(line[j])) {
                     ++j;
                 }
-                double value = 0;
-                const std::size_t length = ReadNumber(line.substr(j), value);
-                const std::size_t end = j + length;
+                const char letter = Upper(c);
+                if (std::strchr(Dialect_.Letters, letter) == nullptr) {
+                    return Refuse(line.substr(start, 1), std::string("the control does not know the letter ") + letter);
+                }
+                if (letter == 'O' && !Dialect_.ProgramNumberWord) {
+                    return Stop(line.substr(start), "the check does not model subroutines and loops (O words)");
+                }
+                if (j < line.size() && (line[j] == '#' || line[j] == '[')) {
+                    return Stop(line.substr(start), "the check does not model parameters and expressions");
+                }
+                Word word;
+                word.Letter = letter;
+                const std::size_t length = ReadNumber(line.substr(j), word.Value, word.Point);
                 if (length == 0) {
-                    Note(line.substr(i, 1));
-                    i = j;
-                    continue;
+                    return Refuse(line.substr(start, j + 1 - start), "the control refuses a letter without a number");
                 }
-                ReadWord(Upper(c), value, line.substr(i, end - i), words, arcLine);
-                i = end;
+                i = j + length;
+                word.Written = line.substr(start, i - start);
+                if (!std::isfinite(word.Value)) {
+                    return Refuse(word.Written, "the number cannot be read");
+                }
+                Words_.push_back(word);
+            } else if (c == '#' || c == '[') {
+                return Stop(line.substr(i), "the check does not model parameters and expressions");
             } else {
-                // Text that is no word at all: noted up to the next word or space.
-                std::size_t j = i + 1;
-                while (j < line.size() && !IsLetter(line[j]) && !IsSpace(line[j]) && line[j] != '(' && line[j] != ';') {
-                    ++j;
-                }
-                Note(line.substr(i, j - i));
-                i = j;
+                return Refuse(line.substr(i, 1), "the control does not read this character here");
             }
         }
-        Move(words, arcLine);
+        return Execute();
+    }
+
+    // What remains to say once every line is read.
+    void Finish(std::size_t lastLine)
+    {
+        if (!Result.StoppedAt && !Result.EndLine && SeenCode_) {
+            Warn(lastLine, Dialect_.MissingEndText);
+        }
     }
 
     ReadProgramResult Result;
 
 private:
-    void Note(std::string_view word) { Result.Notes.push_back({Line_, std::string(word)}); }
+    // A G-code number: optional sign, digits with at most one point. Returns
+    // the characters read (0 when there is no number).
+    static std::size_t ReadNumber(std::string_view text, double& value, bool& point)
+    {
+        std::size_t i = 0;
+        bool negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            negative = text[i] == '-';
+            ++i;
+        }
+        const std::size_t digitsStart = i;
+        bool digits = false;
+        point = false;
+        while (i < text.size()) {
+            if (text[i] >= '0' && text[i] <= '9') {
+                digits = true;
+            } else if (text[i] == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+            ++i;
+        }
+        if (!digits) {
+            return 0;
+        }
+        double magnitude = 0;
+        const char* first = text.data() + digitsStart;
+        const char* last = text.data() + i;
+        const auto [end, error] = std::from_chars(first, last, magnitude, std::chars_format::fixed);
+        value = (end != last || error != std::errc{}) ? std::numeric_limits<double>::quiet_NaN()
+                                                      : (negative ? -magnitude : magnitude);
+        return i;
+    }
+
+    void Note(std::string_view word)
+    {
+        if (Result.Notes.size() < MostKeptNotes) {
+            Result.Notes.push_back({Line_, std::string(word)});
+        }
+        ++Result.NoteCount;
+    }
+
+    void Warn(std::size_t line, std::string text)
+    {
+        if (Result.Warnings.size() < MostKeptNotes) {
+            Result.Warnings.push_back({line, std::move(text)});
+        }
+        ++Result.WarningCount;
+    }
+
+    bool Stop(std::string_view word, std::string reason)
+    {
+        Result.StoppedAt = NotFollowed{Line_, Quoted(word), std::move(reason)};
+        return false;
+    }
+
+    // A line the control refuses: it stops there with an error, so the
+    // check cannot say the program does its work.
+    bool Refuse(std::string_view word, std::string reason) { return Stop(word, std::move(reason)); }
 
     void NoteComment(std::string_view comment)
     {
@@ -186,171 +306,535 @@ private:
         ++Result.Passes.back().Passes;
     }
 
-    double ToMillimetres(double value) const { return State_.Millimetres ? value : value * MillimetresPerInch; }
-
-    void ReadWord(char letter, double value, std::string_view written, LineWords& words, bool& arcLine)
+    // A line that is only "%": the start of the tape, or its end.
+    bool TapeMark()
     {
-        switch (letter) {
-        case 'G':
-            ReadGWord(value, written, words, arcLine);
-            return;
-        case 'X':
-        case 'Z':
-            if (std::fabs(value) * MillimetresPerInch * 2 > MostCoordinate) {
+        if (!SeenCode_ && !TapeOpened_) {
+            TapeOpened_ = true;
+            return true;
+        }
+        if (Dialect_.PercentEndsProgram) {
+            Result.EndLine = Line_;
+        }
+        return false;
+    }
+
+    // A length in millimetres from a word as written: Fanuc-type controls
+    // read a number without a decimal point in units of the least increment.
+    double Length(const Word& word)
+    {
+        double value = word.Value;
+        if (Dialect_.PointInEveryNumber && !word.Point) {
+            value *= Millimetres_ ? 0.001 : 0.0001;
+            if (word.Value != 0) {
+                Warn(Line_, Quoted(word.Written) + " has no decimal point: the control reads it as " + ReadAs(value) +
+                                (Millimetres_ ? " mm" : " in"));
+            }
+        }
+        return Millimetres_ ? value : value * MillimetresPerInch;
+    }
+
+    static std::string ReadAs(double value)
+    {
+        std::array<char, 64> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+        return std::string(buffer.data(), result.ptr);
+    }
+
+    const Word* Find(char letter) const
+    {
+        for (const Word& word : Words_) {
+            if (word.Letter == letter) {
+                return &word;
+            }
+        }
+        return nullptr;
+    }
+
+    bool Execute()
+    {
+        // Each letter once, G and M as often as the line has modes to set.
+        for (std::size_t a = 0; a < Words_.size(); ++a) {
+            for (std::size_t b = a + 1; b < Words_.size(); ++b) {
+                if (Words_[a].Letter == Words_[b].Letter && Words_[a].Letter != 'G' && Words_[a].Letter != 'M') {
+                    return Refuse(Words_[b].Written,
+                                  std::string("the control refuses two ") + Words_[a].Letter + " words on one line");
+                }
+            }
+        }
+        std::optional<Motion> motion;
+        bool dwell = false;
+        std::optional<int> home;    // 280 or 300
+        std::optional<int> setting; // the coordinate-setting code
+        bool programEnd = false;
+        bool constantSpeedHere = false;
+        for (const Word& word : Words_) {
+            if (word.Letter == 'G') {
+                const double tenths = word.Value * 10;
+                if (!(tenths >= 0 && tenths <= 9999) || std::nearbyint(tenths) != tenths) {
+                    return Refuse(word.Written, "the control does not define this G code");
+                }
+                const int code = static_cast<int>(tenths);
+                if (!Code(code, word, motion, dwell, home, setting, constantSpeedHere)) {
+                    return false;
+                }
+            } else if (word.Letter == 'M') {
+                if (!(word.Value >= 0 && word.Value <= 999) || std::nearbyint(word.Value) != word.Value) {
+                    return Refuse(word.Written, "the control does not define this M code");
+                }
+                const int code = static_cast<int>(word.Value);
+                const auto& passive = Dialect_.PassiveMCodes;
+                if (code == 2 || code == 30) {
+                    programEnd = true;
+                } else if (code == 98 || code == 99) {
+                    return Stop(word.Written, "the check does not model subprogram calls and returns");
+                } else if (std::find(passive.begin(), passive.end(), code) == passive.end()) {
+                    return Stop(word.Written, "the check does not model this M code");
+                }
+            }
+        }
+
+        // The words that go with the codes of the line.
+        const bool arcInForce = motion ? (*motion == Motion::ArcClockwise || *motion == Motion::ArcCounterClockwise)
+                                       : (Mode_ == Motion::ArcClockwise || Mode_ == Motion::ArcCounterClockwise);
+        for (const Word& word : Words_) {
+            switch (word.Letter) {
+            case 'G':
+            case 'M':
+            case 'N':
+            case 'X':
+            case 'Z':
                 break;
+            case 'O':
+                if (&word != &Words_.front()) {
+                    return Stop(word.Written, "the check does not model subprograms");
+                }
+                break;
+            case 'U':
+            case 'W':
+                if (!Dialect_.IncrementalAxisWords) {
+                    return Stop(word.Written, "the check does not model an axis besides X and Z");
+                }
+                break;
+            case 'F':
+                if (word.Value < 0) {
+                    return Refuse(word.Written, "the control refuses a negative feed rate");
+                }
+                Feed_ = word.Value;
+                break;
+            case 'S':
+                if (word.Value < 0) {
+                    return Refuse(word.Written, "the control refuses a negative spindle speed");
+                }
+                if (!(setting && Dialect_.CoordinateSettingLimitsSpindle)) {
+                    Spindle_ = word.Value; // else it is the spindle's limit
+                }
+                break;
+            case 'T':
+                if (Tool_ && *Tool_ != word.Value) {
+                    return Stop(word.Written, "another tool: the check follows one tool");
+                }
+                Tool_ = word.Value;
+                break;
+            case 'P':
+                if (!dwell && !HasCode(640)) {
+                    return Stop(word.Written, "the check does not model this P word");
+                }
+                break;
+            case 'D':
+                if (!(constantSpeedHere && Dialect_.SpindleLimitLetter == 'D')) {
+                    return Stop(word.Written, "the check does not model this D word");
+                }
+                break;
+            case 'I':
+            case 'K':
+            case 'R':
+                if (!arcInForce) {
+                    return Stop(word.Written, std::string("the check does not model ") + word.Letter +
+                                                  " words outside an arc (G2, G3)");
+                }
+                break;
+            default:
+                return Stop(word.Written, std::string("the check does not model ") + word.Letter + " words");
             }
-            (letter == 'X' ? words.X : words.Z) = value;
-            return;
-        case 'F':
-            State_.Feed = value;
-            return;
-        case 'S':
-            State_.Spindle = value;
-            return;
-        case 'N':
-        case 'O':
-            // Block and program numbers.
-            return;
-        case 'I':
-        case 'J':
-        case 'K':
-        case 'R':
-            if (arcLine || State_.Mode == Motion::Arc) {
-                return; // the arc's own words; the arc is noted already
+        }
+
+        if (motion) {
+            Mode_ = *motion;
+        }
+        bool read = true;
+        if (dwell) {
+            // X, U and P of a dwell are its time, not a position.
+        } else if (home) {
+            read = ReturnHome(*home);
+        } else if (setting) {
+            read = SetCoordinates();
+        } else {
+            read = Move();
+        }
+        if (read && programEnd) {
+            Result.EndLine = Line_;
+            return false;
+        }
+        return read;
+    }
+
+    bool HasCode(int code) const
+    {
+        return std::any_of(Words_.begin(), Words_.end(), [code](const Word& word) {
+            return word.Letter == 'G' && std::nearbyint(word.Value * 10) == code;
+        });
+    }
+
+    // Applies one G code; false when reading must stop.
+    bool Code(int code, const Word& word, std::optional<Motion>& motion, bool& dwell, std::optional<int>& home,
+              std::optional<int>& setting, bool& constantSpeedHere)
+    {
+        const auto setMotion = [&](Motion m) {
+            if (motion && *motion != m) {
+                return Refuse(word.Written, "the control refuses two motion codes on one line");
             }
-            break;
+            motion = m;
+            return true;
+        };
+        const bool linuxCnc = Dialect_.AbsoluteAndXModeWords;
+        switch (code) {
+        case 0:
+            return setMotion(Motion::Rapid);
+        case 10:
+            return setMotion(Motion::Feed);
+        case 20:
+            return setMotion(Motion::ArcClockwise);
+        case 30:
+            return setMotion(Motion::ArcCounterClockwise);
+        case 40:
+            dwell = true;
+            return true;
+        case 170:
+        case 180:
+        case 190:
+            Plane_ = code;
+            return true;
+        case 200:
+            Millimetres_ = false;
+            return true;
+        case 210:
+            Millimetres_ = true;
+            return true;
+        case 280:
+        case 300:
+            home = code;
+            return true;
+        case 960:
+            ConstantSurfaceSpeed_ = true;
+            constantSpeedHere = true;
+            return true;
+        case 970:
+            ConstantSurfaceSpeed_ = false;
+            return true;
         default:
             break;
         }
-        Note(written);
-    }
-
-    void ReadGWord(double value, std::string_view written, LineWords& words, bool& arcLine)
-    {
-        const double whole = std::floor(value);
-        if (whole != value || value < 0 || value > 999) {
-            Note(written);
-            return;
+        if (code == PerMinuteCode_ || code == PerRevolutionCode_) {
+            FeedPerMinute_ = code == PerMinuteCode_;
+            return true;
         }
-        const int number = static_cast<int>(whole);
-        if (Fanuc_) {
-            switch (number) {
-            case 98:
-                State_.FeedPerMinute = true;
-                return;
-            case 99:
-                State_.FeedPerMinute = false;
-                return;
-            case 7:
-            case 8:
-            case 90:
-            case 91:
-            case 94:
-            case 95:
-                Note(written);
-                return;
+        if (code == Dialect_.CoordinateSettingCode * 10) {
+            setting = code;
+            return true;
+        }
+        if (linuxCnc) {
+            switch (code) {
+            case 70:
+            case 80:
+                DiameterMode_ = code == 70;
+                return true;
+            case 900:
+            case 910:
+                Incremental_ = code == 910;
+                return true;
+            case 901:
+            case 911:
+                AbsoluteCentres_ = code == 901;
+                return true;
+            case 921:
+            case 922:
+                OffsetX_ = OffsetZ_ = 0;
+                if (code == 921) {
+                    SavedX_ = SavedZ_ = 0;
+                }
+                return true;
+            case 923:
+                OffsetX_ = SavedX_;
+                OffsetZ_ = SavedZ_;
+                return true;
             default:
                 break;
             }
         }
-        switch (number) {
-        case 0:
-            words.MotionWord = Motion::Rapid;
-            return;
-        case 1:
-            words.MotionWord = Motion::Feed;
-            return;
-        case 2:
-        case 3:
-            words.MotionWord = Motion::Arc;
-            arcLine = true;
-            break; // noted: arcs are not drawn
-        case 7:
-            State_.DiameterMode = true;
-            return;
-        case 8:
-            State_.DiameterMode = false;
-            return;
-        case 20:
-            State_.Millimetres = false;
-            return;
-        case 21:
-            State_.Millimetres = true;
-            return;
-        case 90:
-            State_.Incremental = false;
-            return;
-        case 91:
-            State_.Incremental = true;
-            break; // noted: incremental moves are not drawn
-        case 94:
-            State_.FeedPerMinute = true;
-            return;
-        case 95:
-            State_.FeedPerMinute = false;
-            return;
-        case 96:
-            State_.ConstantSurfaceSpeed = true;
-            return;
-        case 97:
-            State_.ConstantSurfaceSpeed = false;
-            return;
-        default:
-            break;
+        const auto& passive = Dialect_.PassiveCodes;
+        if (std::find(passive.begin(), passive.end(), code) != passive.end()) {
+            if (code >= 540 && code <= 599) {
+                // The program is checked in the work offset it starts in;
+                // a change to another is a move the check cannot place.
+                if (WorkOffset_ && *WorkOffset_ != code) {
+                    return Stop(word.Written, "the check does not model another work offset");
+                }
+                WorkOffset_ = code;
+            }
+            return true;
         }
-        Note(written);
+        return Stop(word.Written, UnmodelledCode(code, Dialect_));
     }
 
-    void Move(const LineWords& words, bool arcLine)
-    {
-        if (words.MotionWord) {
-            State_.Mode = *words.MotionWord;
-        }
-        if (!words.X && !words.Z) {
-            return;
-        }
-        const double xScale = State_.DiameterMode ? 1.0 : 2.0;
-        const auto target = [&](const std::optional<double>& word, const std::optional<double>& now, double scale) {
-            std::optional<double> value = now;
-            if (word) {
-                const double written = ToMillimetres(*word) * scale;
-                value = State_.Incremental ? (now ? std::optional<double>(*now + written) : std::nullopt) : written;
-            }
-            return value;
-        };
-        const std::optional<double> x = target(words.X, State_.X, xScale);
-        const std::optional<double> z = target(words.Z, State_.Z, 1.0);
+    double XScale() const { return DiameterMode_ ? 1.0 : 2.0; }
 
-        const bool wasKnown = State_.X && State_.Z;
-        const ToolPoint start{State_.X.value_or(0), State_.Z.value_or(0)};
-        State_.X = x;
-        State_.Z = z;
-        if (State_.Mode == Motion::Arc && !arcLine) {
-            Note("G02/G03"); // a modal arc, not drawn
-            return;
+    // Where the line's axis words take the tool, in millimetres on diameter;
+    // false (and reading stopped) when that cannot be known.
+    bool Target(std::optional<double>& x, std::optional<double>& z, bool& any)
+    {
+        const Word* xWord = Find('X');
+        const Word* zWord = Find('Z');
+        const Word* uWord = Find('U');
+        const Word* wWord = Find('W');
+        if ((xWord && uWord) || (zWord && wWord)) {
+            return Refuse((xWord && uWord ? uWord : wWord)->Written,
+                          "the control refuses an absolute and an incremental word for one axis");
         }
-        if (State_.Mode == Motion::None) {
-            Note(words.X ? "X" : "Z"); // a position without a motion in force
-            return;
-        }
-        if (State_.Mode == Motion::Arc || State_.Incremental || !x || !z) {
-            return;
-        }
+        any = xWord || zWord || uWord || wWord;
+        x = X_;
+        z = Z_;
+        const auto axis = [&](const Word* absolute, const Word* incremental, std::optional<double>& value,
+                              double offset, double scale) {
+            const Word* word = absolute ? absolute : incremental;
+            if (!word) {
+                return true;
+            }
+            const double length = Length(*word) * scale;
+            if (!(std::fabs(length) <= MostCoordinate)) {
+                return Stop(word->Written, "the number is beyond any lathe's travel");
+            }
+            if (absolute && !Incremental_) {
+                value = length + offset;
+                return true;
+            }
+            if (!value) {
+                return Stop(word->Written, "an incremental move from a position the check does not know");
+            }
+            *value += length;
+            return true;
+        };
+        return axis(xWord, uWord, x, OffsetX_, XScale()) && axis(zWord, wWord, z, OffsetZ_, 1.0);
+    }
+
+    ToolMove NewMove(MoveKind kind, double x, double z) const
+    {
         ToolMove move;
         move.Line = Line_;
-        move.Kind = State_.Mode == Motion::Rapid ? MoveKind::Rapid : MoveKind::Feed;
-        move.End = {*x, *z};
-        move.StartKnown = wasKnown;
-        move.Start = wasKnown ? start : move.End;
-        move.Feed = ToMillimetres(State_.Feed);
-        move.FeedUnit = State_.FeedPerMinute ? FeedMode::PerMinute : FeedMode::PerRevolution;
-        move.SpindleRpm = State_.ConstantSurfaceSpeed ? 0 : State_.Spindle;
-        Result.Moves.push_back(move);
+        move.Kind = kind;
+        move.End = {x, z};
+        move.StartKnown = X_ && Z_;
+        move.Start = move.StartKnown ? ToolPoint{*X_, *Z_} : move.End;
+        move.Feed = Millimetres_ ? Feed_ : Feed_ * MillimetresPerInch;
+        move.FeedUnit = FeedPerMinute_ ? FeedMode::PerMinute : FeedMode::PerRevolution;
+        move.SpindleRpm = ConstantSurfaceSpeed_ ? 0 : Spindle_;
+        return move;
     }
 
-    bool Fanuc_;
-    ModalState State_;
+    bool Move()
+    {
+        std::optional<double> x;
+        std::optional<double> z;
+        bool any = false;
+        if (!Target(x, z, any)) {
+            return false;
+        }
+        if (!any) {
+            return true;
+        }
+        if (Mode_ == Motion::None) {
+            return Stop(Words_.front().Written, "a position with no motion code (G0, G1, G2, G3) in force");
+        }
+        if (Mode_ != Motion::Rapid && !(Feed_ > 0)) {
+            return Refuse(Words_.front().Written, "the control refuses a feed move with a feed rate of 0");
+        }
+        if (Mode_ == Motion::ArcClockwise || Mode_ == Motion::ArcCounterClockwise) {
+            return Arc(x, z);
+        }
+        if (x && z) {
+            Result.Moves.push_back(NewMove(Mode_ == Motion::Rapid ? MoveKind::Rapid : MoveKind::Feed, *x, *z));
+        }
+        X_ = x;
+        Z_ = z;
+        return true;
+    }
+
+    bool Arc(const std::optional<double>& x, const std::optional<double>& z)
+    {
+        const Word* first = &Words_.front();
+        if (Plane_ != 180) {
+            return Stop(first->Written, "the check does not model an arc outside the ZX plane (G18)");
+        }
+        if (!X_ || !Z_ || !x || !z) {
+            return Stop(first->Written, "an arc from a position the check does not know");
+        }
+        ToolMove move = NewMove(MoveKind::Feed, *x, *z);
+        move.Arc = true;
+        move.Clockwise = Mode_ == Motion::ArcClockwise;
+        // The geometry in radii, as the arc is cut.
+        const double r0 = move.Start.X / 2;
+        const double z0 = move.Start.Z;
+        const double r1 = move.End.X / 2;
+        const double z1 = move.End.Z;
+        const Word* rWord = Find('R');
+        const Word* iWord = Find('I');
+        const Word* kWord = Find('K');
+        double rc = 0;
+        double zc = 0;
+        if (rWord) {
+            if (iWord || kWord) {
+                return Refuse(rWord->Written, "the control refuses an arc with both R and I or K");
+            }
+            const double radius = Length(*rWord);
+            const double chord = std::hypot(r1 - r0, z1 - z0);
+            if (!(chord > 0)) {
+                return Refuse(rWord->Written, "the control refuses an R arc that ends where it starts");
+            }
+            const double half = chord / 2;
+            if (!(std::fabs(radius) >= half - ArcEndTolerance / 2)) {
+                return Refuse(rWord->Written, "the control refuses an arc whose radius does not reach its end");
+            }
+            const double height = std::sqrt(std::max(0.0, radius * radius - half * half));
+            // The centre lies right of the way from start to end for a short
+            // clockwise arc (seen with Z right and X up), left for a short
+            // counter-clockwise one; a negative R takes the long way round.
+            const double tz = (z1 - z0) / chord;
+            const double tr = (r1 - r0) / chord;
+            const double side = (move.Clockwise ? 1.0 : -1.0) * (radius > 0 ? 1.0 : -1.0);
+            zc = (z0 + z1) / 2 + side * height * tr;
+            rc = (r0 + r1) / 2 - side * height * tz;
+        } else if (iWord || kWord) {
+            // I runs along X, as a radius; K along Z; both from the start
+            // unless LinuxCNC's G90.1 makes them absolute.
+            const double i = iWord ? Length(*iWord) : 0;
+            const double k = kWord ? Length(*kWord) : 0;
+            const bool absolute = AbsoluteCentres_ && Dialect_.AbsoluteAndXModeWords;
+            rc = absolute ? (iWord ? i + OffsetX_ / 2 : r0) : r0 + i;
+            zc = absolute ? (kWord ? k + OffsetZ_ : z0) : z0 + k;
+            const double startRadius = std::hypot(r0 - rc, z0 - zc);
+            const double endRadius = std::hypot(r1 - rc, z1 - zc);
+            if (!(std::fabs(startRadius - endRadius) <= ArcEndTolerance)) {
+                return Refuse((iWord ? iWord : kWord)->Written,
+                              "the control refuses an arc whose end is not on its circle");
+            }
+            if (!(startRadius > 0)) {
+                return Refuse((iWord ? iWord : kWord)->Written, "the control refuses an arc of no radius");
+            }
+        } else {
+            return Refuse(first->Written, "the control refuses an arc without R, I or K");
+        }
+        move.Centre = {2 * rc, zc};
+        if (!(ChordCount(move, CheckSagitta) <= MostChords)) {
+            return Stop(first->Written, "the arc is too large to follow");
+        }
+        Result.Moves.push_back(move);
+        X_ = x;
+        Z_ = z;
+        return true;
+    }
+
+    // G28 or G30: a rapid to the point the axis words give, if any, then to
+    // the machine's reference point, which the check takes to lie beyond the
+    // bar toward +X and +Z: from outside the bar, no move toward it can
+    // enter the bar. Where the tool is after it the program does not say.
+    bool ReturnHome(int code)
+    {
+        std::optional<double> x;
+        std::optional<double> z;
+        bool any = false;
+        if (!Target(x, z, any)) {
+            return false;
+        }
+        if (any) {
+            if (x && z) {
+                Result.Moves.push_back(NewMove(MoveKind::Rapid, *x, *z));
+            }
+            X_ = x;
+            Z_ = z;
+        }
+        Note(code == 280 ? "G28" : "G30");
+        const bool all = !any;
+        if (all || Find('X') || Find('U')) {
+            X_.reset();
+        }
+        if (all || Find('Z') || Find('W')) {
+            Z_.reset();
+        }
+        return true;
+    }
+
+    // G92 or G50: the tool's present position takes the coordinates given.
+    bool SetCoordinates()
+    {
+        const Word* xWord = Find('X');
+        const Word* zWord = Find('Z');
+        if (Find('U') || Find('W')) {
+            return Stop(Find('U') ? Find('U')->Written : Find('W')->Written,
+                        "the check does not model coordinate shifts by U or W");
+        }
+        const auto set = [&](const Word* word, const std::optional<double>& position, double& offset, double& saved,
+                             double scale) {
+            if (!word) {
+                return true;
+            }
+            if (!position) {
+                return Stop(word->Written, "coordinates set where the check does not know the tool's position");
+            }
+            const double length = Length(*word) * scale;
+            if (!(std::fabs(length) <= MostCoordinate)) {
+                return Stop(word->Written, "the number is beyond any lathe's travel");
+            }
+            offset = *position - length;
+            saved = offset;
+            return true;
+        };
+        if (!xWord && !zWord) {
+            return true; // Fanuc's G50 S: the spindle's limit alone
+        }
+        return set(xWord, X_, OffsetX_, SavedX_, XScale()) && set(zWord, Z_, OffsetZ_, SavedZ_, 1.0);
+    }
+
+    const ControllerDialect& Dialect_;
+    bool BlockSkip_;
+    int PerMinuteCode_;
+    int PerRevolutionCode_;
+    std::vector<Word> Words_;
     std::size_t Line_ = 0;
+    bool SeenCode_ = false;
+    bool TapeOpened_ = false;
+
+    // The modal state a control carries from line to line.
+    Motion Mode_ = Motion::None;
+    bool Millimetres_ = true;
+    bool DiameterMode_ = true;
+    bool Incremental_ = false;
+    bool AbsoluteCentres_ = false;
+    bool FeedPerMinute_ = true;
+    bool ConstantSurfaceSpeed_ = false;
+    int Plane_ = 180; // a lathe's ZX plane
+    std::optional<int> WorkOffset_;
+    std::optional<double> Tool_;
+    double Feed_ = 0;    // as written, in the program's unit
+    double Spindle_ = 0; // the last S word
+    // The tool's position in the program's first coordinates (mm, diameter);
+    // empty until a move sets it.
+    std::optional<double> X_;
+    std::optional<double> Z_;
+    // What coordinate setting adds to the coordinates written.
+    double OffsetX_ = 0;
+    double OffsetZ_ = 0;
+    double SavedX_ = 0;
+    double SavedZ_ = 0;
 };
 
 } // namespace
@@ -358,16 +842,17 @@ private:
 ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& assumptions)
 {
     Reader reader(assumptions);
-    // Most lines of a program are moves: one move per 28 bytes is the size
-    // of a roughing pass's lines, so the list rarely grows again.
-    reader.Result.Moves.reserve(text.size() / 28);
     std::size_t lineIndex = 0;
+    bool reading = true;
     ForEachTextLine(text, [&](std::string_view line) {
-        reader.ReadLine(lineIndex, line);
+        if (reading) {
+            reading = reader.ReadLine(lineIndex, line);
+        }
         ++lineIndex;
         return true;
     });
     reader.Result.LineCount = lineIndex;
+    reader.Finish(lineIndex == 0 ? 0 : lineIndex - 1);
     return std::move(reader.Result);
 }
 

@@ -2,6 +2,7 @@
 
 #include "generator/ControllerDialect.h"
 #include "generator/CutParameters.h"
+#include "generator/InputNotes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,10 @@ namespace {
 
 double Length(const ToolMove& move)
 {
+    if (move.Arc) {
+        const ArcSweep arc = SweepOfArc(move);
+        return std::fabs(arc.Turn) * (arc.StartRadius + arc.EndRadius) / 2;
+    }
     return std::hypot((move.End.X - move.Start.X) / 2, move.End.Z - move.Start.Z);
 }
 
@@ -48,29 +53,89 @@ ProgramSummary Summarise(const ReadProgramResult& program, const CuttingResult& 
     return summary;
 }
 
+bool IsHazard(const Finding& finding)
+{
+    return finding.Kind == FindingKind::RapidThroughStock || finding.Kind == FindingKind::CutBelowPart;
+}
+
+// The findings of the run with Block Skip on that the run with it off did
+// not make, added in line order.
+void AddFindingsOf(CuttingResult& into, const CuttingResult& other)
+{
+    for (const Finding& finding : other.Findings) {
+        const bool known = std::any_of(into.Findings.begin(), into.Findings.end(), [&](const Finding& f) {
+            return f.Kind == finding.Kind && f.Line == finding.Line;
+        });
+        if (!known) {
+            into.Findings.push_back(finding);
+        }
+    }
+    std::stable_sort(into.Findings.begin(), into.Findings.end(), [](const Finding& a, const Finding& b) {
+        const auto order = [](const Finding& f) { return f.Line == RadiusProfile::NoLine ? 0 : f.Line + 1; };
+        return order(a) < order(b);
+    });
+}
+
 } // namespace
 
 bool ToolpathCheck::HasHazard() const
 {
-    return std::any_of(Cutting.Findings.begin(), Cutting.Findings.end(), [](const Finding& finding) {
-        return finding.Kind == FindingKind::RapidThroughStock || finding.Kind == FindingKind::CutBelowPart;
-    });
+    return std::any_of(Cutting.Findings.begin(), Cutting.Findings.end(), IsHazard);
+}
+
+CheckVerdict ToolpathCheck::Verdict() const
+{
+    if (HasHazard()) {
+        return CheckVerdict::Hazard;
+    }
+    if (NotChecked || !Stock) {
+        return CheckVerdict::NotChecked;
+    }
+    if (!Cutting.Findings.empty()) {
+        return CheckVerdict::Findings;
+    }
+    return CheckVerdict::Clean;
 }
 
 ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& inputs, const TaperCatalogue& tapers,
-                               double rapidRate, std::optional<RapidPath> rapids)
+                               double rapidRate, std::optional<RapidPath> rapids, AxisRapidRates rates)
 {
     ToolpathCheck check;
     const ProgramModes modes = ReadProgramModes(inputs);
     const Controller controller = inputs.Machine.Dialect;
-    check.Program = ReadProgram(text, {modes.Millimetres, modes.DiameterMode, modes.FeedPerMinute, controller});
+    ReaderAssumptions assumptions{modes.Millimetres, modes.DiameterMode, modes.FeedPerMinute, controller};
+    check.Program = ReadProgram(text, assumptions);
+    check.Inches = !modes.Millimetres;
+    for (const InputNote& note : ReadInputNotes(inputs, tapers)) {
+        check.InputWarnings.push_back(note.Whole());
+    }
     StockAndPartResult stock = DescribeStockAndPart(inputs, tapers);
     check.Stock = std::move(stock.Stock);
     check.StockError = std::move(stock.Error);
+    check.Rapids = {rapids.value_or(DialectOf(controller).DogLegRapids ? RapidPath::DogLeg : RapidPath::Straight),
+                    rates.X, rates.Z};
+    const double tolerance = modes.Millimetres ? FindingTolerance : InchFindingTolerance;
     if (check.Stock) {
-        const RapidPath controllers = DialectOf(controller).DogLegRapids ? RapidPath::DogLeg : RapidPath::Straight;
-        check.Cutting = SimulateCutting(check.Program.Moves, *check.Stock, rapids.value_or(controllers),
-                                        modes.Millimetres ? FindingTolerance : InchFindingTolerance);
+        check.Cutting = SimulateCutting(check.Program.Moves, *check.Stock, check.Rapids, tolerance);
+        if (check.Program.HasBlockSkip) {
+            // The operator may run it either way: what either way finds counts.
+            assumptions.BlockSkip = true;
+            const ReadProgramResult skipped = ReadProgram(text, assumptions);
+            AddFindingsOf(check.Cutting, SimulateCutting(skipped.Moves, *check.Stock, check.Rapids, tolerance));
+            check.CheckedBlockSkip = true;
+            if (skipped.StoppedAt && !check.Program.StoppedAt) {
+                check.Program.StoppedAt = skipped.StoppedAt;
+            }
+        }
+    }
+    check.NotChecked = check.Program.StoppedAt;
+    if (check.NotChecked) {
+        // What the rest of the program would cut is not known: material
+        // still standing says nothing.
+        std::erase_if(check.Cutting.Findings, [](const Finding& f) { return f.Kind == FindingKind::StockLeft; });
+    }
+    if (check.Cutting.Incomplete && !check.NotChecked) {
+        check.NotChecked = NotFollowed{check.Cutting.IncompleteLine, "", "the path is too intricate to follow further"};
     }
     check.Summary = Summarise(check.Program, check.Cutting, rapidRate);
     return check;

@@ -1,8 +1,8 @@
 // The form's side of the toolpath panel: every program shown is read back,
 // run over the bar and checked, and the panel follows the program text's
 // cursor both ways.
-#include "generator/NumberFormat.h"
 #include "text/LenientStrToFloat.h"
+#include "toolpath/CheckReport.h"
 #include "ui/Taper.h"
 #include "ui/ToolpathPanel.h"
 
@@ -101,17 +101,13 @@ void TTaperForm::CheckProgram(std::string_view text, const ProgramInputs& inputs
 void TTaperForm::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double rapidRate)
 {
     // The check's own warnings join the generation's in the status bar.
-    CheckWarnings_.clear();
-    for (const Finding& finding : check->Cutting.Findings) {
-        if (finding.Kind == FindingKind::BarThinnerThanPart) {
-            CheckWarnings_.push_back("The bar is thinner than the part by " +
-                                     FormatNumber(finding.Depth, NumberPattern::Coordinate) +
-                                     " mm on diameter: the taper cannot be cut from it. Check the start point X.");
-        }
-    }
+    CheckWarnings_ = check->InputWarnings;
     if (check->HasHazard()) {
         CheckWarnings_.push_back("The toolpath check found a rapid through the stock or a cut below the part: see "
                                  "the toolpath panel before running this program.");
+    } else if (check->NotChecked) {
+        CheckWarnings_.push_back(
+            "The toolpath check could not follow this program: " + NotCheckedText(*check->NotChecked) + ".");
     }
     ShowWarnings();
     Toolpath_->ShowCheck(std::move(check), rapidRate);

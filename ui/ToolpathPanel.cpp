@@ -19,21 +19,31 @@ namespace {
 constexpr int MostListed = 200;
 constexpr int MostNotesInSummary = 5;
 
-// Red and green that read on a light and on a dark palette alike.
-QColor CheckColour(const QPalette& palette, bool clean)
+// What a line of the check's list is.
+enum class Tone { Clean, Finding, Warning, NotChecked };
+
+// Green, red, amber and violet that read on a light and on a dark palette alike.
+QColor CheckColour(const QPalette& palette, Tone tone)
 {
     const bool dark = palette.color(QPalette::Base).lightness() < 128;
-    if (clean) {
+    switch (tone) {
+    case Tone::Clean:
         return dark ? QColor(120, 220, 120) : QColor(0, 120, 0);
+    case Tone::Finding:
+        return dark ? QColor(255, 120, 120) : QColor(190, 0, 0);
+    case Tone::Warning:
+        return dark ? QColor(240, 190, 80) : QColor(150, 90, 0);
+    case Tone::NotChecked:
+        return dark ? QColor(200, 160, 255) : QColor(110, 40, 170);
     }
-    return dark ? QColor(255, 120, 120) : QColor(190, 0, 0);
+    return palette.color(QPalette::Text);
 }
 
-QString FindingDescription(const Finding& finding)
+QString FindingDescription(const Finding& finding, bool inches)
 {
-    QString text = QString::fromStdString(FindingText(finding));
+    QString text = QString::fromStdString(FindingText(finding, inches));
     if (finding.Kind == FindingKind::BarThinnerThanPart) {
-        text += QObject::tr(" mm: the bar's X is smaller than the part; choose a thicker bar");
+        text += QObject::tr(": the bar's X is smaller than the part; choose a thicker bar");
     }
     return text;
 }
@@ -91,7 +101,7 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QDockWidget(tr("Toolpath"), pare
 void ToolpathPanel::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double rapidRate)
 {
     QStringList summary;
-    for (const std::string& line : SummaryLines(check->Summary, rapidRate)) {
+    for (const std::string& line : SummaryLines(check->Summary, rapidRate, check->Inches)) {
         summary << QString::fromStdString(line);
     }
     const auto& notes = check->Program.Notes;
@@ -100,35 +110,49 @@ void ToolpathPanel::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double
         for (std::size_t i = 0; i < notes.size() && i < MostNotesInSummary; ++i) {
             words << tr("%1 (line %2)").arg(QString::fromStdString(notes[i].Word)).arg(notes[i].Line + 1);
         }
-        if (notes.size() > MostNotesInSummary) {
-            words << tr("%1 more").arg(notes.size() - MostNotesInSummary);
+        const std::size_t listed = std::min(notes.size(), static_cast<std::size_t>(MostNotesInSummary));
+        if (check->Program.NoteCount > listed) {
+            words << tr("%1 more").arg(check->Program.NoteCount - listed);
         }
         summary << tr("Not drawn: %1").arg(words.join(", "));
+    }
+    if (check->CheckedBlockSkip) {
+        summary << tr("Checked with Block Skip off and on");
     }
     Summary_->setText(summary.join('\n'));
 
     CheckList_->clear();
-    const auto add = [&](const QString& text, int line, bool clean) {
+    const auto add = [&](const QString& text, std::size_t line, Tone tone) {
         auto* item = new QListWidgetItem(text, CheckList_);
-        item->setData(Qt::UserRole, line);
-        item->setForeground(CheckColour(palette(), clean));
+        item->setData(Qt::UserRole, line == RadiusProfile::NoLine ? -1 : static_cast<int>(line));
+        item->setForeground(CheckColour(palette(), tone));
     };
     if (!check->Stock) {
-        add(tr("No part to check against: %1").arg(QString::fromStdString(check->StockError.value_or(""))), -1, false);
-    } else if (check->Cutting.Incomplete) {
-        add(tr("The path is too intricate to check to its end"), -1, false);
+        add(tr("No part to check against: %1").arg(QString::fromStdString(check->StockError.value_or(""))),
+            RadiusProfile::NoLine, Tone::NotChecked);
+    }
+    if (check->NotChecked) {
+        add(QString::fromStdString(NotCheckedText(*check->NotChecked)), check->NotChecked->Line, Tone::NotChecked);
     }
     const auto& findings = check->Cutting.Findings;
     for (std::size_t i = 0; i < findings.size() && i < MostListed; ++i) {
-        const Finding& finding = findings[i];
-        add(FindingDescription(finding), finding.Line == RadiusProfile::NoLine ? -1 : static_cast<int>(finding.Line),
-            false);
+        add(FindingDescription(findings[i], check->Inches), findings[i].Line, Tone::Finding);
     }
     if (findings.size() > MostListed) {
-        add(tr("... and %1 more").arg(findings.size() - MostListed), -1, false);
+        add(tr("... and %1 more").arg(findings.size() - MostListed), RadiusProfile::NoLine, Tone::Finding);
     }
-    if (check->Stock && findings.empty() && !check->Cutting.Incomplete) {
-        add(QString::fromUtf8(CleanCheckText), -1, true);
+    if (check->Verdict() == CheckVerdict::Clean) {
+        add(QString::fromUtf8(CleanCheckText), RadiusProfile::NoLine, Tone::Clean);
+    }
+    for (const ProgramWarning& warning : check->Program.Warnings) {
+        add(QString::fromStdString(WarningText(warning)), warning.Line, Tone::Warning);
+    }
+    if (check->Program.WarningCount > check->Program.Warnings.size()) {
+        add(tr("... and %1 more warnings").arg(check->Program.WarningCount - check->Program.Warnings.size()),
+            RadiusProfile::NoLine, Tone::Warning);
+    }
+    for (const std::string& warning : check->InputWarnings) {
+        add(QString::fromStdString(warning), RadiusProfile::NoLine, Tone::Warning);
     }
     View_->ShowCheck(std::move(check));
 }

@@ -2,10 +2,14 @@
 
 #include "generator/ProgramInputs.h"
 
+#include <cstddef>
+#include <span>
+
 namespace tapergcode {
 
-// What each controller reads differently, as a table the one line writer and
-// the preamble consult; no cycle knows which controller it writes for.
+// What each controller reads differently, as a table the one line writer,
+// the preamble and the program reader consult; no cycle knows which
+// controller it writes for.
 struct ControllerDialect {
     // The controller's name in Data.ini, on the command line and in the window.
     const char* Name;
@@ -18,7 +22,7 @@ struct ControllerDialect {
     const char* FeedPerRevolutionWord;
     const char* ModalComment;
     // X, Z and F always with a decimal point: without one such controls may
-    // read X25 as 25 thousandths.
+    // read X25 as 25 thousandths (the least input increment).
     bool PointInEveryNumber;
     // Comments in capitals, with no parentheses inside.
     bool CapitalComments;
@@ -27,6 +31,40 @@ struct ControllerDialect {
     // How the control moves a G00 when nothing else is set: each axis at
     // its own full speed ("dog-leg") rather than along the straight line.
     bool DogLegRapids;
+
+    // What the program reader must know besides.
+    // U and W as incremental X and Z (Fanuc); elsewhere U and W are axes.
+    bool IncrementalAxisWords;
+    // The G code that sets the current position's coordinates (G92, G50).
+    int CoordinateSettingCode;
+    // ";" starts a comment that runs to the end of the line.
+    bool SemicolonComments;
+    // The longest line the control accepts, in characters.
+    std::size_t LongestLine;
+    // G codes (times ten: 921 is G92.1) the control defines that neither
+    // move the tool nor change where it goes, and that the reader therefore
+    // passes over: planes, cancels, path modes, speeds.
+    std::span<const int> PassiveCodes;
+    // M codes that neither move the tool nor change the program's flow.
+    std::span<const int> PassiveMCodes;
+    // The letters of words the control knows at all; a word with any other
+    // letter is refused.
+    const char* Letters;
+    // An O word at the start of a line numbers the program (Fanuc); on
+    // LinuxCNC O words are subroutines and loops.
+    bool ProgramNumberWord;
+    // Block skip switches /1 to /9 besides the plain "/".
+    bool NumberedBlockSkip;
+    // The letter that limits the spindle with G96 on its line (LinuxCNC's
+    // "G96 D2500 S200"); 0 for none.
+    char SpindleLimitLetter;
+    // The coordinate-setting code with an S word limits the spindle (Fanuc's
+    // "G50 S2500").
+    bool CoordinateSettingLimitsSpindle;
+    // A closing "%" ends the program as M2 does.
+    bool PercentEndsProgram;
+    // What the check says of a program without its end.
+    const char* MissingEndText;
 };
 
 // Every controller, in the order the window lists them.

@@ -17,6 +17,12 @@ struct GenerationResult {
     std::vector<std::string> Warnings;     // problems the operator must hear of, besides the program
 };
 
+// Said (besides the program's own warning line) when the bar is thinner
+// than the taper's large end.
+inline constexpr const char* BarTooThinWarning =
+    "The bar is thinner than the part: the taper's large end cannot be cut from it. Check Start Point X, the "
+    "bar's diameter.";
+
 // Writes the whole part program from the inputs and the catalogue, section
 // by section: information comments, header, modal line, way-point and
 // approach moves with the feed word, the facing cycle (bar not yet faced),

@@ -18,6 +18,10 @@ struct ToolpathSettings {
     bool ViewShown = true; // the panel is open
     int ViewWidth = 0;     // the panel's width in pixels; 0 for its own choice
     bool StretchX = false; // X drawn stretched to fill the view
+    // mm/min, the X and the Z slide's own rapid rates, for a control that
+    // moves rapids "dog-leg"; empty while unknown.
+    std::string RapidRateX;
+    std::string RapidRateZ;
 
     bool operator==(const ToolpathSettings&) const = default;
 };

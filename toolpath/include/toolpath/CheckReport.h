@@ -12,12 +12,23 @@ namespace tapergcode {
 std::string FindingName(FindingKind kind);
 
 // One finding as a line of text: "line 42: " (1-based), its words, then the
-// depth in mm on diameter with four decimals ("line 42: stock left 0.0500");
-// the bar's own finding has no line.
-std::string FindingText(const Finding& finding);
+// depth on diameter with four decimals and its unit, in the program's unit
+// ("line 42: stock left 0.0500 mm"); the bar's own finding has no line.
+std::string FindingText(const Finding& finding, bool inches = false);
 
-// The summary as lines of text, units named.
-std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapidRate);
+// "line 12: not checked from here: G71: the check does not model canned cycles".
+std::string NotCheckedText(const NotFollowed& where);
+
+// "line 40: warning: X50 has no decimal point: ...".
+std::string WarningText(const ProgramWarning& warning);
+
+// The summary as lines of text, in the program's unit, units named.
+std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapidRate, bool inches = false);
+
+// Every line the check reports besides the summary, in order: the
+// findings, the warnings (with how many more there are), what was not
+// checked, and the clean line when nothing is to be said.
+std::vector<std::string> CheckReportLines(const ToolpathCheck& check);
 
 // The one line that says a program is clean, shown when it has no finding.
 extern const char* const CleanCheckText;

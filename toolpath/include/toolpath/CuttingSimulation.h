@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolpath/MovePath.h"
 #include "toolpath/RadiusProfile.h"
 #include "toolpath/StockAndPart.h"
 #include "toolpath/ToolMove.h"
@@ -44,12 +45,8 @@ struct CuttingResult {
     RadiusProfile Stock;           // what is left after the last move
     RadiusProfile Part;            // the finished part, within the bar
     bool Incomplete = false;       // the path was too intricate to follow to its end
+    std::size_t IncompleteLine = RadiusProfile::NoLine; // where the simulation stopped
 };
-
-// How a control moves the tool on a rapid: along the straight line, or each
-// axis at its own full speed ("dog-leg"): both axes at once, the same speed
-// each, until one arrives, then the other alone.
-enum class RapidPath { Straight, DogLeg };
 
 // Runs the moves over the bar with a sharp tool point whose holder lies
 // outside it and toward +Z, as a right-hand turning tool cutting toward the
@@ -58,8 +55,10 @@ enum class RapidPath { Straight, DogLeg };
 // are as exact as the program's own numbers. A cut below the part or stock
 // left above it must pass the tolerance both across and along the axis: a
 // face written a rounding away from the part's is no finding.
+// Arcs are followed by chords within CheckSagitta of them; rapids as
+// `rapids` says the control moves them. Where the bar is thinner than the
+// part, a cut below the part is still one.
 [[nodiscard]] CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock,
-                                            RapidPath rapids = RapidPath::Straight,
-                                            double tolerance = FindingTolerance);
+                                            const RapidMotion& rapids = {}, double tolerance = FindingTolerance);
 
 } // namespace tapergcode

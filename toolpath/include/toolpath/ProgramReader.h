@@ -4,6 +4,7 @@
 #include "toolpath/ToolMove.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,22 +12,39 @@
 namespace tapergcode {
 
 // What the reader takes for granted until the program says otherwise: the
-// modes chosen in the form.
+// modes chosen in the form, and the controller whose words it reads.
 struct ReaderAssumptions {
     bool Millimetres = true;
     bool DiameterMode = true;
     bool FeedPerMinute = true;
-    // A Fanuc-type control (G-code system A) reads G98/G99 as the feed modes
-    // and X always as a diameter; its G7, G8, G90, G91, G94 and G95 are other
-    // things (cycles, or nothing), noted and not drawn.
     Controller Dialect = Controller::LinuxCNC;
+    // The control's Block Skip switch: on, a line starting with "/" is not run.
+    bool BlockSkip = false;
 };
 
-// A word the reader does not draw, or cannot read, kept so the operator
-// knows what the picture leaves out.
+// A word the path leaves out without it changing where the tool goes, kept
+// so the operator knows what the picture does not show: the move to the
+// machine's reference point.
 struct ReaderNote {
     std::size_t Line = 0; // 0-based
-    std::string Word;     // as written, e.g. "G02", "M3", "T0101"
+    std::string Word;     // as written, e.g. "G28"
+};
+
+// Something a control reads otherwise than the program most likely means,
+// or complains of without stopping: "X50 has no decimal point: read as
+// 0.050 mm", a missing program end.
+struct ProgramWarning {
+    std::size_t Line = 0; // 0-based
+    std::string Text;
+};
+
+// Where the check stops following the program: a word it does not model
+// (parameters, subprogram calls, canned cycles, compensation, a word the
+// dialect does not define), or a line the control refuses.
+struct NotFollowed {
+    std::size_t Line = 0; // 0-based
+    std::string Word;     // as written, shortened
+    std::string Reason;   // "the check does not model canned cycles", "the control refuses it: ..."
 };
 
 // The roughing passes a program announces in its pass comments
@@ -38,18 +56,35 @@ struct CyclePasses {
 
 struct ReadProgramResult {
     std::vector<ToolMove> Moves;
+    // The first notes and warnings, with how many there are in all: a
+    // program wrong on every line says so in its first ones.
     std::vector<ReaderNote> Notes;
+    std::size_t NoteCount = 0;
+    std::vector<ProgramWarning> Warnings;
+    std::size_t WarningCount = 0;
+    std::optional<NotFollowed> StoppedAt;
+    // The line of the program end (M2, M30, a closing "%"); what follows it is not run.
+    std::optional<std::size_t> EndLine;
+    bool HasBlockSkip = false; // some line starts with "/"
     std::vector<CyclePasses> Passes;
     std::size_t LineCount = 0;
 };
 
-// Reads a program's text (LF, CR LF or CR line ends) into the straight moves
-// of the tool's point. Understands block numbers, ( ) and ; comments,
-// G0/G00/G1/G01 and modal motion, G7/G8, G20/G21, G90, G94/G95 with F, S,
-// G96/G97 (for a Fanuc-type control G98/G99 instead of G94/G95, and no
-// G7/G8/G90); pass comments in any letter case. Any other word is noted and skipped; the moves of arcs (G2/G3)
-// and of incremental programming (G91) move the tool without being drawn.
-// Never throws on any text; the cost is linear in the text's length.
+// At most this many notes and warnings are kept.
+inline constexpr std::size_t MostKeptNotes = 20;
+
+// Reads a program's text (UTF-8; LF, CR LF or CR line ends) the way the
+// assumed controller runs it, into the moves of the tool's point: G0, G1,
+// G2 and G3 in the ZX plane (arcs by R or by I and K), G7/G8, G20/G21,
+// absolute and incremental distances (G90/G91, or Fanuc's U and W),
+// coordinate setting (G92, or Fanuc's G50), returns to the reference point
+// (G28, G30), feed modes, F, S, G96/G97, block numbers, comments, block
+// skip and the program end; Fanuc numbers without a decimal point in units
+// of the least increment. Words that neither move the tool nor change its
+// path are passed over. At the first word it cannot model, or a line the
+// control refuses, reading stops: StoppedAt says where and why, and no move
+// from there on is given. Never throws on any text; the cost is linear in
+// the text's length and the memory in the moves read.
 [[nodiscard]] ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& assumptions);
 
 } // namespace tapergcode

@@ -18,20 +18,27 @@ enum class MoveKind { Rapid, Feed };
 
 enum class FeedMode { PerMinute, PerRevolution };
 
-// One straight move of the tool's point, as a program line commands it.
+// One move of the tool's point as a program line commands it: straight, or
+// an arc about Centre (G2/G3 in the ZX plane).
 struct ToolMove {
     std::size_t Line = 0; // 0-based index of the program line
     MoveKind Kind = MoveKind::Rapid;
     ToolPoint Start;
     ToolPoint End;
-    // The tool's position before its first move is not in the program: the
-    // first move is known only by where it ends (Start == End).
+    // The tool's position before its first move is not in the program (nor
+    // after a return to the machine's reference point): such a move is known
+    // only by where it ends (Start == End).
     bool StartKnown = true;
     double Feed = 0; // the F word in force, in mm per minute or per revolution; 0 when none
     FeedMode FeedUnit = FeedMode::PerMinute;
     // The spindle speed in force in rpm (G97 with an S word); 0 when it is not
     // known: no S word yet, or constant surface speed (G96) in force.
     double SpindleRpm = 0;
+    // An arc (always a feed move). Seen with Z to the right and X upward, as
+    // the view draws it, G2 runs clockwise and G3 counter-clockwise.
+    bool Arc = false;
+    bool Clockwise = false;
+    ToolPoint Centre;
 };
 
 } // namespace tapergcode

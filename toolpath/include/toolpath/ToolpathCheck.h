@@ -30,6 +30,23 @@ struct ProgramSummary {
     std::optional<double> RunMinutes;
 };
 
+// What the check as a whole says of a program's path, worst first.
+// Warnings (what the control misreads or complains of, inputs read
+// otherwise than they show) stand beside it.
+enum class CheckVerdict {
+    Hazard,     // a rapid through the stock or a cut below the part
+    NotChecked, // the check could not follow the program to its end (and found no hazard before)
+    Findings,   // stock left on the part, or a bar thinner than the part
+    Clean       // the path was followed to its end: no hazard, no stock left
+};
+
+// The X and Z slides' own rapid rates (mm/min), when the operator gives
+// them: a dog-leg rapid is then checked along the one path it takes.
+struct AxisRapidRates {
+    double X = 0;
+    double Z = 0;
+};
+
 // Everything the view and the check show for one program text.
 struct ToolpathCheck {
     ReadProgramResult Program;
@@ -37,16 +54,29 @@ struct ToolpathCheck {
     std::optional<std::string> StockError;
     CuttingResult Cutting; // empty without a part
     ProgramSummary Summary;
+    RapidMotion Rapids;            // how the rapids were followed
+    bool Inches = false;           // the program's unit, for the report
+    bool CheckedBlockSkip = false; // run both with Block Skip off and on
+    // Where and why the check stopped following the program: a word it
+    // does not model, a line the control refuses, or a path too intricate.
+    std::optional<NotFollowed> NotChecked;
+    // Warnings besides the program's own: the inputs read otherwise than
+    // they show, or a bar thinner than the part.
+    std::vector<std::string> InputWarnings;
 
     // Whether the program would drive the tool through the bar or into the part.
     bool HasHazard() const;
+    CheckVerdict Verdict() const;
+    bool HasWarnings() const { return Program.WarningCount > 0 || !InputWarnings.empty(); }
 };
 
 // Reads the program text, works out the bar and the part from the inputs the
 // program was (or should have been) written for, and runs the simulation;
-// rapids move as the inputs' controller moves them unless `rapids` says.
+// rapids move as the inputs' controller moves them unless `rapids` says. A
+// program with block-skip lines is run both with them and without, and
+// what either run finds is reported.
 [[nodiscard]] ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& inputs,
                                              const TaperCatalogue& tapers, double rapidRate = DefaultRapidRate,
-                                             std::optional<RapidPath> rapids = std::nullopt);
+                                             std::optional<RapidPath> rapids = std::nullopt, AxisRapidRates rates = {});
 
 } // namespace tapergcode

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "generator/ProgramInputs.h"
+
+#include <string>
+#include <vector>
+
+namespace tapergcode {
+
+class TaperCatalogue;
+
+// An input the generation reads otherwise than the operator most likely
+// means: "Roughing Depth Of Cut: '1,5' is read as 15".
+struct InputNote {
+    const char* Caption; // the input's name as the window shows it
+    std::string Text;    // what is read, in the operator's words
+
+    std::string Whole() const { return std::string(Caption) + ": " + Text; }
+};
+
+// Every such input: a number read with characters dropped or not at all, a
+// negative value used as positive, a feed rate of 0 or less, a depth of cut
+// larger than the whole cut from the bar to the taper's small end.
+[[nodiscard]] std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCatalogue& tapers);
+
+} // namespace tapergcode
