@@ -217,3 +217,130 @@ INSTANTIATE_TEST_SUITE_P(Golden, GoldenCheckTest, testing::ValuesIn(GoldenCases(
 } // namespace
 
 } // namespace tapergcode
+
+namespace tapergcode {
+
+namespace {
+
+// The stock after any moves is the bar lowered to every feed move's sweep,
+// point by point: followed here on a fine grid, independently of the
+// simulation's pieces and chunks, over thousands of random cuts.
+TEST(StockSimulationTest, TheStockFollowsThousandsOfCutsExactlyAndEveryRapidIntoItIsFound)
+{
+    StockAndPart stock;
+    stock.BarX = 40;
+    stock.BarEndZ = 0;
+    stock.ChuckZ = -100;
+    stock.Outline = {{0, 0}, {10, 0}, {20, -90}, {40, -90}};
+
+    constexpr int Samples = 4001;
+    const double lowZ = -96;
+    const double highZ = 6;
+    std::vector<double> grid(Samples);
+    for (int k = 0; k < Samples; ++k) {
+        const double z = lowZ + (highZ - lowZ) * k / (Samples - 1);
+        grid[static_cast<std::size_t>(k)] = z <= stock.BarEndZ ? stock.BarX / 2 : 0;
+    }
+    const auto zAt = [&](std::size_t k) { return lowZ + (highZ - lowZ) * static_cast<double>(k) / (Samples - 1); };
+
+    unsigned seed = 2024;
+    const auto random = [&seed](double low, double high) {
+        seed = seed * 1103515245u + 12345u;
+        return low + (high - low) * ((seed >> 8) % 100000) / 100000.0;
+    };
+    std::vector<ToolMove> moves;
+    std::vector<double> sampledRapidExcess; // by move, for rapids
+    ToolPoint at{44, 2};
+    constexpr std::size_t Steps = 3000;
+    const auto stair = [](double step) { return 19.9 - 10.0 * step / Steps; };
+    const auto add = [&](MoveKind kind, ToolPoint start, ToolPoint end) {
+        ToolMove move;
+        move.Line = moves.size();
+        move.Kind = kind;
+        move.Start = start;
+        move.End = end;
+        moves.push_back(move);
+        at = end;
+    };
+    for (std::size_t i = 0; i < 2 * Steps; ++i) {
+        const double step = static_cast<double>(i % Steps);
+        const double z = -95 + 90.0 * step / Steps + random(-0.005, 0.005);
+        if (i < Steps) {
+            // A stair of faces from the chuck outward, each a little lower.
+            add(MoveKind::Rapid, at, {44, z});
+            add(MoveKind::Feed, at, {2 * stair(step), z});
+        } else {
+            // Short tapers across it that end no lower than the stair beyond.
+            add(MoveKind::Feed, {2 * stair(step) + 0.1, z}, {2 * stair(step) - 0.02, z + 0.2});
+        }
+        if (i % 7 == 3) {
+            // A rapid anywhere, and back out.
+            add(MoveKind::Rapid, at, {random(8, 44), random(-95, 5)});
+            add(MoveKind::Rapid, at, {44, at.Z});
+        }
+    }
+    for (const ToolMove& move : moves) {
+        // The grid's own account of the move.
+        double z0 = move.Start.Z, r0 = move.Start.X / 2, z1 = move.End.Z, r1 = move.End.X / 2;
+        if (z1 < z0) {
+            std::swap(z0, z1);
+            std::swap(r0, r1);
+        }
+        double excess = -1e9;
+        for (std::size_t k = 0; k < grid.size(); ++k) {
+            const double z = zAt(k);
+            if (move.Kind == MoveKind::Rapid) {
+                if (z >= z0 && z <= z1 && z1 > z0) {
+                    excess = std::max(excess, grid[k] - (r0 + (r1 - r0) * (z - z0) / (z1 - z0)));
+                }
+                continue;
+            }
+            if (z < z0) {
+                continue;
+            }
+            const double low = std::min(r0, r1);
+            const double sweep = z1 > z0 && z < z1 ? r0 + (low - r0) * (z - z0) / (z1 - z0) : low;
+            grid[k] = std::min(grid[k], std::max(sweep, 0.0));
+        }
+        sampledRapidExcess.push_back(excess);
+    }
+
+    const CuttingResult result = SimulateCutting(moves, stock);
+    ASSERT_FALSE(result.Incomplete);
+    EXPECT_GT(result.Stock.Pieces().size(), 1000u) << "enough pieces to fill many chunks";
+    for (std::size_t k = 1; k + 1 < grid.size(); ++k) {
+        // Just past the grid point, as the grid's own value is there too.
+        EXPECT_NEAR(result.Stock.RadiusAfter(zAt(k)), grid[k], 1e-6) << "z " << zAt(k);
+    }
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (moves[i].Kind != MoveKind::Rapid || !(sampledRapidExcess[i] > 0.01)) {
+            continue;
+        }
+        const auto found = std::find_if(result.Findings.begin(), result.Findings.end(), [&](const Finding& f) {
+            return f.Kind == FindingKind::RapidThroughStock && f.Line == i;
+        });
+        ASSERT_NE(found, result.Findings.end()) << "rapid " << i << " goes " << sampledRapidExcess[i] << " deep";
+        EXPECT_GE(found->Depth / 2, sampledRapidExcess[i] - 1e-9);
+    }
+}
+
+// An arc cuts the circle it runs on: a quarter circle of radius 10 from the
+// axis at Z0 leaves a ball end.
+TEST(StockSimulationTest, AnArcLeavesItsCircle)
+{
+    StockAndPart stock;
+    stock.BarX = 40;
+    stock.BarEndZ = 0;
+    stock.ChuckZ = -50;
+    stock.Outline = {{0, 0}, {20, -10}, {40, -10}};
+    const ReadProgramResult program = ReadProgram("G0 X42 Z1 F100\nG0 X0 Z1\nG1 Z0\nG3 X20 Z-10 R10\nG1 X42\nM2\n", {});
+    ASSERT_FALSE(program.StoppedAt);
+    const CuttingResult result = SimulateCutting(program.Moves, stock);
+    for (double z = -9.99; z < 0; z += 0.37) {
+        EXPECT_NEAR(result.Stock.RadiusAfter(z), std::sqrt(100 - (z + 10) * (z + 10)), 1e-4) << "z " << z;
+    }
+}
+
+} // namespace
+
+} // namespace tapergcode

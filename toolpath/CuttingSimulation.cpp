@@ -1,5 +1,6 @@
 #include "toolpath/CuttingSimulation.h"
 
+#include "StockProfile.h"
 #include "toolpath/MovePath.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ public:
         : Moves_(moves), Rapids_(rapids), RadiusTolerance_(tolerance / 2)
     {
         const Extent extent = CoveredExtent(moves, stock);
-        Result.Stock = RadiusProfile(extent.Low, extent.High, stock.BarX / 2, stock.BarEndZ);
+        Stock_.emplace(RadiusProfile(extent.Low, extent.High, stock.BarX / 2, stock.BarEndZ));
         Result.Part = PartProfile(stock, extent, stock.BarX / 2);
         // The part never grows toward +Z: moved toward the chuck it is the
         // part less the tolerance along Z, moved away it is the part with it.
@@ -145,12 +146,14 @@ public:
                 }
                 cutting = cuts;
             }
-            if (Result.Stock.Pieces().size() > MostStockPieces) {
+            if (Stock_->PieceCount() > MostStockPieces) {
                 Result.Incomplete = true;
                 Result.IncompleteLine = move.Line;
+                Result.Stock = Stock_->Whole();
                 return;
             }
         }
+        Result.Stock = Stock_->Whole();
         StockLeft();
         std::stable_sort(Result.Findings.begin(), Result.Findings.end(), [](const Finding& a, const Finding& b) {
             const auto order = [](const Finding& f) { return f.Line == RadiusProfile::NoLine ? 0 : f.Line + 1; };
@@ -163,7 +166,7 @@ public:
 private:
     RadiusProfile::Excess AboveLine(const ToolPoint& from, const ToolPoint& to) const
     {
-        return Result.Stock.MostAboveLine(from.Z, from.X / 2, to.Z, to.X / 2);
+        return Stock_->MostAboveLine(from.Z, from.X / 2, to.Z, to.X / 2, RadiusTolerance_);
     }
 
     void Rapid(const ToolMove& move)
@@ -184,7 +187,7 @@ private:
             const double r1 = move.End.X / 2;
             const double inner = (r0 < 0) != (r1 < 0) ? 0.0 : std::min(std::fabs(r0), std::fabs(r1));
             const double lowZ = std::min(move.Start.Z, move.End.Z);
-            const double radius = Result.Stock.RadiusAfter(lowZ);
+            const double radius = Stock_->RadiusAfter(lowZ);
             deepest = {radius - inner, lowZ, radius, RadiusProfile::NoLine};
         }
         if (deepest.Amount > RadiusTolerance_) {
@@ -205,11 +208,21 @@ private:
             // stands above the tool point there.
             const double toolRadius = gouge.Radius - gouge.Amount;
             const double depth = Result.Part.RadiusAfter(gouge.Z) - toolRadius;
-            Result.Findings.push_back(
-                {FindingKind::CutBelowPart, line, 2 * std::max(depth, gouge.Amount), {2 * toolRadius, gouge.Z}});
+            // One finding a program line, at its deepest: an arc's chords
+            // are one move.
+            const Finding found{
+                FindingKind::CutBelowPart, line, 2 * std::max(depth, gouge.Amount), {2 * toolRadius, gouge.Z}};
+            Finding* last = Result.Findings.empty() ? nullptr : &Result.Findings.back();
+            if (last && last->Kind == FindingKind::CutBelowPart && last->Line == line) {
+                if (found.Depth > last->Depth) {
+                    *last = found;
+                }
+            } else {
+                Result.Findings.push_back(found);
+            }
         }
 
-        const RadiusProfile::Excess removed = Result.Stock.SustainedCut(sweep);
+        const RadiusProfile::Excess removed = Stock_->SustainedCut(sweep);
         const bool cuts = removed.Amount > RadiusTolerance_;
         if (cuts) {
             if (IsFacingMove(start, end)) {
@@ -220,7 +233,7 @@ private:
                 Result.LargestCut = {2 * removed.Amount, line, {2 * removed.Radius, removed.Z}};
             }
         }
-        Result.Stock.LowerTo(sweep, line);
+        Stock_->LowerTo(sweep, line);
         return cuts;
     }
 
@@ -261,6 +274,7 @@ private:
     const std::vector<ToolMove>& Moves_;
     RapidMotion Rapids_;
     double RadiusTolerance_;
+    std::optional<StockProfile> Stock_; // the bar as the moves leave it
     RadiusProfile PartLessTolerance_;
     RadiusProfile PartWithTolerance_;
 };

@@ -71,26 +71,9 @@ public:
     double LowZ() const { return Pieces_.front().Z0; }
     double HighZ() const { return Pieces_.back().Z1; }
 
-    // Lowers the profile to the sweep wherever the sweep is lower.
-    void LowerTo(const Sweep& sweep, std::size_t line);
-
     // The largest amount by which this profile stands above the sweep, over
     // Z from the sweep's start on.
     Excess MostAbove(const Sweep& sweep) const;
-
-    // The depth of the cut the sweep takes out of this profile where the cut
-    // is sustained: the largest d such that along at least d of Z the profile
-    // stands at least d above the sweep. A long pass gives its radial depth;
-    // a face gives the slice it takes along Z; the thin ring a finishing pass
-    // meets at a shoulder its roughing stopped short of counts as wide as it
-    // is. Amount is 0 when nothing is removed; Z and Radius mark the deepest
-    // point.
-    Excess SustainedCut(const Sweep& sweep) const;
-
-    // The largest amount by which this profile stands above the straight line
-    // from (z0, |r0|) to (z1, |r1|), between its ends, the line's radius taken
-    // unsigned (a point past the axis is as deep as its mirror image).
-    Excess MostAboveLine(double z0, double r0, double z1, double r1) const;
 
     // The largest amount by which this profile stands above another, anywhere.
     Excess MostAbove(const RadiusProfile& other) const;
