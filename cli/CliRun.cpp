@@ -113,7 +113,7 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         }
         // Saved as UTF-16 or in an 8-bit code page, it is read as the
         // catalogue is; the bytes go before the check begins.
-        const std::string text = DecodeTextFile(file.Bytes);
+        const std::string text = IsPlainUtf8(file.Bytes) ? std::move(file.Bytes) : DecodeTextFile(file.Bytes);
         std::string().swap(file.Bytes);
         const ToolpathCheck check = CheckProgramText(text, inputs, catalogue.Tapers, rapidRate, std::nullopt, rates);
         return ReportCheck(check, rapidRate, err);

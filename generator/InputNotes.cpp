@@ -29,7 +29,14 @@ std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCa
     for (const NumericInput& input : NumericInputs) {
         const std::string& text = inputs.*input.Text;
         const LenientNumber reading = ReadLenientNumber(text, input.Default, inputs.DecimalSeparator);
-        if (reading.How == LenientReading::Dropped) {
+        // "0.0" with a decimal comma is read as its default, 0: just what it shows.
+        const auto sameWith = [&](const char* separator) {
+            const LenientNumber other = ReadLenientNumber(text, input.Default, separator);
+            return other.How == LenientReading::Clean && other.Value == reading.Value;
+        };
+        if (!text.empty() && (sameWith(".") || sameWith(","))) {
+            // read as it shows
+        } else if (reading.How == LenientReading::Dropped) {
             notes.push_back({input.Caption, "'" + text + "' is read as " + Number(reading.Value)});
         } else if (reading.How == LenientReading::Default) {
             notes.push_back({input.Caption, (text.empty() ? std::string("empty") : "'" + text + "' is not a number") +

@@ -52,6 +52,21 @@ std::size_t ValidUtf8Length(std::string_view bytes, std::size_t at)
     return length;
 }
 
+bool IsPlainUtf8(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        return false;
+    }
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = ValidUtf8Length(bytes, at);
+        if (length == 0) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 namespace {
 
 std::string DecodeUtf8WithLatin1Fallback(std::string_view bytes)

@@ -842,6 +842,14 @@ private:
 ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& assumptions)
 {
     Reader reader(assumptions);
+    // No line holds more than one move: room for one a line is never
+    // outgrown, and what a program that stops early leaves unused goes back.
+    std::size_t lines = 0;
+    ForEachTextLine(text, [&](std::string_view) {
+        ++lines;
+        return true;
+    });
+    reader.Result.Moves.reserve(lines);
     std::size_t lineIndex = 0;
     bool reading = true;
     ForEachTextLine(text, [&](std::string_view line) {
@@ -852,6 +860,9 @@ ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& as
         return true;
     });
     reader.Result.LineCount = lineIndex;
+    if (reader.Result.Moves.size() < reader.Result.Moves.capacity() / 2) {
+        reader.Result.Moves.shrink_to_fit();
+    }
     reader.Finish(lineIndex == 0 ? 0 : lineIndex - 1);
     return std::move(reader.Result);
 }

@@ -18,6 +18,7 @@ constexpr double FitMargin = 0.06;       // share of the view left free around t
 constexpr double PickDistance = 6;       // pixels within which a click takes a move
 constexpr double WheelStep = 1.2;        // zoom per notch of the wheel
 constexpr double ChuckWidthShare = 0.04; // the chuck's drawn width, as a share of the scene
+constexpr double MostChordsDrawn = 512;  // per arc
 
 QColor FeedColour()
 {
@@ -34,6 +35,10 @@ QColor HighlightColour()
 QColor FindingColour()
 {
     return QColor(220, 30, 30);
+}
+QColor NotCheckedColour()
+{
+    return QColor(140, 70, 200);
 }
 
 // The distance from a point to a segment, in pixels.
@@ -211,14 +216,16 @@ void ToolpathView::paintEvent(QPaintEvent*)
     PixelSegments feedPixels;
     PixelSegments rapidPixels;
     for (const ToolMove& move : Check_->Program.Moves) {
-        const QLineF line(ToWidget(move.Start.X, move.Start.Z), ToWidget(move.End.X, move.End.Z));
-        if (static_cast<int>(move.Line) == Highlighted_) {
-            highlighted.push_back(line);
-        }
         const bool feed = move.Kind == MoveKind::Feed;
-        if ((feed ? feedPixels : rapidPixels).IsNew(line)) {
-            (feed ? feeds : rapids).push_back(line);
-        }
+        const bool isHighlighted = static_cast<int>(move.Line) == Highlighted_;
+        ForEachDrawnSegment(move, [&](const QLineF& line) {
+            if (isHighlighted) {
+                highlighted.push_back(line);
+            }
+            if ((feed ? feedPixels : rapidPixels).IsNew(line)) {
+                (feed ? feeds : rapids).push_back(line);
+            }
+        });
     }
     painter.setPen(QPen(FeedColour(), 1));
     painter.drawLines(feeds.data(), static_cast<int>(feeds.size()));
@@ -233,6 +240,14 @@ void ToolpathView::paintEvent(QPaintEvent*)
     painter.setBrush(Qt::NoBrush);
     for (const Finding& finding : Check_->Cutting.Findings) {
         painter.drawEllipse(ToWidget(finding.Where.X, finding.Where.Z), 5, 5);
+    }
+    if (Check_->NotChecked) {
+        painter.setPen(NotCheckedColour());
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.drawText(rect().adjusted(8, 6, -8, -6), Qt::AlignBottom | Qt::AlignRight,
+                         tr("Not checked from line %1 on").arg(Check_->NotChecked->Line + 1));
     }
     if (Check_->Stock && Check_->Stock->BarThinnerThanPart) {
         painter.setPen(FindingColour());
@@ -270,6 +285,38 @@ void ToolpathView::DrawGuides(QPainter& painter) const
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
+template <class Visit> void ToolpathView::ForEachDrawnSegment(const ToolMove& move, Visit visit) const
+{
+    const auto segment = [&](const ToolPoint& from, const ToolPoint& to) {
+        visit(QLineF(ToWidget(from.X, from.Z), ToWidget(to.X, to.Z)));
+    };
+    if (move.Arc) {
+        // Chords a quarter of a pixel from the arc at most, and never more
+        // than a few hundred: the picture of an arc, not its check.
+        const double sagitta = 0.25 / std::max({ScaleZ_, ScaleR_, 1e-9});
+        ForEachChord(move, std::min(ChordCount(move, sagitta), MostChordsDrawn), segment);
+        return;
+    }
+    const RapidMotion& rapids = Check_->Rapids;
+    const bool bothAxes = move.Start.X != move.End.X && move.Start.Z != move.End.Z;
+    if (move.Kind == MoveKind::Rapid && rapids.Path == RapidPath::DogLeg && bothAxes && move.StartKnown) {
+        if (rapids.RatesKnown()) {
+            const ToolPoint corner = DogLegCorner(move, rapids);
+            segment(move.Start, corner);
+            segment(corner, move.End);
+        } else {
+            // Each axis at its own unknown speed: any path in the rectangle
+            // between the ends, drawn as its two extremes.
+            segment(move.Start, {move.End.X, move.Start.Z});
+            segment({move.End.X, move.Start.Z}, move.End);
+            segment(move.Start, {move.Start.X, move.End.Z});
+            segment({move.Start.X, move.End.Z}, move.End);
+        }
+        return;
+    }
+    segment(move.Start, move.End);
+}
+
 int ToolpathView::MoveNear(QPointF position) const
 {
     if (!Check_) {
@@ -278,12 +325,13 @@ int ToolpathView::MoveNear(QPointF position) const
     int nearestLine = -1;
     double nearest = PickDistance;
     for (const ToolMove& move : Check_->Program.Moves) {
-        const double distance =
-            DistanceToSegment(position, ToWidget(move.Start.X, move.Start.Z), ToWidget(move.End.X, move.End.Z));
-        if (distance <= nearest) {
-            nearest = distance;
-            nearestLine = static_cast<int>(move.Line);
-        }
+        ForEachDrawnSegment(move, [&](const QLineF& line) {
+            const double distance = DistanceToSegment(position, line.p1(), line.p2());
+            if (distance <= nearest) {
+                nearest = distance;
+                nearestLine = static_cast<int>(move.Line);
+            }
+        });
     }
     return nearestLine;
 }

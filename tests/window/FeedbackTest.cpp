@@ -18,7 +18,6 @@ class FeedbackTest : public WindowTest {
 protected:
     void TearDown() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    QLabel* Label(const char* name) { return Find<QLabel>(name); }
 
     // Clears a field and types the text key by key, as fast as keys come.
     void TypeFresh(const char* name, const QString& text)

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTextBlock>
 
@@ -103,6 +105,66 @@ TEST_F(ToolpathPanelTest, HandEditsAreCheckedAfterAPause)
 
     Type("StartpointX", "21");
     EXPECT_EQ(FirstCheckLine().toStdString(), CleanCheckText) << "an input change writes and checks anew";
+}
+
+// A hand edit the check cannot follow, or one that drives the tool through
+// the bar in a way the generator never writes, is never shown clean: the
+// list says where it stopped and why, in its own colour, and so does the
+// status bar.
+TEST_F(ToolpathPanelTest, WhatTheCheckCannotFollowIsSaidNeverClean)
+{
+    OpenWithABar();
+    const auto typeAtEnd = [&](const char* text) {
+        Memo()->moveCursor(QTextCursor::End);
+        QTest::keyClick(Memo(), Qt::Key_Return);
+        QTest::keyClicks(Memo(), text);
+    };
+    typeAtEnd("G71 P1 Q2");
+    const int line = Memo()->blockCount();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FirstCheckLine().contains("not checked from here"); }, 2000))
+        << FirstCheckLine().toStdString();
+    EXPECT_TRUE(FirstCheckLine().startsWith(QString("line %1: not checked from here: G71: ").arg(line)))
+        << FirstCheckLine().toStdString();
+    EXPECT_NE(CheckList()->item(0)->foreground().color(), CheckList()->palette().color(QPalette::Text));
+    for (int i = 0; i < CheckList()->count(); ++i) {
+        EXPECT_NE(CheckList()->item(i)->text().toStdString(), CleanCheckText);
+    }
+    EXPECT_TRUE(Label("WarningLine")->text().contains("could not follow this program"))
+        << Label("WarningLine")->text().toStdString();
+
+    // An incremental rapid through the part: understood, and a hazard.
+    Memo()->selectAll();
+    QTest::keyClick(Memo(), Qt::Key_Delete);
+    for (const char* text : {"G0 X21 Z1", "G91", "G0 X-21 Z-10", "G90", "M30"}) {
+        QTest::keyClicks(Memo(), text);
+        QTest::keyClick(Memo(), Qt::Key_Return);
+    }
+    const auto listed = [&](const QString& start) {
+        for (int i = 0; i < CheckList()->count(); ++i) {
+            if (CheckList()->item(i)->text().startsWith(start)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed("line 3: rapid through stock"); }, 2000))
+        << FirstCheckLine().toStdString();
+}
+
+// A depth typed with the wrong decimal sign is read otherwise than it shows:
+// the check and the status bar say so, not only the field's tint.
+TEST_F(ToolpathPanelTest, InputsReadOtherwiseThanTheyShowAreWarnings)
+{
+    OpenWithABar();
+    Type("RoughingDOC", QLocale().decimalPoint() == "," ? "1.5" : "1,5");
+    // Read as 15 with a decimal point; with a decimal comma "1.5" is no number.
+    const QString expected = "Roughing Depth Of Cut: '" + Find<QLineEdit>("RoughingDOC")->text() + "' is ";
+    EXPECT_TRUE(Label("WarningLine")->text().contains(expected)) << Label("WarningLine")->text().toStdString();
+    bool listed = false;
+    for (int i = 0; i < CheckList()->count(); ++i) {
+        listed = listed || CheckList()->item(i)->text().startsWith(expected);
+    }
+    EXPECT_TRUE(listed);
 }
 
 // A long program still being laid out gives way to a newer one, long or

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -46,6 +47,7 @@ protected:
         return control;
     }
     QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
+    QLabel* Label(const char* name) { return Find<QLabel>(name); }
     QCheckBox* Check(const char* name) { return Find<QCheckBox>(name); }
     QString Program() { return Find<QPlainTextEdit>("Memo1")->toPlainText(); }
 

@@ -12,6 +12,10 @@ namespace tapergcode {
 // older editors in an 8-bit code page keep their letters.
 std::string DecodeTextFile(std::string_view bytes);
 
+// Whether DecodeTextFile would give the bytes back unchanged: UTF-8 without
+// a byte-order mark, so a large file need not be copied.
+bool IsPlainUtf8(std::string_view bytes);
+
 // Length of the valid UTF-8 sequence that starts at `at`, or 0 when the byte
 // there starts none (a stray byte of an 8-bit code page).
 std::size_t ValidUtf8Length(std::string_view bytes, std::size_t at);

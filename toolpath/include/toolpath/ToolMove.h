@@ -14,17 +14,17 @@ struct ToolPoint {
     bool operator==(const ToolPoint&) const = default;
 };
 
-enum class MoveKind { Rapid, Feed };
+enum class MoveKind : unsigned char { Rapid, Feed };
 
-enum class FeedMode { PerMinute, PerRevolution };
+enum class FeedMode : unsigned char { PerMinute, PerRevolution };
 
 // One move of the tool's point as a program line commands it: straight, or
 // an arc about Centre (G2/G3 in the ZX plane).
 struct ToolMove {
     std::size_t Line = 0; // 0-based index of the program line
-    MoveKind Kind = MoveKind::Rapid;
     ToolPoint Start;
     ToolPoint End;
+    MoveKind Kind = MoveKind::Rapid;
     // The tool's position before its first move is not in the program (nor
     // after a return to the machine's reference point): such a move is known
     // only by where it ends (Start == End).

@@ -15,7 +15,10 @@ namespace tapergcode {
 // fill, the finished part as a dark outline, feed moves solid, rapids dashed,
 // the lathe axis, the chuck side and the +X and +Z directions. Z runs to the
 // right (the chuck at the left), X upward as a radius, true to scale unless
-// X is stretched. The wheel zooms, a drag pans, a double-click fits.
+// X is stretched. The wheel zooms, a drag pans, a double-click fits. Arcs
+// are drawn as arcs, and rapids as the control moves them: a dog-leg rapid
+// by its two legs, or, while the axes' rates are unknown, by the two
+// extreme paths of the rectangle it may take.
 class ToolpathView : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +57,9 @@ private:
     };
     Bounds SceneBounds() const;
     int MoveNear(QPointF position) const;
+    // The straight segments (widget coordinates) a move is drawn with: an
+    // arc's chords, a dog-leg rapid's legs, or the move itself.
+    template <class Visit> void ForEachDrawnSegment(const ToolMove& move, Visit visit) const;
     void DrawGuides(class QPainter& painter) const;
 
     std::shared_ptr<const ToolpathCheck> Check_;
