@@ -100,8 +100,8 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         err << CommandName << "the rapid rate must be more than 0\n";
         return ExitBadInput;
     }
-    const AxisRapidRates rates{LenientStrToFloat(settings.Toolpath.RapidRateX, 0, inputs.DecimalSeparator),
-                               LenientStrToFloat(settings.Toolpath.RapidRateZ, 0, inputs.DecimalSeparator)};
+    const AxisRapidRates rates =
+        ReadAxisRapidRates(settings.Toolpath.RapidRateX, settings.Toolpath.RapidRateZ, inputs.DecimalSeparator);
 
     if (options.ProgramPath) {
         FileReadResult file = ReadWholeFile(*options.ProgramPath);

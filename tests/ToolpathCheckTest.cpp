@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -324,6 +325,32 @@ TEST(StockSimulationTest, TheStockFollowsThousandsOfCutsExactlyAndEveryRapidInto
     }
 }
 
+// A rapid that moves both axes on a dog-leg control: without the axes'
+// rates any path between its ends may be taken; with them, the one path.
+TEST(StockSimulationTest, DogLegRapidsAreCheckedOverEveryPathUnlessTheRatesAreKnown)
+{
+    StockAndPart stock;
+    stock.BarX = 20;
+    stock.BarEndZ = 0;
+    stock.ChuckZ = -50;
+    stock.Outline = {{0, 0}, {20, 0}};
+    // From beside the bar (radius 12 at Z-5) to in front of its end (radius 8
+    // at Z1): X first would go through the bar, Z first would not.
+    ToolMove rapid;
+    rapid.Start = {24, -5};
+    rapid.End = {16, 1};
+    const auto hazard = [&](RapidMotion motion) {
+        const CuttingResult result = SimulateCutting({rapid}, stock, motion);
+        return std::any_of(result.Findings.begin(), result.Findings.end(),
+                           [](const Finding& f) { return f.Kind == FindingKind::RapidThroughStock; });
+    };
+    EXPECT_TRUE(hazard({RapidPath::Straight}));
+    EXPECT_TRUE(hazard({RapidPath::DogLeg})) << "rates unknown: the whole rectangle";
+    EXPECT_TRUE(hazard({RapidPath::DogLeg, 4000, 1000})) << "X faster: X arrives first, inside the bar's reach";
+    EXPECT_FALSE(hazard({RapidPath::DogLeg, 1000, 4000}))
+        << "Z four times faster: Z is out in front of the bar before X has come down 1.5";
+}
+
 // An arc cuts the circle it runs on: a quarter circle of radius 10 from the
 // axis at Z0 leaves a ball end.
 TEST(StockSimulationTest, AnArcLeavesItsCircle)
@@ -339,6 +366,103 @@ TEST(StockSimulationTest, AnArcLeavesItsCircle)
     for (double z = -9.99; z < 0; z += 0.37) {
         EXPECT_NEAR(result.Stock.RadiusAfter(z), std::sqrt(100 - (z + 10) * (z + 10)), 1e-4) << "z " << z;
     }
+}
+
+} // namespace
+
+} // namespace tapergcode
+
+namespace tapergcode {
+
+namespace {
+
+struct HandEditCase {
+    const char* Name;
+    const char* Golden;   // the case whose inputs and program are edited
+    std::string Appended; // before the closing "%" of a Fanuc program
+    int Status;           // 3 hazard, 4 not checked
+    const char* Says;
+};
+
+void PrintTo(const HandEditCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class HandEditCheckTest : public testing::TestWithParam<HandEditCase> {};
+
+// Programs driven through the part in ways the generator never writes, as
+// an operator's edit or a footer can: appended to the worked example (the
+// tool at X31 Z-79 beside a part about 24 mm across), none is clean.
+TEST_P(HandEditCheckTest, IsAHazardOrNotChecked)
+{
+    const HandEditCase& c = GetParam();
+    const std::filesystem::path golden = GoldenFolder / c.Golden;
+    std::string program = ReadBytes(golden / "expected.nc");
+    // Saved programs end their lines with CR LF.
+    const bool tapeEnd = program.ends_with("%\r\n");
+    program.insert(tapeEnd ? program.size() - 3 : program.size(), c.Appended);
+    ScratchFolder scratch;
+    const auto path = scratch.Write("edited.nc", program);
+    std::vector<std::string> arguments = GoldenArguments(golden, {"--program", path.string()});
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(arguments, scratch.Path(), ".", out, err), c.Status) << err.str();
+    EXPECT_NE(err.str().find(c.Says), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find(CleanCheckText), std::string::npos) << err.str();
+}
+
+std::string Utf16WithMark(std::string_view text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char c : text) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HandEditCheckTest,
+    testing::Values(HandEditCase{"IncrementalRapidToTheAxis", "taper-worked-example",
+                                 "G91\nG00 X-31.0\nG00 X31.0\nG90\n", 3, "line 108: rapid through stock"},
+                    HandEditCase{"ArcsThroughThePart", "taper-worked-example",
+                                 "F100\nG02 X0 Z-50 R25\nG03 X31 Z-79 R25\n", 3, "line 108: cut below part"},
+                    HandEditCase{"AnArcTheControlRefuses", "taper-worked-example", "F100\nG02 X0 Z-40 R20\n", 4,
+                                 "line 108: not checked from here: R20"},
+                    HandEditCase{"CoordinateSettingThenAMove", "taper-worked-example", "G92 X62 Z-79\nG00 X31\n", 3,
+                                 "line 108: rapid through stock"},
+                    HandEditCase{"AParameter", "taper-worked-example", "#1=0\nG00 X#1 Z-40\n", 4,
+                                 "line 107: not checked from here: #1=0"},
+                    HandEditCase{"AnExpression", "taper-worked-example", "G00 X[0] Z-40\n", 4,
+                                 "line 107: not checked from here"},
+                    HandEditCase{"ThousandsOfZeros", "taper-worked-example",
+                                 "G00 X0." + std::string(5000, '0') + "1 Z-40\n", 4, "line 107: not checked from here"},
+                    HandEditCase{"ReturnToReferenceThroughThePart", "taper-worked-example", "G28 X0 Z-40\n", 3,
+                                 "line 107: rapid through stock"},
+                    HandEditCase{"FanucIncrementalWords", "taper-worked-example-fanuc", "G00 U-31.\nG00 U31.\n", 3,
+                                 "line 139: rapid through stock"},
+                    HandEditCase{"FanucCoordinateSetting", "taper-worked-example-fanuc", "G50 X62. Z-79.\nG00 X31.\n",
+                                 3, "line 140: rapid through stock"},
+                    HandEditCase{"FanucReturnToReference", "taper-worked-example-fanuc", "G28 U-31. W0.\n", 3,
+                                 "line 139: rapid through stock"},
+                    HandEditCase{"FanucNumberWithoutAPoint", "taper-worked-example-fanuc", "G00 X50 Z-79.\n", 3,
+                                 "X50 has no decimal point"},
+                    HandEditCase{"FanucFaceCycle", "taper-worked-example-fanuc", "G94 X-1.6 Z0.\n", 4, "turning cycle"},
+                    HandEditCase{"ALinuxCncHeaderOnFanuc", "taper-worked-example-fanuc", "G90 G7 G95 M3 S1000\n", 4,
+                                 "turning cycle"}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+TEST(HandEditCheckTest, AProgramSavedAsUtf16IsReadAsText)
+{
+    const std::filesystem::path golden = GoldenFolder / "taper-worked-example";
+    ScratchFolder scratch;
+    const auto path = scratch.Write("utf16.nc", Utf16WithMark(ReadBytes(golden / "expected.nc") + "G00 X0 Z-40\n"));
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(GoldenArguments(golden, {"--program", path.string()}), scratch.Path(), ".", out, err), 3)
+        << err.str();
+    EXPECT_NE(err.str().find("line 107: rapid through stock"), std::string::npos) << err.str();
 }
 
 } // namespace

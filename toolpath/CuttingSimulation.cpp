@@ -14,9 +14,10 @@ namespace {
 
 using Piece = RadiusProfile::Piece;
 
-// A profile longer than this many pieces comes only from a path that zigzags
-// over itself thousands of times; following it further would stall the window.
-constexpr std::size_t MostStockPieces = 200000;
+// A profile longer than this many pieces (80 MB of them) comes only from a
+// path that zigzags over itself a million times; the check stops there and
+// says the program is not checked from that line.
+constexpr std::size_t MostStockPieces = 2000000;
 
 // The Z stretch the simulation covers: the bar, the part and every move,
 // with a margin so nothing sits on an end.

@@ -3,6 +3,7 @@
 #include "generator/ControllerDialect.h"
 #include "generator/CutParameters.h"
 #include "generator/InputNotes.h"
+#include "text/LenientStrToFloat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,15 @@ void AddFindingsOf(CuttingResult& into, const CuttingResult& other)
 }
 
 } // namespace
+
+AxisRapidRates ReadAxisRapidRates(std::string_view x, std::string_view z, std::string_view decimalSeparator)
+{
+    const auto rate = [&](std::string_view text) {
+        const double value = LenientStrToFloat(text, 0, decimalSeparator);
+        return value > 0 && std::isfinite(value) ? value : 0.0;
+    };
+    return {rate(x), rate(z)};
+}
 
 bool ToolpathCheck::HasHazard() const
 {

@@ -63,8 +63,8 @@ BackgroundProgram::Result Build(BackgroundProgram::Request request, QThread* gui
             if (superseded()) {
                 return nullptr;
             }
-            return std::make_shared<const ToolpathCheck>(
-                CheckProgramText(shared->Text, shared->Inputs, shared->Tapers, shared->RapidRate));
+            return std::make_shared<const ToolpathCheck>(CheckProgramText(
+                shared->Text, shared->Inputs, shared->Tapers, shared->RapidRate, std::nullopt, shared->Rates));
         });
     auto document = std::make_unique<QTextDocument>();
     document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));

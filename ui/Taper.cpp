@@ -131,7 +131,8 @@ void TTaperForm::GenerateGCode()
     if (result.Lines.size() > LinesBuiltInBackground) {
         // Memo1 shows the previous program for the few milliseconds the new
         // one takes to build; every command waits for it.
-        Background_->Start({ProgramSequence_, std::move(text), inputs, Tapers, RapidRate(inputs), Memo1->font()});
+        Background_->Start(
+            {ProgramSequence_, std::move(text), inputs, Tapers, RapidRate(inputs), AxisRates(inputs), Memo1->font()});
     } else {
         Background_->Forget(ProgramSequence_);
         ShowProgramText(text);

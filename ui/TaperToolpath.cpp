@@ -92,10 +92,17 @@ double TTaperForm::RapidRate(const ProgramInputs& inputs) const
     return rapidRate > 0 ? rapidRate : DefaultRapidRate;
 }
 
+AxisRapidRates TTaperForm::AxisRates(const ProgramInputs& inputs) const
+{
+    return ReadAxisRapidRates(ToolpathSettings_.RapidRateX, ToolpathSettings_.RapidRateZ, inputs.DecimalSeparator);
+}
+
 void TTaperForm::CheckProgram(std::string_view text, const ProgramInputs& inputs)
 {
     const double rapidRate = RapidRate(inputs);
-    ShowCheck(std::make_shared<const ToolpathCheck>(CheckProgramText(text, inputs, Tapers, rapidRate)), rapidRate);
+    ShowCheck(std::make_shared<const ToolpathCheck>(
+                  CheckProgramText(text, inputs, Tapers, rapidRate, std::nullopt, AxisRates(inputs))),
+              rapidRate);
 }
 
 void TTaperForm::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double rapidRate)

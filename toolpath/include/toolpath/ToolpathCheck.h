@@ -47,6 +47,10 @@ struct AxisRapidRates {
     double Z = 0;
 };
 
+// The rates as the settings hold them, read as every input is; a text that
+// gives no rate above 0 leaves it unknown.
+AxisRapidRates ReadAxisRapidRates(std::string_view x, std::string_view z, std::string_view decimalSeparator);
+
 // Everything the view and the check show for one program text.
 struct ToolpathCheck {
     ReadProgramResult Program;

@@ -31,6 +31,7 @@ public:
         ProgramInputs Inputs;
         TaperCatalogue Tapers;
         double RapidRate = 0;
+        AxisRapidRates Rates;
         QFont Font;
     };
 

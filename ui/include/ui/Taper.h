@@ -114,6 +114,8 @@ private:
     void CheckProgram(std::string_view text, const ProgramInputs& inputs);
     void ShowCheck(std::shared_ptr<const ToolpathCheck> check, double rapidRate);
     double RapidRate(const ProgramInputs& inputs) const;
+    // The X and Z slides' own rapid rates from the settings, 0 where not given.
+    AxisRapidRates AxisRates(const ProgramInputs& inputs) const;
     // A long program's document, built off the GUI thread, comes in.
     void ShowBuiltProgram(const BackgroundProgram::Result& result);
     // Makes the program text whole before a command uses it.
