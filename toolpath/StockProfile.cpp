@@ -159,9 +159,12 @@ void StockProfile::LowerTo(const Sweep& sweep, std::size_t line)
         std::vector<Piece>& chunk = Chunks_[c];
         const double low = std::max(chunk.front().Z0, za);
         const double high = std::min(chunk.back().Z1, zEnd);
-        // Its highest point in the window at or below the sweep's lowest there: untouched.
-        if (chunk[FirstPieceEndingAfter(chunk, low)].At(low) <= SweepAt(sweep, high)) {
-            continue;
+        const double top = chunk[FirstPieceEndingAfter(chunk, low)].At(low);
+        if (top <= sweep.R1) {
+            break; // nothing from here on stands above the sweep's lowest radius
+        }
+        if (top <= SweepAt(sweep, high)) {
+            continue; // its highest point at or below the sweep's lowest over it: untouched
         }
         const std::size_t before = chunk.size();
         LowerPieces(chunk, sweep, low, zb, high, line);
@@ -218,11 +221,13 @@ StockProfile::Excess StockProfile::SustainedCut(const Sweep& sweep) const
         const std::size_t firstPiece = FirstPieceEndingAfter(chunk, sweep.Z0);
         const double from = std::max(chunk[firstPiece].Z0, sweep.Z0);
         const double end = chunk.back().Z1;
-        if (chunk[firstPiece].At(from) <= SweepAt(sweep, end)) {
-            // Wholly at or below the sweep: nothing removed along it.
+        const double top = chunk[firstPiece].At(from);
+        if (top <= SweepAt(sweep, end)) {
+            // Wholly at or below the sweep: nothing removed along it; and
+            // nothing after it either once it is below the sweep's lowest.
             samples.push_back({from, 0});
             samples.push_back({end, 0});
-            done = chunk.back().R1 <= sweep.R1 && end >= zb;
+            done = top <= sweep.R1 || (chunk.back().R1 <= sweep.R1 && end >= zb);
             continue;
         }
         for (std::size_t i = firstPiece; i < chunk.size(); ++i) {
@@ -320,7 +325,15 @@ StockProfile::Excess StockProfile::MostAboveLine(double z0, double r0, double z1
         const double low = std::max(chunk[firstPiece].Z0, z0);
         const double high = std::min(chunk.back().Z1, z1);
         const double lineLowest = axisCrossing > low && axisCrossing < high ? 0.0 : std::min(lineAt(low), lineAt(high));
-        if (chunk[firstPiece].At(low) - lineLowest <= std::max(floor, most.Amount)) {
+        const double top = chunk[firstPiece].At(low);
+        const double bar = std::max(floor, most.Amount);
+        // The profile never rises: past here it stands no higher than now,
+        // and the line no lower than its lowest over the rest.
+        const double restLowest = axisCrossing > low && axisCrossing < z1 ? 0.0 : std::min(lineAt(low), lineAt(z1));
+        if (top - restLowest <= bar) {
+            break;
+        }
+        if (top - lineLowest <= bar) {
             continue;
         }
         for (std::size_t i = firstPiece; i < chunk.size() && chunk[i].Z0 < z1; ++i) {

@@ -1,0 +1,86 @@
+// The check's cost as programs grow. A stair of N plunges and N long feeds
+// over it (the shape that once made every feed walk every piece of the
+// stock) is checked at sizes doubling, each against the generator's own
+// largest program per byte of text: the time per byte must stay flat as N
+// doubles, and within 5x the largest program's.
+#include "catalogue/TaperCatalogue.h"
+#include "generator/GenerateGCode.h"
+#include "generator/NumberFormat.h"
+#include "text/TextLines.h"
+#include "toolpath/ToolpathCheck.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace tapergcode;
+
+namespace {
+
+// Seconds of one check, the median of a few.
+double MedianSeconds(const std::string& text, const ProgramInputs& inputs, const TaperCatalogue& tapers)
+{
+    std::vector<double> runs;
+    for (int i = 0; i < 7; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const ToolpathCheck check = CheckProgramText(text, inputs, tapers);
+        const auto end = std::chrono::steady_clock::now();
+        if (check.Program.Moves.empty()) {
+            std::puts("no moves read");
+        }
+        runs.push_back(std::chrono::duration<double>(end - start).count());
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
+// Faces from the chuck outward, each a little lower, then long feeds above
+// them all, back and forth: every feed passes over every step.
+std::string Stair(int steps)
+{
+    std::string text = "G90 G21 G7 G94\nG0 X31 Z1\nF100\n";
+    for (int i = 0; i < steps; ++i) {
+        const double z = -80 + i * (79.0 / steps);
+        const double r = 14.99 - i * (5.0 / steps);
+        text += "G0 X31 Z" + FormatNumber(z, NumberPattern::Coordinate) + "\nG1 X" +
+                FormatNumber(2 * r, NumberPattern::Coordinate) + "\nG0 X31\n";
+    }
+    for (int i = 0; i < steps; ++i) {
+        text += i % 2 == 0 ? "G1 X30.5 Z0\n" : "G1 X30.5 Z-80\n";
+    }
+    return text + "M30\n";
+}
+
+} // namespace
+
+int main()
+{
+    const TaperCatalogue tapers = TaperCatalogue::WithBuiltInEntry();
+    ProgramInputs largest;
+    largest.StartpointX = "5006";
+    largest.FaceZ = "-4999.5";
+    largest.Cylinder = true;
+    const std::string largestText = JoinTextLines(GenerateGCode(largest, tapers).Lines);
+    const double floorPerByte = MedianSeconds(largestText, largest, tapers) / static_cast<double>(largestText.size());
+    std::printf("largest program: %zu bytes, %.4f s/MB\n", largestText.size(), floorPerByte * 1e6);
+
+    ProgramInputs bar;
+    bar.Faced = true;
+    bar.StartpointX = "30";
+    double previous = 0;
+    for (const int steps : {2500, 5000, 10000, 20000, 40000}) {
+        const std::string text = Stair(steps);
+        const double seconds = MedianSeconds(text, bar, tapers);
+        const double perByte = seconds / static_cast<double>(text.size());
+        std::printf("stair of %d + %d: %zu bytes, %.4f s, %.2fx the largest program's time per byte", steps, steps,
+                    text.size(), seconds, perByte / floorPerByte);
+        if (previous > 0) {
+            std::printf(", %.2fx the time of half the size", seconds / previous);
+        }
+        std::printf("\n");
+        previous = seconds;
+    }
+    return 0;
+}
