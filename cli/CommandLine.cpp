@@ -32,11 +32,16 @@ from the same inputs the window uses, without a display.
   --check                   after writing the program, run it over the bar
                             and check it against the finished part: the
                             summary, then one finding a line, go to standard
-                            error ("line N: rapid through stock D",
-                            "line N: cut below part D", "line N: stock left
-                            D"; D the depth in mm on diameter).
+                            error ("line N: rapid through stock D mm",
+                            "line N: cut below part D mm", "line N: stock
+                            left D mm"; D the depth on diameter, in the
+                            program's unit), then warnings ("line N: warning:
+                            ...") and where the check stopped following the
+                            program ("line N: not checked from here: WORD:
+                            why").
   --program FILE            check the program in FILE (a saved or hand-edited
-                            .nc file) against the bar and the part of the
+                            .nc file; UTF-8, UTF-16 with a byte-order mark or
+                            Latin-1) against the bar and the part of the
                             settings and catalogue, instead of generating
                             one; nothing is written but the check.
   --rapid-rate MM_PER_MIN   the rapid rate the run time is estimated with
@@ -60,12 +65,16 @@ from the same inputs the window uses, without a display.
 
 Exit status:
   0  the whole program was written (warnings, if any, on standard error);
-     with --program, the program checked without a hazard
+     with --check or --program, the program was followed to its end
+     without a hazard (stock left and warnings do not change the status)
   1  generation stopped early: the lines written before the error are still
      output, and the error's message goes to standard error
   2  bad arguments, or a file that exists but cannot be read or written
   3  with --check or --program: the program drives a rapid through the stock
      or cuts below the part
+  4  with --check or --program: no hazard up to a line the check cannot
+     follow (a word it does not model, a line the control refuses, a path
+     too intricate to follow): the program is not checked from there on
 )";
 
 namespace {

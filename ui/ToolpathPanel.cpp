@@ -142,7 +142,9 @@ void ToolpathPanel::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double
         add(tr("... and %1 more").arg(findings.size() - MostListed), RadiusProfile::NoLine, Tone::Finding);
     }
     if (check->Verdict() == CheckVerdict::Clean) {
-        add(QString::fromUtf8(CleanCheckText), RadiusProfile::NoLine, Tone::Clean);
+        // Green only when nothing else is to be said.
+        add(QString::fromUtf8(CleanCheckText), RadiusProfile::NoLine,
+            check->HasWarnings() ? Tone::Warning : Tone::Clean);
     }
     for (const ProgramWarning& warning : check->Program.Warnings) {
         add(QString::fromStdString(WarningText(warning)), warning.Line, Tone::Warning);
