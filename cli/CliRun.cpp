@@ -7,7 +7,6 @@
 #include "settings/SettingsStore.h"
 #include "text/FileRead.h"
 #include "text/FileWrite.h"
-#include "text/LenientStrToFloat.h"
 #include "text/TextDecoding.h"
 #include "text/TextLines.h"
 #include "toolpath/CheckReport.h"
@@ -65,7 +64,7 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     }
     const CommandLineOptions& options = std::get<CommandLineOptions>(parsed);
     if (options.ShowHelp) {
-        out << CommandLineHelp;
+        out << CommandLineHelp();
         return ExitDone;
     }
 
@@ -94,12 +93,18 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (options.OneAxisRapids) {
         inputs.Machine.OneAxisRapids = options.OneAxisRapids;
     }
-    const double rapidRate = LenientStrToFloat(options.RapidRate.value_or(settings.Toolpath.RapidRate),
-                                               DefaultRapidRate, inputs.DecimalSeparator);
-    if (!(rapidRate > 0)) {
+    // The settings' rate is read as the window reads it; a rate given on
+    // the command line must be one.
+    const RapidRateReading rapid =
+        ReadRapidRate(options.RapidRate.value_or(settings.Toolpath.RapidRate), inputs.DecimalSeparator);
+    if (rapid.Note && options.RapidRate) {
         err << CommandName << "the rapid rate must be more than 0\n";
         return ExitBadInput;
     }
+    if (rapid.Note) {
+        err << CommandName << "warning: " << *rapid.Note << "\n";
+    }
+    const double rapidRate = rapid.Value;
     const AxisRapidRates rates =
         ReadAxisRapidRates(settings.Toolpath.RapidRateX, settings.Toolpath.RapidRateZ, inputs.DecimalSeparator);
 

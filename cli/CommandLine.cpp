@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "generator/ControllerDialect.h"
 #include "settings/SettingsStore.h"
 #include "text/TextDecoding.h"
 
@@ -7,11 +8,52 @@
 
 namespace tapergcode {
 
-const char* const CommandLineHelp =
-    R"(Usage: taper-gcode-cli [--settings FILE] [--catalogue FILE]
+namespace {
+
+// Lays out words to fit the help's right-hand column.
+std::string Wrapped(const std::string& text, std::size_t indent, std::size_t width)
+{
+    std::string out;
+    std::size_t column = indent;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find(' ', from);
+        end = end == std::string::npos ? text.size() : end;
+        const std::string word = text.substr(from, end - from);
+        if (column > indent && column + 1 + word.size() > width) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (column > indent) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        from = end + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string CommandLineHelp()
+{
+    std::string names;
+    std::string choices;
+    for (const Controller controller : Controllers) {
+        names += (names.empty() ? "" : "|") + CommandLineName(controller);
+        choices += std::string(choices.empty() ? "" : "; ") + "\"" + CommandLineName(controller) + "\" for " +
+                   DialectOf(controller).HelpText;
+    }
+    const std::string controllerOption =
+        Wrapped("the control the program is for (default: Controller in the [Machine] section of the settings, "
+                "else " +
+                    CommandLineName(DefaultController) + "): " + choices + ".",
+                28, 80);
+    return R"(Usage: taper-gcode-cli [--settings FILE] [--catalogue FILE]
                        [--decimal-separator C] [--output FILE]
                        [--check] [--program FILE] [--rapid-rate MM_PER_MIN]
-                       [--controller linuxcnc|fanuc]
+                       [--controller NAME]
                        [--one-axis-rapids | --straight-rapids]
 
 Writes the G-code part program for a taper turned on a two-axis CNC lathe,
@@ -47,20 +89,14 @@ from the same inputs the window uses, without a display.
   --rapid-rate MM_PER_MIN   the rapid rate the run time is estimated with
                             (default: RapidRate in the [Toolpath] section of
                             the settings, else 5000).
-  --controller NAME         the control the program is for (default:
-                            Controller in the [Machine] section of the
-                            settings, else linuxcnc): "linuxcnc" for
-                            LinuxCNC's lathe mode and grblHAL's; "fanuc" for
-                            Fanuc-type lathe controls (Fanuc 0i-T with G-code
-                            system A, Haas, Centroid): %, an O number, G21 G98
-                            or G99, X always a diameter, a decimal point in
-                            every X, Z and F, N99999 at most.
+  --controller NAME         )" +
+           controllerOption + R"(
   --one-axis-rapids         write every rapid that changes both X and Z as two
                             one-axis rapids (X first going away from the axis,
                             Z first going toward it), safe on controls that
-                            move rapids "dog-leg"; on by default for fanuc.
+                            move rapids "dog-leg"; on by default for those.
   --straight-rapids         write rapids as single straight moves; the default
-                            for linuxcnc.
+                            for the others.
   --help                    show this text.
 
 Exit status:
@@ -76,6 +112,7 @@ Exit status:
      follow (a word it does not model, a line the control refuses, a path
      too intricate to follow): the program is not checked from there on
 )";
+}
 
 namespace {
 
@@ -145,7 +182,11 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         return "--decimal-separator takes exactly one character, not \"" + *options.DecimalSeparator + "\"";
     }
     if (options.Controller && !ControllerFromName(*options.Controller)) {
-        return "--controller takes linuxcnc or fanuc, not \"" + *options.Controller + "\"";
+        std::string names;
+        for (const Controller controller : Controllers) {
+            names += (names.empty() ? "" : " or ") + CommandLineName(controller);
+        }
+        return "--controller takes " + names + ", not \"" + *options.Controller + "\"";
     }
     if (options.ProgramPath && options.OutputPath) {
         return std::string("--program checks a program and writes none: it does not go with --output");

@@ -42,6 +42,9 @@ constexpr ControllerDialect LinuxCncLathe = {
     .PercentEndsProgram = true,
     .MissingEndText = "no program end (M2 or M30): LinuxCNC stops with \"File ended with no percent sign or "
                       "program end\"; the footer must hold it",
+    .DiameterOnlyX = false,
+    .StatusText = "Program for LinuxCNC (lathe mode) or grblHAL",
+    .HelpText = "LinuxCNC's lathe mode and grblHAL's",
 };
 
 constexpr ControllerDialect FanucLathe = {
@@ -71,9 +74,27 @@ constexpr ControllerDialect FanucLathe = {
     .PercentEndsProgram = false,
     .MissingEndText = "no program end (M30): the control stops with an alarm at the end of the program; the "
                       "footer must hold it",
+    .DiameterOnlyX = true,
+    .StatusText = "Program for a Fanuc-type lathe control (G-code system A)",
+    .HelpText = "Fanuc-type lathe controls (Fanuc 0i-T with G-code system A, Haas, Centroid): %, an O number, G21 "
+                "G98 or G99, X always a diameter, a decimal point in every X, Z and F, N99999 at most",
 };
 
 } // namespace
+
+std::string CommandLineName(Controller controller)
+{
+    std::string name = DialectOf(controller).Name;
+    for (char& c : name) {
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return name;
+}
+
+bool MachineOptions::RapidsOneAxisAtATime() const
+{
+    return OneAxisRapids.value_or(DialectOf(Dialect).DogLegRapids);
+}
 
 const ControllerDialect& DialectOf(Controller controller)
 {

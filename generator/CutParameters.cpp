@@ -2,6 +2,7 @@
 
 #include "catalogue/TaperCatalogue.h"
 #include "catalogue/Units.h"
+#include "generator/ControllerDialect.h"
 #include "generator/NumericInputs.h"
 #include "generator/ProgramLineWriter.h"
 #include "text/LenientStrToFloat.h"
@@ -20,8 +21,7 @@ constexpr double CylinderLengthMargin = 0.001;
 
 ProgramModes ReadProgramModes(const ProgramInputs& inputs)
 {
-    // A Fanuc-type control takes X as a diameter, always.
-    const bool diameter = inputs.MeasurementMode == 0 || inputs.Machine.Dialect == Controller::Fanuc;
+    const bool diameter = inputs.MeasurementMode == 0 || DialectOf(inputs.Machine.Dialect).DiameterOnlyX;
     return ProgramModes{inputs.Units == 0, diameter, inputs.FeedRateMode == 0};
 }
 

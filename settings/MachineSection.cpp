@@ -29,7 +29,7 @@ std::optional<Controller> ControllerFromName(std::string_view name)
 void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine)
 {
     if (const char* name = ini.GetValue(MachineSection, ControllerKey, nullptr)) {
-        machine.Dialect = ControllerFromName(name).value_or(Controller::LinuxCNC);
+        machine.Dialect = ControllerFromName(name).value_or(DefaultController);
     }
     if (const char* rapids = ini.GetValue(MachineSection, OneAxisRapidsKey, nullptr)) {
         if (const auto flag = ReadWholeNumber(rapids); flag && (*flag == 0 || *flag == 1)) {

@@ -3,6 +3,7 @@
 #include "generator/ControllerDialect.h"
 #include "generator/CutParameters.h"
 #include "generator/InputNotes.h"
+#include "generator/NumberFormat.h"
 #include "text/LenientStrToFloat.h"
 
 #include <algorithm>
@@ -78,6 +79,16 @@ void AddFindingsOf(CuttingResult& into, const CuttingResult& other)
 }
 
 } // namespace
+
+RapidRateReading ReadRapidRate(std::string_view text, std::string_view decimalSeparator)
+{
+    const double value = LenientStrToFloat(text, DefaultRapidRate, decimalSeparator);
+    if (value > 0 && std::isfinite(value)) {
+        return {value, std::nullopt};
+    }
+    return {DefaultRapidRate, "Rapid rate: '" + std::string(text) + "' is no rate above 0: " +
+                                  FormatNumber(DefaultRapidRate, NumberPattern::Feed) + " mm/min is used"};
+}
 
 AxisRapidRates ReadAxisRapidRates(std::string_view x, std::string_view z, std::string_view decimalSeparator)
 {

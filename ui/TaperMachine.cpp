@@ -20,19 +20,13 @@ namespace {
 // The list's items are the controllers in their table's order.
 Controller ControllerAt(int index)
 {
-    return index >= 0 && index < static_cast<int>(std::size(Controllers)) ? Controllers[index] : Controller::LinuxCNC;
+    return index >= 0 && index < static_cast<int>(std::size(Controllers)) ? Controllers[index] : DefaultController;
 }
 
 int IndexOf(Controller controller)
 {
     return static_cast<int>(std::find(std::begin(Controllers), std::end(Controllers), controller) -
                             std::begin(Controllers));
-}
-
-QString StatusText(Controller controller)
-{
-    return controller == Controller::Fanuc ? "Program for a Fanuc-type lathe control (G-code system A)"
-                                           : "Program for LinuxCNC (lathe mode) or grblHAL";
 }
 
 } // namespace
@@ -47,8 +41,11 @@ void TTaperForm::BuildMachineControls(QGridLayout* grid, int row)
     for (const Controller controller : Controllers) {
         ControllerList->addItem(DialectOf(controller).Name);
     }
-    ControllerList->setToolTip("The control that will run the program: LinuxCNC or grblHAL in lathe mode, or a "
-                               "Fanuc-type lathe control (Fanuc 0i-T with G-code system A, Haas, Centroid)");
+    QStringList choices;
+    for (const Controller controller : Controllers) {
+        choices << QString("%1: %2").arg(DialectOf(controller).Name, DialectOf(controller).HelpText);
+    }
+    ControllerList->setToolTip("The control that will run the program.\n" + choices.join('\n'));
     ControllerLabel->setBuddy(ControllerList);
     ControllerList->setAccessibleName(ControllerLabel->text());
     OneAxisRapids = new QCheckBox("Rapids one axis at a time", client);
@@ -70,7 +67,7 @@ void TTaperForm::ReadMachine(ProgramInputs& inputs) const
     inputs.Machine.Dialect = ControllerAt(ControllerList->currentIndex());
     inputs.Machine.OneAxisRapids = OneAxisRapids->isChecked();
     inputs.Machine.ProgramNumber = ProgramNumber_;
-    if (inputs.Machine.Dialect == Controller::Fanuc) {
+    if (DialectOf(inputs.Machine.Dialect).DiameterOnlyX) {
         inputs.MeasurementMode = MeasurementModeKept_;
     }
 }
@@ -88,20 +85,20 @@ void TTaperForm::ApplyMachine(const ProgramInputs& inputs)
 
 void TTaperForm::ApplyControllerRules()
 {
-    const bool fanuc = ControllerAt(ControllerList->currentIndex()) == Controller::Fanuc;
-    if (fanuc && MeasurementMode->isEnabled()) {
+    const bool diameterOnly = DialectOf(ControllerAt(ControllerList->currentIndex())).DiameterOnlyX;
+    if (diameterOnly && MeasurementMode->isEnabled()) {
         MeasurementModeKept_ = MeasurementMode->ItemIndex();
         MeasurementMode->SetItemIndex(0);
-    } else if (!fanuc && !MeasurementMode->isEnabled()) {
+    } else if (!diameterOnly && !MeasurementMode->isEnabled()) {
         MeasurementMode->SetItemIndex(MeasurementModeKept_);
     }
-    MeasurementMode->setEnabled(!fanuc);
+    MeasurementMode->setEnabled(!diameterOnly);
     ShowController();
 }
 
 void TTaperForm::ShowController()
 {
-    ControllerStatus_->setText(StatusText(ControllerAt(ControllerList->currentIndex())));
+    ControllerStatus_->setText(DialectOf(ControllerAt(ControllerList->currentIndex())).StatusText);
 }
 
 void TTaperForm::ControllerChange()

@@ -1,12 +1,12 @@
 // The form's side of the toolpath panel: every program shown is read back,
 // run over the bar and checked, and the panel follows the program text's
 // cursor both ways.
-#include "text/LenientStrToFloat.h"
 #include "toolpath/CheckReport.h"
 #include "ui/Taper.h"
 #include "ui/ToolpathPanel.h"
 
 #include <QAction>
+#include <QLocale>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -87,9 +87,7 @@ void TTaperForm::CheckShownProgram()
 
 double TTaperForm::RapidRate(const ProgramInputs& inputs) const
 {
-    const double rapidRate =
-        LenientStrToFloat(Toolpath_->RapidRateText().toStdString(), DefaultRapidRate, inputs.DecimalSeparator);
-    return rapidRate > 0 ? rapidRate : DefaultRapidRate;
+    return ReadRapidRate(Toolpath_->RapidRateText().toStdString(), inputs.DecimalSeparator).Value;
 }
 
 AxisRapidRates TTaperForm::AxisRates(const ProgramInputs& inputs) const
@@ -109,6 +107,10 @@ void TTaperForm::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double ra
 {
     // The check's own warnings join the generation's in the status bar.
     CheckWarnings_ = check->InputWarnings;
+    if (const auto note =
+            ReadRapidRate(Toolpath_->RapidRateText().toStdString(), QLocale().decimalPoint().toStdString()).Note) {
+        CheckWarnings_.push_back(*note);
+    }
     if (check->HasHazard()) {
         CheckWarnings_.push_back("The toolpath check found a rapid through the stock or a cut below the part: see "
                                  "the toolpath panel before running this program.");

@@ -27,6 +27,6 @@ struct CommandLineOptions {
 // The options, or the message that says what is wrong with the arguments.
 [[nodiscard]] std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector<std::string>& arguments);
 
-extern const char* const CommandLineHelp;
+std::string CommandLineHelp();
 
 } // namespace tapergcode

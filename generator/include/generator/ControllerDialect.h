@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 
 namespace tapergcode {
 
@@ -65,11 +66,20 @@ struct ControllerDialect {
     bool PercentEndsProgram;
     // What the check says of a program without its end.
     const char* MissingEndText;
+
+    // X is always a diameter: the Diameter/Radius choice is not offered,
+    // and the stored one is kept for another controller.
+    bool DiameterOnlyX;
+    // The window's status bar while it is chosen, and its list's tooltip line.
+    const char* StatusText;
+    // What the command's help and the window's list say of it.
+    const char* HelpText;
 };
 
-// Every controller, in the order the window lists them.
-inline constexpr Controller Controllers[] = {Controller::LinuxCNC, Controller::Fanuc};
-
 const ControllerDialect& DialectOf(Controller controller);
+
+// The name in lower case, as the command line shows it ("linuxcnc"); any
+// letter case is read.
+std::string CommandLineName(Controller controller);
 
 } // namespace tapergcode

@@ -1,29 +1,25 @@
 #pragma once
 
+#include "generator/Controller.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tapergcode {
 
-// The controls a program can be written for.
-enum class Controller {
-    LinuxCNC, // LinuxCNC's lathe mode, also grblHAL's
-    Fanuc,    // Fanuc-type lathe controls: Fanuc 0i-T with G-code system A, Haas, Centroid
-};
-
 // The machine the program is for.
 struct MachineOptions {
-    Controller Dialect = Controller::LinuxCNC;
+    Controller Dialect = DefaultController;
     // Every rapid that changes both X and Z written as two one-axis rapids;
-    // empty for the controller's own default (on for Fanuc, whose rapids
-    // move each axis at its own speed).
+    // empty for the controller's own default (on where its rapids move each
+    // axis at its own speed).
     std::optional<bool> OneAxisRapids;
     int ProgramNumber = 1000; // the Fanuc O number, 1 to 9999
 
     static constexpr bool IsProgramNumber(int number) { return number >= 1 && number <= 9999; }
 
-    bool RapidsOneAxisAtATime() const { return OneAxisRapids.value_or(Dialect == Controller::Fanuc); }
+    bool RapidsOneAxisAtATime() const;
     bool operator==(const MachineOptions&) const = default;
 };
 

@@ -17,7 +17,7 @@ struct ReaderAssumptions {
     bool Millimetres = true;
     bool DiameterMode = true;
     bool FeedPerMinute = true;
-    Controller Dialect = Controller::LinuxCNC;
+    Controller Dialect = DefaultController;
     // The control's Block Skip switch: on, a line starting with "/" is not run.
     bool BlockSkip = false;
 };

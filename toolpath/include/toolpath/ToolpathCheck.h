@@ -17,6 +17,15 @@ class TaperCatalogue;
 // another: a modest one for the small lathes this tool is for.
 inline constexpr double DefaultRapidRate = 5000; // mm/min
 
+// The rapid rate as the settings, the command line or the window's field
+// hold it, read as every input is; one that is no number above 0 gives the
+// default, and Note says so.
+struct RapidRateReading {
+    double Value = DefaultRapidRate;
+    std::optional<std::string> Note;
+};
+RapidRateReading ReadRapidRate(std::string_view text, std::string_view decimalSeparator);
+
 // The figures an operator weighs before running a program.
 struct ProgramSummary {
     std::vector<CyclePasses> Passes; // from the program's pass comments
