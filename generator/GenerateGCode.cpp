@@ -22,7 +22,7 @@ void WriteProgram(const ProgramInputs& inputs, const TaperCatalogue& tapers, Pro
     CutParameters p = ReadCutParameters(inputs, tapers, writer);
     const ProgramModes modes = ReadProgramModes(inputs);
     if (p.LargeDiameter > p.StartpointX) {
-        warnings.push_back(BarTooThinWarning);
+        warnings.push_back(BarTooThinWarning());
     }
 
     WriteInformationComments(p, inputs, writer);

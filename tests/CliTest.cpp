@@ -39,7 +39,7 @@ TEST(CliTest, DefaultFilesBesideTheProgramAndEveryDefaultWhenMissing)
     EXPECT_TRUE(run.Out.starts_with("(WARNING. BAR DIAMETER TOO SMALL FOR TAPER SELECTED)\n"
                                     "(Taper to be Machined = MT3 Taper Definition File Missing )\n"));
     EXPECT_TRUE(run.Out.ends_with("G00 X1.0000 Z-84.0000\n"));
-    EXPECT_EQ(run.Err, std::string("taper-gcode-cli: warning: ") + BarTooThinWarning + "\n")
+    EXPECT_EQ(run.Err, std::string("taper-gcode-cli: warning: ") + BarTooThinWarning() + "\n")
         << "the program's own warning line is said on standard error too";
 
     folder.Write("Tapers.csv", "Short,mm,10,10,11\n");

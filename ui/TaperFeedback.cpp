@@ -9,6 +9,7 @@
 #include "text/LenientStrToFloat.h"
 #include "ui/RadioGroup.h"
 #include "ui/Taper.h"
+#include "ui/Tones.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,23 +26,6 @@ namespace tapergcode {
 
 namespace {
 
-bool DarkPalette(const QPalette& palette)
-{
-    return palette.color(QPalette::Base).lightness() < 128;
-}
-
-QColor ErrorColour(const QPalette& palette)
-{
-    return DarkPalette(palette) ? QColor(255, 120, 120) : QColor(190, 0, 0);
-}
-
-// The tint of a field read otherwise than it shows: amber, light or dark
-// to suit the palette, so the text stays readable in both.
-QColor MarkColour(const QPalette& palette)
-{
-    return DarkPalette(palette) ? QColor(105, 80, 15) : QColor(255, 226, 150);
-}
-
 QString Number(double value)
 {
     return QString::fromStdString(FormatNumber(value, NumberPattern::Feed));
@@ -56,7 +40,7 @@ void ShowFieldLook(QLineEdit* edit, const QString& readingNote)
     QPalette palette = edit->palette();
     QColor base = standard.color(edit->isEnabled() ? QPalette::Base : QPalette::Button);
     if (edit->isEnabled() && !readingNote.isEmpty()) {
-        base = MarkColour(standard);
+        base = ToneColour(standard, Tone::FieldMark);
     }
     palette.setColor(QPalette::Base, base);
     edit->setPalette(palette);
@@ -120,7 +104,7 @@ void TTaperForm::ShowGenerationError(const GenerationResult& result)
         }
     }
     QPalette palette = ErrorLine->palette();
-    palette.setColor(QPalette::WindowText, ErrorColour(QApplication::palette()));
+    palette.setColor(QPalette::WindowText, ToneColour(QApplication::palette(), Tone::Error));
     ErrorLine->setPalette(palette);
     ErrorLine->setText(text);
     ErrorLine->show();

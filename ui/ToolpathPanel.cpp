@@ -1,6 +1,9 @@
 #include "ui/ToolpathPanel.h"
 
+#include "generator/GenerateGCode.h"
+
 #include "toolpath/CheckReport.h"
+#include "ui/Tones.h"
 #include "ui/ToolpathView.h"
 
 #include <QCheckBox>
@@ -19,31 +22,11 @@ namespace {
 constexpr int MostListed = 200;
 constexpr int MostNotesInSummary = 5;
 
-// What a line of the check's list is.
-enum class Tone { Clean, Finding, Warning, NotChecked };
-
-// Green, red, amber and violet that read on a light and on a dark palette alike.
-QColor CheckColour(const QPalette& palette, Tone tone)
-{
-    const bool dark = palette.color(QPalette::Base).lightness() < 128;
-    switch (tone) {
-    case Tone::Clean:
-        return dark ? QColor(120, 220, 120) : QColor(0, 120, 0);
-    case Tone::Finding:
-        return dark ? QColor(255, 120, 120) : QColor(190, 0, 0);
-    case Tone::Warning:
-        return dark ? QColor(240, 190, 80) : QColor(150, 90, 0);
-    case Tone::NotChecked:
-        return dark ? QColor(200, 160, 255) : QColor(110, 40, 170);
-    }
-    return palette.color(QPalette::Text);
-}
-
 QString FindingDescription(const Finding& finding, bool inches)
 {
     QString text = QString::fromStdString(FindingText(finding, inches));
     if (finding.Kind == FindingKind::BarThinnerThanPart) {
-        text += QObject::tr(": the bar's X is smaller than the part; choose a thicker bar");
+        text += QString(": ") + BarTooThinAdvice;
     }
     return text;
 }
@@ -125,7 +108,7 @@ void ToolpathPanel::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double
     const auto add = [&](const QString& text, std::size_t line, Tone tone) {
         auto* item = new QListWidgetItem(text, CheckList_);
         item->setData(Qt::UserRole, line == RadiusProfile::NoLine ? -1 : static_cast<int>(line));
-        item->setForeground(CheckColour(palette(), tone));
+        item->setForeground(ToneColour(palette(), tone));
     };
     if (!check->Stock) {
         add(tr("No part to check against: %1").arg(QString::fromStdString(check->StockError.value_or(""))),
@@ -136,10 +119,10 @@ void ToolpathPanel::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double
     }
     const auto& findings = check->Cutting.Findings;
     for (std::size_t i = 0; i < findings.size() && i < MostListed; ++i) {
-        add(FindingDescription(findings[i], check->Inches), findings[i].Line, Tone::Finding);
+        add(FindingDescription(findings[i], check->Inches), findings[i].Line, Tone::Error);
     }
     if (findings.size() > MostListed) {
-        add(tr("... and %1 more").arg(findings.size() - MostListed), RadiusProfile::NoLine, Tone::Finding);
+        add(tr("... and %1 more").arg(findings.size() - MostListed), RadiusProfile::NoLine, Tone::Error);
     }
     if (check->Verdict() == CheckVerdict::Clean) {
         // Green only when nothing else is to be said.

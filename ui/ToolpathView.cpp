@@ -1,6 +1,8 @@
 #include "ui/ToolpathView.h"
 
+#include "generator/GenerateGCode.h"
 #include "ui/PixelSegments.h"
+#include "ui/Tones.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,14 +33,6 @@ QColor RapidColour()
 QColor HighlightColour()
 {
     return QColor(220, 0, 180);
-}
-QColor FindingColour()
-{
-    return QColor(220, 30, 30);
-}
-QColor NotCheckedColour()
-{
-    return QColor(140, 70, 200);
 }
 
 // The distance from a point to a segment, in pixels.
@@ -236,13 +230,13 @@ void ToolpathView::paintEvent(QPaintEvent*)
     painter.drawLines(highlighted.data(), static_cast<int>(highlighted.size()));
 
     // Where each finding is deepest.
-    painter.setPen(QPen(FindingColour(), 2));
+    painter.setPen(QPen(ToneColour(palette(), Tone::Error), 2));
     painter.setBrush(Qt::NoBrush);
     for (const Finding& finding : Check_->Cutting.Findings) {
         painter.drawEllipse(ToWidget(finding.Where.X, finding.Where.Z), 5, 5);
     }
     if (Check_->NotChecked) {
-        painter.setPen(NotCheckedColour());
+        painter.setPen(ToneColour(palette(), Tone::NotChecked));
         QFont bold = painter.font();
         bold.setBold(true);
         painter.setFont(bold);
@@ -250,12 +244,11 @@ void ToolpathView::paintEvent(QPaintEvent*)
                          tr("Not checked from line %1 on").arg(Check_->NotChecked->Line + 1));
     }
     if (Check_->Stock && Check_->Stock->BarThinnerThanPart) {
-        painter.setPen(FindingColour());
+        painter.setPen(ToneColour(palette(), Tone::Error));
         QFont bold = painter.font();
         bold.setBold(true);
         painter.setFont(bold);
-        painter.drawText(rect().adjusted(8, 6, -8, -6), Qt::AlignTop | Qt::AlignRight,
-                         tr("The bar is thinner than the part"));
+        painter.drawText(rect().adjusted(8, 6, -8, -6), Qt::AlignTop | Qt::AlignRight, BarTooThinText);
     }
 }
 

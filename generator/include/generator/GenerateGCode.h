@@ -18,10 +18,14 @@ struct GenerationResult {
 };
 
 // Said (besides the program's own warning line) when the bar is thinner
-// than the taper's large end.
-inline constexpr const char* BarTooThinWarning =
-    "The bar is thinner than the part: the taper's large end cannot be cut from it. Check Start Point X, the "
-    "bar's diameter.";
+// than the taper's large end: the one text of it, whole or in its parts.
+inline constexpr const char* BarTooThinText = "The bar is thinner than the part";
+inline constexpr const char* BarTooThinAdvice =
+    "the taper's large end cannot be cut from it. Check Start Point X, the bar's diameter.";
+inline std::string BarTooThinWarning()
+{
+    return std::string(BarTooThinText) + ": " + BarTooThinAdvice;
+}
 
 // Writes the whole part program from the inputs and the catalogue, section
 // by section: information comments, header, modal line, way-point and
