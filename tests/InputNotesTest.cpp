@@ -1,5 +1,5 @@
-#include "catalogue/TaperCatalogue.h"
 #include "generator/InputNotes.h"
+#include "catalogue/TaperCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +26,11 @@ TEST(InputNotesTest, EveryInputReadOtherwiseThanItShowsIsNamed)
     EXPECT_TRUE(Notes(inputs).empty()) << testing::PrintToString(Notes(inputs));
 
     ProgramInputs typed = inputs;
-    typed.RoughingDOC = "1,5";     // a comma typed where a point is read
-    typed.FinishDOC = "-0.05";     // used as 0.05
-    typed.ClearanceX = "abc";      // no number
-    typed.Feedrate = "0";          // refused by the control at every feed move
-    typed.WaypointX = "12mm";      // letters dropped
+    typed.RoughingDOC = "1,5"; // a comma typed where a point is read
+    typed.FinishDOC = "-0.05"; // used as 0.05
+    typed.ClearanceX = "abc";  // no number
+    typed.Feedrate = "0";      // refused by the control at every feed move
+    typed.WaypointX = "12mm";  // letters dropped
     EXPECT_EQ(Notes(typed), (std::vector<std::string>{
                                 "Way Point X: '12mm' is read as 12",
                                 "Clearance X: 'abc' is not a number: 1 is used",

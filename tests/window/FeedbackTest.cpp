@@ -18,7 +18,6 @@ class FeedbackTest : public WindowTest {
 protected:
     void TearDown() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-
     // Clears a field and types the text key by key, as fast as keys come.
     void TypeFresh(const char* name, const QString& text)
     {
