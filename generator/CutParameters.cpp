@@ -4,7 +4,6 @@
 #include "catalogue/Units.h"
 #include "generator/ControllerDialect.h"
 #include "generator/NumericInputs.h"
-#include "generator/ProgramLineWriter.h"
 #include "text/LenientStrToFloat.h"
 
 #include <cmath>
@@ -25,7 +24,7 @@ ProgramModes ReadProgramModes(const ProgramInputs& inputs)
     return ProgramModes{inputs.Units == 0, diameter, inputs.FeedRateMode == 0};
 }
 
-CutParameters ReadCutParameters(const ProgramInputs& inputs, const TaperCatalogue& tapers, ProgramLineWriter& writer)
+CutParameters ReadCutParameters(const ProgramInputs& inputs, const TaperCatalogue& tapers)
 {
     const auto number = [&](std::string ProgramInputs::*field) {
         return LenientStrToFloat(inputs.*field, NumericDefault(field), inputs.DecimalSeparator);
@@ -51,11 +50,6 @@ CutParameters ReadCutParameters(const ProgramInputs& inputs, const TaperCatalogu
         p.Length = p.Length / MillimetresPerInch;
         p.SmallDiameter = p.SmallDiameter / MillimetresPerInch;
         p.LargeDiameter = p.LargeDiameter / MillimetresPerInch;
-    }
-
-    if (p.LargeDiameter > p.StartpointX) {
-        // A code line on purpose: the operator must see it even with comments hidden.
-        writer.AddCodeLine("(WARNING. BAR DIAMETER TOO SMALL FOR TAPER SELECTED)");
     }
 
     p.ClearanceX = std::fabs(number(&ProgramInputs::ClearanceX));

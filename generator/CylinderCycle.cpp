@@ -1,14 +1,13 @@
 #include "generator/CylinderCycle.h"
 
 #include "generator/FinishedShape.h"
-#include "generator/ProgramLineWriter.h"
+#include "generator/MachiningPlan.h"
 #include "generator/RoughingPlan.h"
 
 namespace tapergcode {
 
-CylinderShape WriteCylinderCycle(const CutParameters& p, ProgramLineWriter& writer)
+void PlanCylinderCycle(const CutParameters& p, const CylinderShape& shape, Operation& op)
 {
-    const CylinderShape shape = ShapeCylinder(p);
     const double shoulderZ = shape.ShoulderZ;
 
     const double floorX = p.CylinderX + p.FinishDOC;
@@ -17,21 +16,19 @@ CylinderShape WriteCylinderCycle(const CutParameters& p, ProgramLineWriter& writ
 
     const double frontZ = p.StartpointZ + p.ClearanceZ;
     const auto roughingPass = [&](long long passNumber, double x) {
-        writer.AddCommentLine("(Cylinder Roughing Loop " + FormatInteger(passNumber) + " )");
-        writer.AddMove("G00", x, frontZ);
-        writer.AddMove("G01", x, shoulderZ + p.FinishDOC);
-        writer.AddMove("G00", x + p.ClearanceX, shoulderZ + p.FinishDOC + p.ClearanceZ);
-        writer.AddMove("G00", x + p.ClearanceX, frontZ);
+        op.AddPassComment("Cylinder", passNumber);
+        op.AddMove(Motion::Rapid, x, frontZ);
+        op.AddMove(Motion::Feed, x, shoulderZ + p.FinishDOC);
+        op.AddMove(Motion::Rapid, x + p.ClearanceX, shoulderZ + p.FinishDOC + p.ClearanceZ);
+        op.AddMove(Motion::Rapid, x + p.ClearanceX, frontZ);
     };
     ForEachPass(plan, roughingPass);
 
-    writer.AddCommentLine("(Cylinder Finishing Cut)");
-    writer.AddMove("G00", p.CylinderX, frontZ);
-    writer.AddMove("G01", p.CylinderX, shoulderZ);
-    writer.AddMove("G01", p.StartpointX + p.ClearanceX, shoulderZ);
-    writer.AddMove("G00", p.StartpointX, shoulderZ + p.ClearanceZ);
-
-    return shape;
+    op.AddCommentLine("(Cylinder Finishing Cut)");
+    op.AddMove(Motion::Rapid, p.CylinderX, frontZ);
+    op.AddMove(Motion::Feed, p.CylinderX, shoulderZ);
+    op.AddMove(Motion::Feed, p.StartpointX + p.ClearanceX, shoulderZ);
+    op.AddMove(Motion::Rapid, p.StartpointX, shoulderZ + p.ClearanceZ);
 }
 
 } // namespace tapergcode

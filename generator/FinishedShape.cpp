@@ -2,7 +2,7 @@
 
 #include "catalogue/TaperCatalogue.h"
 #include "generator/GenerationError.h"
-#include "generator/ProgramLineWriter.h"
+#include "generator/MachiningPlan.h"
 
 namespace tapergcode {
 
@@ -18,37 +18,8 @@ CylinderShape ShapeCylinder(const CutParameters& p)
 
 FinishedShapeResult DescribeFinishedShape(const ProgramInputs& inputs, const TaperCatalogue& tapers)
 {
-    FinishedShapeResult result;
-    try {
-        // The parameters are read exactly as for a generation; the lines this
-        // writes (the thin-bar warning) are not wanted here.
-        ProgramLineWriter scratch(false, true, "1");
-        CutParameters p = ReadCutParameters(inputs, tapers, scratch);
-        FinishedShape shape;
-        shape.Modes = ReadProgramModes(inputs);
-        shape.BarX = p.StartpointX;
-        shape.BarEndZ = p.StartpointZ;
-        if (!inputs.Faced) {
-            p.StartpointZ = FacedEndZ(p);
-        }
-        shape.FrontZ = p.StartpointZ;
-        if (inputs.Cylinder) {
-            const CylinderShape cylinder = ShapeCylinder(p);
-            shape.HasCylinder = true;
-            shape.CylinderX = p.CylinderX;
-            ApplyCylinder(cylinder, p);
-        }
-        shape.TaperSmallZ = p.StartpointZ;
-        shape.TaperSmallX = p.SmallDiameter;
-        shape.TaperLargeZ = TaperLargeEndZ(p);
-        shape.TaperLargeX = p.LargeDiameter;
-        result.Shape = shape;
-    } catch (const GenerationError& error) {
-        result.Error = error.what();
-    } catch (const TaperIndexError& error) {
-        result.Error = error.what();
-    }
-    return result;
+    MachiningPlan plan = PlanMachining(inputs, tapers, PlanDetail::ShapeOnly);
+    return {plan.Part, std::move(plan.Error)};
 }
 
 } // namespace tapergcode

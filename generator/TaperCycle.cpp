@@ -2,7 +2,7 @@
 
 #include "generator/FinishedShape.h"
 #include "generator/GenerationError.h"
-#include "generator/ProgramLineWriter.h"
+#include "generator/MachiningPlan.h"
 #include "generator/RoughingPlan.h"
 
 #include <cmath>
@@ -39,8 +39,8 @@ double CosDeg(double angle)
     return std::cos(angle * std::numbers::pi / 180);
 }
 
-void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramLineWriter& writer,
-                     std::vector<std::string>& warnings)
+void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation& op,
+                    std::vector<std::string>& warnings)
 {
     const double slope = CheckedDivide(p.LargeDiameter - p.SmallDiameter, p.Length, TaperInput);
     const double slopeOnDiameter = modes.DiameterMode ? slope : slope * 2;
@@ -61,9 +61,9 @@ void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramL
 
     const double frontZ = p.StartpointZ + p.ClearanceZ;
     const auto roughingPass = [&](long long passNumber, double passX) {
-        writer.AddCommentLine("(Taper Roughing Loop " + FormatInteger(passNumber) + " )");
-        writer.AddMove("G00", passX, frontZ);
-        writer.AddMove("G01", passX, p.StartpointZ);
+        op.AddPassComment("Taper", passNumber);
+        op.AddMove(Motion::Rapid, passX, frontZ);
+        op.AddMove(Motion::Feed, passX, p.StartpointZ);
 
         // The cut runs parallel to the taper and stops FinishDOC short of the
         // large end, unless it would leave the bar first.
@@ -73,21 +73,21 @@ void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramL
             endX = p.StartpointX;
             endZ = p.StartpointZ - CheckedDivide(firstPassX - passX, slope, TaperInput);
         }
-        writer.AddMove("G01", endX, endZ);
-        writer.AddMove("G00", endX + p.ClearanceX, endZ + p.ClearanceZ);
-        writer.AddMove("G00", passX + p.ClearanceX, frontZ);
+        op.AddMove(Motion::Feed, endX, endZ);
+        op.AddMove(Motion::Rapid, endX + p.ClearanceX, endZ + p.ClearanceZ);
+        op.AddMove(Motion::Rapid, passX + p.ClearanceX, frontZ);
     };
     ForEachPass(plan, roughingPass);
 
     using enum NumberPattern;
     const double largeEndZ = TaperLargeEndZ(p);
     const double outsideX = p.StartpointX + p.ClearanceX;
-    writer.AddCommentLine("(Taper Finishing Cut)");
-    writer.AddMove("G00", p.SmallDiameter, frontZ, FineCoordinate);
-    writer.AddMove("G01", p.SmallDiameter, p.StartpointZ, FineCoordinate);
-    writer.AddMove("G01", p.LargeDiameter, largeEndZ, FineCoordinate);
-    writer.AddMove("G01", outsideX, largeEndZ, FineCoordinate);
-    writer.AddMove("G00", outsideX, largeEndZ + p.ClearanceZ, Coordinate);
+    op.AddCommentLine("(Taper Finishing Cut)");
+    op.AddMove(Motion::Rapid, p.SmallDiameter, frontZ, FineCoordinate);
+    op.AddMove(Motion::Feed, p.SmallDiameter, p.StartpointZ, FineCoordinate);
+    op.AddMove(Motion::Feed, p.LargeDiameter, largeEndZ, FineCoordinate);
+    op.AddMove(Motion::Feed, outsideX, largeEndZ, FineCoordinate);
+    op.AddMove(Motion::Rapid, outsideX, largeEndZ + p.ClearanceZ, Coordinate);
 }
 
 } // namespace tapergcode

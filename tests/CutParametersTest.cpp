@@ -3,7 +3,6 @@
 #include "ProgramLines.h"
 #include "catalogue/TaperCatalogue.h"
 #include "generator/GenerateGCode.h"
-#include "generator/ProgramLineWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +19,14 @@ struct ReadRun {
 
 ReadRun Read(const ProgramInputs& inputs)
 {
-    ProgramLineWriter writer(false, false, "1");
     ReadRun run;
-    run.Params = ReadCutParameters(inputs, Tapers, writer);
-    run.Program = writer.Lines();
+    run.Params = ReadCutParameters(inputs, Tapers);
+    // The bar's warning line, when the plan has one.
+    for (const Operation& operation : PlanMachining(inputs, Tapers).Operations) {
+        if (operation.Kind == OperationKind::BarWarning) {
+            run.Program = Written(operation);
+        }
+    }
     return run;
 }
 

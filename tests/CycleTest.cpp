@@ -2,7 +2,6 @@
 #include "ProgramLines.h"
 #include "generator/CylinderCycle.h"
 #include "generator/FacingCycle.h"
-#include "generator/ProgramLineWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +23,13 @@ CutParameters FacingExample()
 
 Lines Facing(CutParameters p, CutParameters* after = nullptr)
 {
-    ProgramLineWriter writer(false, false, "1");
-    p.StartpointZ = WriteFacingCycle(p, writer);
+    Operation op{OperationKind::Facing, {}};
+    PlanFacingCycle(p, op);
+    p.StartpointZ = FacedEndZ(p);
     if (after) {
         *after = p;
     }
-    return writer.Lines();
+    return Written(op);
 }
 
 TEST(FacingCycleTest, WorkedExampleTwoFullPassesAndAPartialOne)
@@ -133,12 +133,12 @@ TEST(FacingCycleTest, ZeroRoughingDepthStopsBeforeAnyLine)
 {
     CutParameters p = FacingExample();
     p.RoughingDOC = 0;
-    ProgramLineWriter writer(false, false, "1");
-    EXPECT_EQ(GenerationErrorOf([&] { (void)WriteFacingCycle(p, writer); }), "Floating point division by zero");
-    EXPECT_TRUE(writer.Lines().empty());
+    Operation op{OperationKind::Facing, {}};
+    EXPECT_EQ(GenerationErrorOf([&] { PlanFacingCycle(p, op); }), "Floating point division by zero");
+    EXPECT_TRUE(op.Steps.empty());
 
     p.FaceZ = -0.05; // StartpointZ equals FloorZ: zero by zero
-    EXPECT_EQ(GenerationErrorOf([&] { (void)WriteFacingCycle(p, writer); }), "Invalid floating point operation");
+    EXPECT_EQ(GenerationErrorOf([&] { PlanFacingCycle(p, op); }), "Invalid floating point operation");
 }
 
 struct PassLimitCase {
@@ -160,10 +160,10 @@ TEST_P(FacingPassLimitTest, StopsWithAMessageNamingTheCycle)
     CutParameters p = FacingExample();
     p.RoughingDOC = GetParam().RoughingDOC;
     p.FaceZ = GetParam().FaceZ;
-    ProgramLineWriter writer(false, false, "1");
-    const std::string message = GenerationErrorOf([&] { (void)WriteFacingCycle(p, writer); });
+    Operation op{OperationKind::Facing, {}};
+    const std::string message = GenerationErrorOf([&] { PlanFacingCycle(p, op); });
     EXPECT_TRUE(message.starts_with(GetParam().MessageStart)) << GetParam().Description << ": " << message;
-    EXPECT_TRUE(writer.Lines().empty());
+    EXPECT_TRUE(op.Steps.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,12 +203,14 @@ CutParameters CylinderExample()
 
 Lines Cylinder(CutParameters p, CutParameters* after = nullptr)
 {
-    ProgramLineWriter writer(false, false, "1");
-    ApplyCylinder(WriteCylinderCycle(p, writer), p);
+    Operation op{OperationKind::Cylinder, {}};
+    const CylinderShape shape = ShapeCylinder(p);
+    PlanCylinderCycle(p, shape, op);
+    ApplyCylinder(shape, p);
     if (after) {
         *after = p;
     }
-    return writer.Lines();
+    return Written(op);
 }
 
 TEST(CylinderCycleTest, WorkedExampleThirteenFullPassesAndAPartialOne)
@@ -285,16 +287,16 @@ TEST(CylinderCycleTest, ErrorsStopBeforeAnyLine)
     CutParameters p = CylinderExample();
     p.Length = 0;
     p.CylinderZ = 0;
-    ProgramLineWriter writer(false, false, "1");
-    EXPECT_EQ(GenerationErrorOf([&] { (void)WriteCylinderCycle(p, writer); }), "Invalid floating point operation")
-        << "a catalogue taper of length zero";
+    Operation op{OperationKind::Cylinder, {}};
+    const auto plan = [&] { PlanCylinderCycle(p, ShapeCylinder(p), op); };
+    EXPECT_EQ(GenerationErrorOf(plan), "Invalid floating point operation") << "a catalogue taper of length zero";
 
     p = CylinderExample();
     p.RoughingDOC = 0;
-    EXPECT_EQ(GenerationErrorOf([&] { (void)WriteCylinderCycle(p, writer); }), "Floating point division by zero");
+    EXPECT_EQ(GenerationErrorOf(plan), "Floating point division by zero");
     p.StartpointX = 18.55;
-    EXPECT_EQ(GenerationErrorOf([&] { (void)WriteCylinderCycle(p, writer); }), "Invalid floating point operation");
-    EXPECT_TRUE(writer.Lines().empty());
+    EXPECT_EQ(GenerationErrorOf(plan), "Invalid floating point operation");
+    EXPECT_TRUE(op.Steps.empty());
 }
 
 } // namespace

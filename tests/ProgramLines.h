@@ -1,6 +1,8 @@
 #pragma once
 
 #include "generator/GenerationError.h"
+#include "generator/MachiningPlan.h"
+#include "generator/PlanWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,15 @@ inline Lines LinesFrom(const Lines& program, const std::string& first, std::size
         return {};
     }
     return Lines(at, at + static_cast<std::ptrdiff_t>(count));
+}
+
+// One operation of a plan as a LinuxCNC program writes it with the inputs'
+// defaults: no block numbers, comments shown.
+inline Lines Written(const Operation& operation)
+{
+    MachiningPlan plan;
+    plan.Operations.push_back(operation);
+    return WritePlan(plan, ProgramInputs{});
 }
 
 // Runs `write` and returns the message of the GenerationError it must raise.

@@ -1,7 +1,6 @@
 #include "generator/TaperCycle.h"
 #include "CaseNames.h"
 #include "ProgramLines.h"
-#include "generator/ProgramLineWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +42,10 @@ struct TaperRun {
 
 TaperRun Taper(const CutParameters& p, const ProgramModes& modes = Diameter)
 {
-    ProgramLineWriter writer(false, false, "1");
+    Operation op{OperationKind::Taper, {}};
     TaperRun run;
-    WriteTaperCycle(p, modes, writer, run.Warnings);
-    run.Program = writer.Lines();
+    PlanTaperCycle(p, modes, op, run.Warnings);
+    run.Program = Written(op);
     return run;
 }
 
@@ -162,11 +161,10 @@ class TaperCycleErrorTest : public testing::TestWithParam<TaperErrorCase> {};
 TEST_P(TaperCycleErrorTest, StopsAtTheUndefinedOperation)
 {
     const TaperErrorCase& c = GetParam();
-    ProgramLineWriter writer(false, false, "1");
+    Operation op{OperationKind::Taper, {}};
     std::vector<std::string> warnings;
-    EXPECT_EQ(GenerationErrorOf([&] { WriteTaperCycle(c.Params, c.Modes, writer, warnings); }), c.Message)
-        << c.Description;
-    EXPECT_EQ(writer.Lines().size(), c.LinesBefore) << c.Description;
+    EXPECT_EQ(GenerationErrorOf([&] { PlanTaperCycle(c.Params, c.Modes, op, warnings); }), c.Message) << c.Description;
+    EXPECT_EQ(Written(op).size(), c.LinesBefore) << c.Description;
 }
 
 CutParameters WholeTaperTakenByACylinder()

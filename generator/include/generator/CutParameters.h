@@ -6,7 +6,6 @@
 
 namespace tapergcode {
 
-class ProgramLineWriter;
 class TaperCatalogue;
 
 // The working values of one generation. Lengths are in the program's unit
@@ -42,9 +41,8 @@ struct ProgramModes {
 ProgramModes ReadProgramModes(const ProgramInputs& inputs);
 
 // Reads every input into CutParameters and copies the selected taper,
-// converted to the program's unit and X mode. Writes the program's first
-// line, a warning, when the bar is thinner than the taper's large end.
-// Throws TaperIndexError when no taper is selected.
-CutParameters ReadCutParameters(const ProgramInputs& inputs, const TaperCatalogue& tapers, ProgramLineWriter& writer);
+// converted to the program's unit and X mode. Throws TaperIndexError when
+// no taper is selected.
+CutParameters ReadCutParameters(const ProgramInputs& inputs, const TaperCatalogue& tapers);
 
 } // namespace tapergcode

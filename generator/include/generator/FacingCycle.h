@@ -4,13 +4,13 @@
 
 namespace tapergcode {
 
-class ProgramLineWriter;
+struct Operation;
 
 // Faces the bar's end back to FaceZ while the bar still has its full
 // diameter (the stiffest it will be): roughing passes one roughing depth
 // apart stop FinishDOC short of FaceZ, then a finishing pass at FaceZ. Every
 // face cut runs across the centre line to X = -FinishDOC so that no pip is
-// left. Returns the faced end, the start Z of what follows.
-[[nodiscard]] double WriteFacingCycle(const CutParameters& p, ProgramLineWriter& writer);
+// left. The faced end, where what follows starts, is FacedEndZ.
+void PlanFacingCycle(const CutParameters& p, Operation& op);
 
 } // namespace tapergcode

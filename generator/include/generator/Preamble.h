@@ -8,27 +8,24 @@
 
 namespace tapergcode {
 
-class ProgramLineWriter;
+struct Operation;
 
-// The sections before the first cut and after the last, each a step of
-// GenerateGCode in program order.
+// The sections before the first cut and after the last, each an operation
+// of the plan in program order.
 
 // Taper, start point, clearances, depths of cut, face and cylinder, as
 // comments. Skipped as a whole while comments are hidden.
-void WriteInformationComments(const CutParameters& p, const ProgramInputs& inputs, ProgramLineWriter& writer);
+void PlanInformationComments(const CutParameters& p, const ProgramInputs& inputs, Operation& op);
 
 // "(Header)", the lines upper-cased, "(End of Header)"; likewise "Footer".
 // Writes nothing, not even the comments, when there are no lines.
-void WriteTextBlock(std::string_view blockName, const std::vector<std::string>& lines, ProgramLineWriter& writer);
+void PlanTextBlock(std::string_view blockName, const std::vector<std::string>& lines, Operation& op);
 
-// "G90 G21 G7 G94 " and its alternatives; every word ends with a blank.
-void WriteModalBlock(const ProgramModes& modes, ProgramLineWriter& writer);
-
-void WriteWaypointMove(const CutParameters& p, ProgramLineWriter& writer);
+void PlanWaypointMove(const CutParameters& p, Operation& op);
 
 // Rapid to the start point plus the clearances, then the program's only
 // feed word on a line of its own.
-void WriteApproachAndFeed(const CutParameters& p, ProgramLineWriter& writer);
+void PlanApproachAndFeed(const CutParameters& p, Operation& op);
 
 // The taper's name inside a comment: "(" and ")" become "[" and "]", since a
 // parenthesis in a user-edited catalogue name would end the comment early

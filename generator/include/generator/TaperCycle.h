@@ -7,7 +7,7 @@
 
 namespace tapergcode {
 
-class ProgramLineWriter;
+struct Operation;
 
 // Turns the taper: roughing passes parallel to the taper, each one step
 // deeper, from the bar's outside inward until the last stands a finishing
@@ -26,8 +26,8 @@ class ProgramLineWriter;
 // arc cosine is undefined): the passes are then written with X values that
 // are not numbers, as the arithmetic gives them, and a warning is added to
 // `warnings`.
-void WriteTaperCycle(const CutParameters& p, const ProgramModes& modes, ProgramLineWriter& writer,
-                     std::vector<std::string>& warnings);
+void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation& op,
+                    std::vector<std::string>& warnings);
 
 // Degrees, with the pi and 180 of the cycle's arithmetic.
 double ArcCosDeg(double x);

@@ -1,0 +1,156 @@
+#include "generator/MachiningPlan.h"
+
+#include "catalogue/TaperCatalogue.h"
+#include "generator/CylinderCycle.h"
+#include "generator/FacingCycle.h"
+#include "generator/GenerateGCode.h"
+#include "generator/GenerationError.h"
+#include "generator/Preamble.h"
+#include "generator/TaperCycle.h"
+
+namespace tapergcode {
+
+void Operation::AddCodeLine(std::string text)
+{
+    Steps.push_back({.What = PlanStep::Kind::Code, .Text = std::move(text)});
+}
+
+void Operation::AddCommentLine(std::string text)
+{
+    Steps.push_back({.What = PlanStep::Kind::Comment, .Text = std::move(text)});
+}
+
+void Operation::AddPassComment(const char* cycle, long long number)
+{
+    Steps.push_back({.What = PlanStep::Kind::PassComment, .Number = number, .Cycle = cycle});
+}
+
+void Operation::AddMove(Motion motion, double x, double z, NumberPattern pattern)
+{
+    Steps.push_back({.What = PlanStep::Kind::Move, .Move = motion, .Pattern = pattern, .X = x, .Z = z});
+}
+
+void Operation::AddFeedWord(double feed)
+{
+    Steps.push_back({.What = PlanStep::Kind::FeedWord, .X = feed});
+}
+
+void Operation::AddModalLines()
+{
+    Steps.push_back({.What = PlanStep::Kind::Modal});
+}
+
+namespace {
+
+class Planner {
+public:
+    Planner(MachiningPlan& plan, PlanDetail detail) : Plan_(plan), Whole_(detail == PlanDetail::Whole) {}
+
+    // An operation to fill; with only the shape wanted, none.
+    Operation* Add(OperationKind kind)
+    {
+        if (!Whole_) {
+            return nullptr;
+        }
+        Plan_.Operations.push_back({kind, {}});
+        return &Plan_.Operations.back();
+    }
+
+    void Run(const ProgramInputs& inputs, const TaperCatalogue& tapers)
+    {
+        if (inputs.TaperSize < 0 || inputs.TaperSize >= tapers.Count()) {
+            // The one error a generation can stop with, whatever stopped it.
+            try {
+                (void)tapers.At(inputs.TaperSize);
+            } catch (const TaperIndexError& error) {
+                throw GenerationError(error.what(), TaperInput);
+            }
+        }
+        Plan_.TaperName = tapers.At(inputs.TaperSize).Name;
+        CutParameters p = ReadCutParameters(inputs, tapers);
+        const ProgramModes modes = ReadProgramModes(inputs);
+        Plan_.Modes = modes;
+        if (p.LargeDiameter > p.StartpointX) {
+            if (Operation* op = Add(OperationKind::BarWarning)) {
+                // A code line on purpose: the operator must see it even with comments hidden.
+                op->AddCodeLine("(WARNING. BAR DIAMETER TOO SMALL FOR TAPER SELECTED)");
+            }
+            Plan_.Warnings.push_back(BarTooThinWarning());
+        }
+        if (Operation* op = Add(OperationKind::Information)) {
+            PlanInformationComments(p, inputs, *op);
+        }
+        if (Operation* op = Add(OperationKind::Header)) {
+            PlanTextBlock("Header", inputs.HeaderLines, *op);
+        }
+        if (Operation* op = Add(OperationKind::Modes)) {
+            op->AddModalLines();
+        }
+        if (inputs.Waypoint) {
+            if (Operation* op = Add(OperationKind::Waypoint)) {
+                PlanWaypointMove(p, *op);
+            }
+        }
+        if (Operation* op = Add(OperationKind::Approach)) {
+            PlanApproachAndFeed(p, *op);
+        }
+
+        // The one sequence of the part: the bar, the faced end, the cylinder
+        // and what is left for the taper. The cycles cut it, and the check
+        // takes the part from it.
+        FinishedShape shape;
+        shape.Modes = modes;
+        shape.BarX = p.StartpointX;
+        shape.BarEndZ = p.StartpointZ;
+        if (!inputs.Faced) {
+            if (Operation* op = Add(OperationKind::Facing)) {
+                PlanFacingCycle(p, *op);
+            }
+            p.StartpointZ = FacedEndZ(p);
+        }
+        shape.FrontZ = p.StartpointZ;
+        if (inputs.Cylinder) {
+            const CylinderShape cylinder = ShapeCylinder(p);
+            if (Operation* op = Add(OperationKind::Cylinder)) {
+                PlanCylinderCycle(p, cylinder, *op);
+            }
+            shape.HasCylinder = true;
+            shape.CylinderX = p.CylinderX;
+            ApplyCylinder(cylinder, p);
+        }
+        shape.TaperSmallZ = p.StartpointZ;
+        shape.TaperSmallX = p.SmallDiameter;
+        shape.TaperLargeZ = TaperLargeEndZ(p);
+        shape.TaperLargeX = p.LargeDiameter;
+        Plan_.Part = shape;
+
+        if (Operation* op = Add(OperationKind::Taper)) {
+            PlanTaperCycle(p, modes, *op, Plan_.Warnings);
+        }
+        if (Operation* op = Add(OperationKind::Footer)) {
+            PlanTextBlock("Footer", inputs.FooterLines, *op);
+        }
+    }
+
+private:
+    MachiningPlan& Plan_;
+    bool Whole_;
+};
+
+} // namespace
+
+MachiningPlan PlanMachining(const ProgramInputs& inputs, const TaperCatalogue& tapers, PlanDetail detail)
+{
+    MachiningPlan plan;
+    try {
+        Planner(plan, detail).Run(inputs, tapers);
+    } catch (const GenerationError& error) {
+        plan.Error = error.what();
+        if (error.Input) {
+            plan.ErrorInput = error.Input;
+        }
+    }
+    return plan;
+}
+
+} // namespace tapergcode

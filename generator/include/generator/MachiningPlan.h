@@ -1,0 +1,94 @@
+#pragma once
+
+#include "generator/CutParameters.h"
+#include "generator/FinishedShape.h"
+#include "generator/NumberFormat.h"
+#include "generator/ProgramInputs.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tapergcode {
+
+class TaperCatalogue;
+
+// How the tool moves between two points.
+enum class Motion : unsigned char { Rapid, Feed };
+
+// One line of the program to come, as what it is, not as a controller
+// spells it: the writer turns it into text for the dialect.
+struct PlanStep {
+    enum class Kind : unsigned char {
+        Code,        // Text as written, upper-cased where the header's rules say
+        Comment,     // Text with its parentheses; left out while comments are hidden
+        PassComment, // "(<Cycle> Roughing Loop <Number> )"
+        Move,        // Motion to X, Z (the program's unit and X mode), written with Pattern
+        FeedWord,    // F<X>
+        Modal,       // the modal comment and line for the plan's modes
+    };
+    Kind What = Kind::Code;
+    Motion Move = Motion::Rapid;
+    NumberPattern Pattern = NumberPattern::Coordinate;
+    double X = 0;
+    double Z = 0;
+    long long Number = 0;
+    const char* Cycle = nullptr;
+    std::string Text;
+};
+
+// The parts of a program, in the order they run.
+enum class OperationKind {
+    BarWarning,  // the warning line of a bar thinner than the part
+    Information, // the comments that describe the job
+    Header,
+    Modes,
+    Waypoint,
+    Approach, // to the start point, and the feed word
+    Facing,
+    Cylinder,
+    Taper, // roughing passes and the finishing cut
+    Footer,
+};
+
+struct Operation {
+    OperationKind Kind;
+    std::vector<PlanStep> Steps;
+
+    void AddCodeLine(std::string text);
+    void AddCommentLine(std::string text);
+    void AddPassComment(const char* cycle, long long number);
+    void AddMove(Motion motion, double x, double z, NumberPattern pattern = NumberPattern::Coordinate);
+    void AddFeedWord(double feed);
+    void AddModalLines();
+};
+
+// The tool the plan drives: its point, the imaginary tip, follows the
+// moves. A sharp point today; a nose radius and its orientation belong here.
+struct CuttingTool {
+    double NoseRadius = 0;
+};
+
+// Everything a program will do, before it is written for a controller: the
+// operations with their moves, the tool, and the bar and the part they
+// leave, worked out by one sequence of steps.
+struct MachiningPlan {
+    ProgramModes Modes;
+    CuttingTool Tool;
+    std::optional<std::string> TaperName; // for the program's title; none when the inputs select no taper
+    std::vector<Operation> Operations;
+    std::optional<FinishedShape> Part;
+    std::vector<std::string> Warnings;
+    // Set when planning stopped early: the operations keep what came before.
+    std::optional<std::string> Error;
+    std::optional<std::string> ErrorInput; // the input the error comes from, by field name, where known
+};
+
+// How much to plan: every move, or only the bar and the part (what the
+// check needs for a program it did not write).
+enum class PlanDetail { Whole, ShapeOnly };
+
+[[nodiscard]] MachiningPlan PlanMachining(const ProgramInputs& inputs, const TaperCatalogue& tapers,
+                                          PlanDetail detail = PlanDetail::Whole);
+
+} // namespace tapergcode
