@@ -10,34 +10,47 @@
 
 namespace tapergcode {
 
+PlanStep& Operation::Add(PlanStep::Kind kind)
+{
+    PlanStep& step = Steps.emplace_back();
+    step.What = kind;
+    return step;
+}
+
 void Operation::AddCodeLine(std::string text)
 {
-    Steps.push_back({.What = PlanStep::Kind::Code, .Text = std::move(text)});
+    Add(PlanStep::Kind::Code).Text = std::move(text);
 }
 
 void Operation::AddCommentLine(std::string text)
 {
-    Steps.push_back({.What = PlanStep::Kind::Comment, .Text = std::move(text)});
+    Add(PlanStep::Kind::Comment).Text = std::move(text);
 }
 
 void Operation::AddPassComment(const char* cycle, long long number)
 {
-    Steps.push_back({.What = PlanStep::Kind::PassComment, .Number = number, .Cycle = cycle});
+    PlanStep& step = Add(PlanStep::Kind::PassComment);
+    step.Cycle = cycle;
+    step.Number = number;
 }
 
 void Operation::AddMove(Motion motion, double x, double z, NumberPattern pattern)
 {
-    Steps.push_back({.What = PlanStep::Kind::Move, .Move = motion, .Pattern = pattern, .X = x, .Z = z});
+    PlanStep& step = Add(PlanStep::Kind::Move);
+    step.Move = motion;
+    step.Pattern = pattern;
+    step.X = x;
+    step.Z = z;
 }
 
 void Operation::AddFeedWord(double feed)
 {
-    Steps.push_back({.What = PlanStep::Kind::FeedWord, .X = feed});
+    Add(PlanStep::Kind::FeedWord).X = feed;
 }
 
 void Operation::AddModalLines()
 {
-    Steps.push_back({.What = PlanStep::Kind::Modal});
+    Add(PlanStep::Kind::Modal);
 }
 
 namespace {

@@ -61,6 +61,9 @@ struct Operation {
     void AddMove(Motion motion, double x, double z, NumberPattern pattern = NumberPattern::Coordinate);
     void AddFeedWord(double feed);
     void AddModalLines();
+
+private:
+    PlanStep& Add(PlanStep::Kind kind);
 };
 
 // The tool the plan drives: its point, the imaginary tip, follows the
