@@ -16,7 +16,7 @@ void PlanCylinderCycle(const CutParameters& p, const CylinderShape& shape, Opera
 
     const double frontZ = p.StartpointZ + p.ClearanceZ;
     const auto roughingPass = [&](long long passNumber, double x) {
-        op.AddPassComment("Cylinder", passNumber);
+        op.AddPassComment(PassCycle::Cylinder, passNumber);
         op.AddMove(Motion::Rapid, x, frontZ);
         op.AddMove(Motion::Feed, x, shoulderZ + p.FinishDOC);
         op.AddMove(Motion::Rapid, x + p.ClearanceX, shoulderZ + p.FinishDOC + p.ClearanceZ);

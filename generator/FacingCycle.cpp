@@ -18,7 +18,7 @@ void PlanFacingCycle(const CutParameters& p, Operation& op)
 
     const double outsideX = p.StartpointX + p.ClearanceX;
     const auto roughingPass = [&](long long passNumber, double z) {
-        op.AddPassComment("Face", passNumber);
+        op.AddPassComment(PassCycle::Face, passNumber);
         op.AddMove(Motion::Rapid, outsideX, z);
         op.AddMove(Motion::Feed, -p.FinishDOC, z);
         op.AddMove(Motion::Rapid, p.ClearanceX, z + p.ClearanceZ);

@@ -17,21 +17,38 @@ PlanStep& Operation::Add(PlanStep::Kind kind)
     return step;
 }
 
+const char* PassCycleName(PassCycle cycle)
+{
+    switch (cycle) {
+    case PassCycle::Face:
+        return "Face";
+    case PassCycle::Cylinder:
+        return "Cylinder";
+    case PassCycle::Taper:
+        return "Taper";
+    }
+    return "";
+}
+
 void Operation::AddCodeLine(std::string text)
 {
-    Add(PlanStep::Kind::Code).Text = std::move(text);
+    Add(PlanStep::Kind::Code).Index = static_cast<unsigned>(Texts.size());
+    Texts.push_back(std::move(text));
 }
 
 void Operation::AddCommentLine(std::string text)
 {
-    Add(PlanStep::Kind::Comment).Text = std::move(text);
+    Add(PlanStep::Kind::Comment).Index = static_cast<unsigned>(Texts.size());
+    Texts.push_back(std::move(text));
 }
 
-void Operation::AddPassComment(const char* cycle, long long number)
+void Operation::AddPassComment(PassCycle cycle, long long number)
 {
     PlanStep& step = Add(PlanStep::Kind::PassComment);
     step.Cycle = cycle;
-    step.Number = number;
+    // Pass numbers run from 1 to MaxRoughingPasses + 2 or, for a bar thinner
+    // than a cylinder, below 1: whole numbers a double holds exactly.
+    step.X = static_cast<double>(number);
 }
 
 void Operation::AddMove(Motion motion, double x, double z, NumberPattern pattern)
@@ -65,7 +82,7 @@ public:
         if (!Whole_) {
             return nullptr;
         }
-        Plan_.Operations.push_back({kind, {}});
+        Plan_.Operations.push_back({kind, {}, {}});
         return &Plan_.Operations.back();
     }
 

@@ -26,20 +26,20 @@ void WriteModalLines(const ProgramModes& modes, ProgramLineWriter& writer)
     writer.AddCodeLine(line);
 }
 
-void WriteStep(const PlanStep& step, const ProgramModes& modes, ProgramLineWriter& writer)
+void WriteStep(const Operation& operation, const PlanStep& step, const ProgramModes& modes, ProgramLineWriter& writer)
 {
     switch (step.What) {
     case PlanStep::Kind::Code:
-        writer.AddCodeLine(step.Text);
+        writer.AddCodeLine(operation.Texts[step.Index]);
         return;
     case PlanStep::Kind::Comment:
-        writer.AddCommentLine(step.Text);
+        writer.AddCommentLine(operation.Texts[step.Index]);
         return;
     case PlanStep::Kind::PassComment: {
         std::string comment = "(";
-        comment += step.Cycle;
+        comment += PassCycleName(step.Cycle);
         comment += " Roughing Loop ";
-        comment += FormatInteger(step.Number);
+        comment += FormatInteger(static_cast<long long>(step.X));
         comment += " )";
         writer.AddCommentLine(comment);
         return;
@@ -66,7 +66,7 @@ std::vector<std::string> WritePlan(const MachiningPlan& plan, const ProgramInput
     }
     for (const Operation& operation : plan.Operations) {
         for (const PlanStep& step : operation.Steps) {
-            WriteStep(step, plan.Modes, writer);
+            WriteStep(operation, step, plan.Modes, writer);
         }
     }
     if (!plan.Error) {

@@ -61,7 +61,7 @@ void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation
 
     const double frontZ = p.StartpointZ + p.ClearanceZ;
     const auto roughingPass = [&](long long passNumber, double passX) {
-        op.AddPassComment("Taper", passNumber);
+        op.AddPassComment(PassCycle::Taper, passNumber);
         op.AddMove(Motion::Rapid, passX, frontZ);
         op.AddMove(Motion::Feed, passX, p.StartpointZ);
 

@@ -16,13 +16,18 @@ class TaperCatalogue;
 // How the tool moves between two points.
 enum class Motion : unsigned char { Rapid, Feed };
 
+// The cycles whose roughing passes are counted in pass comments.
+enum class PassCycle : unsigned char { Face, Cylinder, Taper };
+const char* PassCycleName(PassCycle cycle); // "Face", "Cylinder", "Taper"
+
 // One line of the program to come, as what it is, not as a controller
-// spells it: the writer turns it into text for the dialect.
+// spells it: the writer turns it into text for the dialect. Small (24
+// bytes), as the largest programs hold a hundred thousand and more.
 struct PlanStep {
     enum class Kind : unsigned char {
-        Code,        // Text as written, upper-cased where the header's rules say
-        Comment,     // Text with its parentheses; left out while comments are hidden
-        PassComment, // "(<Cycle> Roughing Loop <Number> )"
+        Code,        // the operation's text number Index, as written
+        Comment,     // the operation's text number Index, with its parentheses; left out while comments are hidden
+        PassComment, // "(<Cycle> Roughing Loop <Index> )"
         Move,        // Motion to X, Z (the program's unit and X mode), written with Pattern
         FeedWord,    // F<X>
         Modal,       // the modal comment and line for the plan's modes
@@ -30,11 +35,10 @@ struct PlanStep {
     Kind What = Kind::Code;
     Motion Move = Motion::Rapid;
     NumberPattern Pattern = NumberPattern::Coordinate;
+    PassCycle Cycle = PassCycle::Face;
+    unsigned Index = 0;
     double X = 0;
     double Z = 0;
-    long long Number = 0;
-    const char* Cycle = nullptr;
-    std::string Text;
 };
 
 // The parts of a program, in the order they run.
@@ -54,10 +58,11 @@ enum class OperationKind {
 struct Operation {
     OperationKind Kind;
     std::vector<PlanStep> Steps;
+    std::vector<std::string> Texts; // of the code and comment steps
 
     void AddCodeLine(std::string text);
     void AddCommentLine(std::string text);
-    void AddPassComment(const char* cycle, long long number);
+    void AddPassComment(PassCycle cycle, long long number);
     void AddMove(Motion motion, double x, double z, NumberPattern pattern = NumberPattern::Coordinate);
     void AddFeedWord(double feed);
     void AddModalLines();
