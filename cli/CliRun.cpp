@@ -124,17 +124,28 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         return ReportCheck(check, rapidRate, err);
     }
 
-    const GenerationResult program = GenerateGCode(inputs, catalogue.Tapers);
+    // The lines go through one buffer: to standard output a piece at a time,
+    // or kept whole for a file that is replaced in one step and for the check.
+    constexpr std::size_t PieceSize = 1 << 16;
+    const bool keepWhole = options.OutputPath || options.Check;
+    const char* const lineEnd = options.OutputPath ? "\r\n" : "\n";
+    std::string text;
+    const GenerationResult program = GenerateGCode(inputs, catalogue.Tapers, [&](std::string_view line) {
+        text += line;
+        text += lineEnd;
+        if (!keepWhole && text.size() >= PieceSize) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            text.clear();
+        }
+    });
 
     if (options.OutputPath) {
-        if (const auto reason = WriteFileAtomically(*options.OutputPath, ProgramFileText(program.Lines))) {
+        if (const auto reason = WriteFileAtomically(*options.OutputPath, text)) {
             err << CommandName << "Cannot create file \"" << *options.OutputPath << "\". " << *reason << "\n";
             return ExitBadInput;
         }
     } else {
-        for (const std::string& line : program.Lines) {
-            out << line << '\n';
-        }
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
         errno = 0;
         out.flush();
         // A program that did not reach its reader (a full disk, /dev/full)
@@ -153,8 +164,7 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     }
     int checked = ExitDone;
     if (options.Check) {
-        const ToolpathCheck check =
-            CheckProgramText(JoinTextLines(program.Lines), inputs, catalogue.Tapers, rapidRate, std::nullopt, rates);
+        const ToolpathCheck check = CheckProgramText(text, inputs, catalogue.Tapers, rapidRate, std::nullopt, rates);
         checked = ReportCheck(check, rapidRate, err);
     }
     if (checked == ExitHazard) {

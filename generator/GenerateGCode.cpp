@@ -5,15 +5,33 @@
 
 namespace tapergcode {
 
-GenerationResult GenerateGCode(const ProgramInputs& inputs, const TaperCatalogue& tapers)
+namespace {
+
+GenerationResult Outcome(MachiningPlan& plan)
 {
-    MachiningPlan plan = PlanMachining(inputs, tapers);
     GenerationResult result;
-    result.Lines = WritePlan(plan, inputs);
     result.Error = std::move(plan.Error);
     result.ErrorInput = std::move(plan.ErrorInput);
     result.Warnings = std::move(plan.Warnings);
     return result;
+}
+
+} // namespace
+
+GenerationResult GenerateGCode(const ProgramInputs& inputs, const TaperCatalogue& tapers)
+{
+    // Written as planned, like the command's: the plan never stands whole.
+    std::vector<std::string> lines;
+    GenerationResult result = GenerateGCode(inputs, tapers, [&](std::string_view line) { lines.emplace_back(line); });
+    result.Lines = std::move(lines);
+    return result;
+}
+
+GenerationResult GenerateGCode(const ProgramInputs& inputs, const TaperCatalogue& tapers,
+                               const std::function<void(std::string_view line)>& sink)
+{
+    MachiningPlan plan = WritePlanAsPlanned(inputs, tapers, sink);
+    return Outcome(plan);
 }
 
 } // namespace tapergcode

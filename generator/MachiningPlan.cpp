@@ -12,6 +12,11 @@ namespace tapergcode {
 
 PlanStep& Operation::Add(PlanStep::Kind kind)
 {
+    if (Streamed && Steps.size() >= StreamedBatch) {
+        Streamed(*this);
+        Steps.clear();
+        Texts.clear();
+    }
     PlanStep& step = Steps.emplace_back();
     step.What = kind;
     return step;
@@ -72,9 +77,17 @@ void Operation::AddModalLines()
 
 namespace {
 
+using PlanStream = std::function<void(const MachiningPlan& plan, const Operation& batch)>;
+
 class Planner {
 public:
-    Planner(MachiningPlan& plan, PlanDetail detail) : Plan_(plan), Whole_(detail == PlanDetail::Whole) {}
+    Planner(MachiningPlan& plan, PlanDetail detail, const PlanStream& stream = {})
+        : Plan_(plan), Whole_(detail == PlanDetail::Whole), Stream_(stream)
+    {
+        if (Stream_) {
+            Current_.Streamed = [this](const Operation& batch) { Stream_(Plan_, batch); };
+        }
+    }
 
     // An operation to fill; with only the shape wanted, none.
     Operation* Add(OperationKind kind)
@@ -82,8 +95,23 @@ public:
         if (!Whole_) {
             return nullptr;
         }
-        Plan_.Operations.push_back({kind, {}, {}});
+        if (Stream_) {
+            Finish();
+            Current_.Kind = kind;
+            return &Current_;
+        }
+        Plan_.Operations.push_back({kind, {}, {}, {}});
         return &Plan_.Operations.back();
+    }
+
+    // Hands on what is left of the operation being streamed.
+    void Finish()
+    {
+        if (Stream_ && !Current_.Steps.empty()) {
+            Stream_(Plan_, Current_);
+            Current_.Steps.clear();
+            Current_.Texts.clear();
+        }
     }
 
     void Run(const ProgramInputs& inputs, const TaperCatalogue& tapers)
@@ -165,21 +193,38 @@ public:
 private:
     MachiningPlan& Plan_;
     bool Whole_;
+    PlanStream Stream_;
+    Operation Current_{OperationKind::BarWarning, {}, {}, {}}; // the one streamed operation
 };
 
-} // namespace
-
-MachiningPlan PlanMachining(const ProgramInputs& inputs, const TaperCatalogue& tapers, PlanDetail detail)
+void Plan(Planner& planner, MachiningPlan& plan, const ProgramInputs& inputs, const TaperCatalogue& tapers)
 {
-    MachiningPlan plan;
     try {
-        Planner(plan, detail).Run(inputs, tapers);
+        planner.Run(inputs, tapers);
     } catch (const GenerationError& error) {
         plan.Error = error.what();
         if (error.Input) {
             plan.ErrorInput = error.Input;
         }
     }
+    planner.Finish(); // the steps before an error are the program's too
+}
+
+} // namespace
+
+MachiningPlan PlanMachining(const ProgramInputs& inputs, const TaperCatalogue& tapers, PlanDetail detail)
+{
+    MachiningPlan plan;
+    Planner planner(plan, detail);
+    Plan(planner, plan, inputs, tapers);
+    return plan;
+}
+
+MachiningPlan PlanMachining(const ProgramInputs& inputs, const TaperCatalogue& tapers, const PlanStream& stream)
+{
+    MachiningPlan plan;
+    Planner planner(plan, PlanDetail::Whole, stream);
+    Plan(planner, plan, inputs, tapers);
     return plan;
 }
 

@@ -209,8 +209,15 @@ void AppendNumber(std::string& line, double value, NumberPattern pattern)
 
 std::string FormatInteger(long long value)
 {
+    std::string text;
+    AppendInteger(text, value);
+    return text;
+}
+
+void AppendInteger(std::string& out, long long value)
+{
     char text[24];
-    return std::string(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, value).ptr - text));
+    out.append(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, value).ptr - text));
 }
 
 } // namespace tapergcode

@@ -58,21 +58,70 @@ void WriteStep(const Operation& operation, const PlanStep& step, const ProgramMo
 
 } // namespace
 
-std::vector<std::string> WritePlan(const MachiningPlan& plan, const ProgramInputs& inputs)
-{
-    ProgramLineWriter writer(inputs.NumberLines, inputs.HideComments, inputs.LineNumberIncrement, inputs.Machine);
-    if (plan.TaperName) {
-        writer.AddProgramStart(inputs.Machine.ProgramNumber, *plan.TaperName);
+namespace {
+
+// Writes the program's start once, before its first line, then the steps
+// of the operations as they come, then its end.
+class Writer {
+public:
+    explicit Writer(const ProgramInputs& inputs, ProgramLineWriter::LineSink sink = {})
+        : Inputs_(inputs),
+          Lines_(inputs.NumberLines, inputs.HideComments, inputs.LineNumberIncrement, inputs.Machine, std::move(sink))
+    {
     }
-    for (const Operation& operation : plan.Operations) {
+
+    void Steps(const MachiningPlan& plan, const Operation& operation)
+    {
+        Begin(plan);
         for (const PlanStep& step : operation.Steps) {
-            WriteStep(operation, step, plan.Modes, writer);
+            WriteStep(operation, step, plan.Modes, Lines_);
         }
     }
-    if (!plan.Error) {
-        writer.AddProgramEnd();
+
+    void End(const MachiningPlan& plan)
+    {
+        Begin(plan);
+        if (!plan.Error) {
+            Lines_.AddProgramEnd();
+        }
     }
+
+    std::vector<std::string> TakeLines() { return Lines_.TakeLines(); }
+
+private:
+    void Begin(const MachiningPlan& plan)
+    {
+        if (!Begun_ && plan.TaperName) {
+            Lines_.AddProgramStart(Inputs_.Machine.ProgramNumber, *plan.TaperName);
+            Begun_ = true;
+        }
+    }
+
+    const ProgramInputs& Inputs_;
+    ProgramLineWriter Lines_;
+    bool Begun_ = false;
+};
+
+} // namespace
+
+std::vector<std::string> WritePlan(const MachiningPlan& plan, const ProgramInputs& inputs)
+{
+    Writer writer(inputs);
+    for (const Operation& operation : plan.Operations) {
+        writer.Steps(plan, operation);
+    }
+    writer.End(plan);
     return writer.TakeLines();
+}
+
+MachiningPlan WritePlanAsPlanned(const ProgramInputs& inputs, const TaperCatalogue& tapers,
+                                 const ProgramLineWriter::LineSink& sink)
+{
+    Writer writer(inputs, sink);
+    MachiningPlan plan = PlanMachining(
+        inputs, tapers, [&](const MachiningPlan& planned, const Operation& batch) { writer.Steps(planned, batch); });
+    writer.End(plan);
+    return plan;
 }
 
 } // namespace tapergcode

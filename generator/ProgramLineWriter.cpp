@@ -35,9 +35,9 @@ int ParseBlockIncrement(std::string_view text)
 }
 
 ProgramLineWriter::ProgramLineWriter(bool numberLines, bool hideComments, std::string_view blockIncrementText,
-                                     const MachineOptions& machine)
-    : Dialect_(DialectOf(machine.Dialect)), OneAxisRapids_(machine.RapidsOneAxisAtATime()), NumberLines_(numberLines),
-      HideComments_(hideComments), BlockIncrement_(ParseBlockIncrement(blockIncrementText)),
+                                     const MachineOptions& machine, LineSink sink)
+    : Sink_(std::move(sink)), Dialect_(DialectOf(machine.Dialect)), OneAxisRapids_(machine.RapidsOneAxisAtATime()),
+      NumberLines_(numberLines), HideComments_(hideComments), BlockIncrement_(ParseBlockIncrement(blockIncrementText)),
       NextBlockNumber_(BlockIncrement_)
 {
     // An increment past the largest block number could never be written.
@@ -46,28 +46,35 @@ ProgramLineWriter::ProgramLineWriter(bool numberLines, bool hideComments, std::s
     }
 }
 
-std::string ProgramLineWriter::StartLine(std::size_t textLength)
+void ProgramLineWriter::StartLine()
 {
-    std::string line;
-    line.reserve(textLength + (NumberLines_ ? 24 : 0));
+    Line_.clear();
     if (!NumberLines_) {
-        return line;
+        return;
     }
     if (Dialect_.MostBlockNumber > 0 && NextBlockNumber_ > Dialect_.MostBlockNumber) {
         NextBlockNumber_ = BlockIncrement_;
     }
-    line += 'N';
-    line += FormatInteger(NextBlockNumber_);
-    line += ' ';
+    Line_ += 'N';
+    AppendInteger(Line_, NextBlockNumber_);
+    Line_ += ' ';
     NextBlockNumber_ += BlockIncrement_;
-    return line;
+}
+
+void ProgramLineWriter::EndLine()
+{
+    if (Sink_) {
+        Sink_(Line_);
+    } else {
+        Lines_.push_back(Line_);
+    }
 }
 
 void ProgramLineWriter::AddCodeLine(std::string_view text)
 {
-    std::string line = StartLine(text.size());
-    line += text;
-    Lines_.push_back(std::move(line));
+    StartLine();
+    Line_ += text;
+    EndLine();
 }
 
 void ProgramLineWriter::AddCommentLine(std::string_view text)
@@ -139,21 +146,21 @@ void ProgramLineWriter::AddMove(std::string_view word, double x, double z, Numbe
         }
         return;
     }
-    // The common case, written straight into one line.
-    std::string line = StartLine(word.size() + 32);
-    line += word;
-    line += ' ';
-    AppendNumberWord(line, 'X', x, pattern);
-    line += ' ';
-    AppendNumberWord(line, 'Z', z, pattern);
-    Lines_.push_back(std::move(line));
+    // The common case, written straight into the line.
+    StartLine();
+    Line_ += word;
+    Line_ += ' ';
+    AppendNumberWord(Line_, 'X', x, pattern);
+    Line_ += ' ';
+    AppendNumberWord(Line_, 'Z', z, pattern);
+    EndLine();
 }
 
 void ProgramLineWriter::AddFeedWord(double feed)
 {
-    std::string line = StartLine(16);
-    AppendNumberWord(line, 'F', feed, NumberPattern::Feed);
-    Lines_.push_back(std::move(line));
+    StartLine();
+    AppendNumberWord(Line_, 'F', feed, NumberPattern::Feed);
+    EndLine();
 }
 
 void ProgramLineWriter::AddProgramStart(int programNumber, std::string_view name)
@@ -168,14 +175,21 @@ void ProgramLineWriter::AddProgramStart(int programNumber, std::string_view name
     number.insert(0, number.size() < 4 ? 4 - number.size() : 0, '0');
     std::string title(name);
     CapitalsWithoutParentheses(title.begin(), title.end());
-    Lines_.push_back("%");
-    Lines_.push_back("O" + number + " (" + title + ")");
+    for (const std::string& line : {std::string("%"), "O" + number + " (" + title + ")"}) {
+        Line_.clear();
+        Line_ += line;
+        EndLine();
+    }
 }
 
 void ProgramLineWriter::AddProgramEnd()
 {
     if (Dialect_.TapeMarks) {
-        Lines_.push_back("%");
+        // Built up rather than assigned: GCC 12 warns falsely (-Wrestrict)
+        // on assigning a one-letter literal here.
+        Line_.clear();
+        Line_ += '%';
+        EndLine();
     }
 }
 

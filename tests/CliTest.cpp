@@ -1,8 +1,10 @@
 #include "CaseNames.h"
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
+#include "catalogue/TaperCatalogue.h"
 #include "cli/CliRun.h"
 #include "generator/GenerateGCode.h"
+#include "text/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,33 @@ TEST(CliTest, CheckReportsTheSummaryAndFindingsAfterTheProgram)
     EXPECT_NE(missing.Err.find("Cannot read the program"), std::string::npos) << missing.Err;
     EXPECT_EQ(RunCommand({"--program", "a.nc", "--output", "b.nc"}, folder).Status, 2);
     EXPECT_EQ(RunCommand({"--check", "--rapid-rate", "0"}, folder).Status, 2);
+}
+
+// A long program is written as it is planned, in batches: what reaches
+// standard output and the file is the program the window shows, line for
+// line, for every controller, with block numbers running on across batches.
+TEST(CliTest, ALongProgramStreamedIsTheProgramWhole)
+{
+    ScratchFolder folder;
+    for (const char* machine : {"", "[Machine]\nController=Fanuc\n"}) {
+        const std::string settings =
+            std::string("[Quillbrook]\nStartpointX=900\nCylinder=1\nNumberLines=1\nLineNumberIncrement=7\n") + machine;
+        folder.Write("Data.ini", settings);
+        const CommandRun run = RunCommand({}, folder);
+        ProgramInputs inputs;
+        inputs.StartpointX = "900";
+        inputs.Cylinder = true;
+        inputs.NumberLines = true;
+        inputs.LineNumberIncrement = "7";
+        inputs.Machine.Dialect = *machine ? Controller::Fanuc : Controller::LinuxCNC;
+        const std::vector<std::string> lines = GenerateGCode(inputs, TaperCatalogue::WithBuiltInEntry()).Lines;
+        ASSERT_GT(lines.size(), 3 * 4096u) << "enough lines for several batches";
+        EXPECT_TRUE(run.Out == JoinTextLines(lines) + "\n") << machine; // too long to print
+
+        const auto output = folder.Path() / "long.nc";
+        EXPECT_EQ(RunCommand({"--output", output.string()}, folder).Status, 0);
+        EXPECT_TRUE(ReadBytes(output) == ProgramFileText(lines)) << machine;
+    }
 }
 
 TEST(CliTest, ControllerAndRapidsFromTheSettingsUnlessTheCommandLineSays)

@@ -2,8 +2,10 @@
 
 #include "generator/ProgramInputs.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tapergcode {
@@ -33,5 +35,10 @@ inline std::string BarTooThinWarning()
 // the cylinder cycle (cylinder wanted), the taper cycle and the footer.
 // A pure function: the same inputs always give the same lines.
 [[nodiscard]] GenerationResult GenerateGCode(const ProgramInputs& inputs, const TaperCatalogue& tapers);
+
+// The same, each line handed to `sink` as it is written instead of kept:
+// the result's Lines stay empty.
+[[nodiscard]] GenerationResult GenerateGCode(const ProgramInputs& inputs, const TaperCatalogue& tapers,
+                                             const std::function<void(std::string_view line)>& sink);
 
 } // namespace tapergcode

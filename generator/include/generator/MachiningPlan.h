@@ -5,6 +5,7 @@
 #include "generator/NumberFormat.h"
 #include "generator/ProgramInputs.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,11 @@ struct Operation {
     void AddFeedWord(double feed);
     void AddModalLines();
 
+    // While a plan is streamed, the steps written so far are handed on
+    // whenever this many have gathered, and forgotten.
+    static constexpr std::size_t StreamedBatch = 4096;
+    std::function<void(const Operation&)> Streamed;
+
 private:
     PlanStep& Add(PlanStep::Kind kind);
 };
@@ -98,5 +104,13 @@ enum class PlanDetail { Whole, ShapeOnly };
 
 [[nodiscard]] MachiningPlan PlanMachining(const ProgramInputs& inputs, const TaperCatalogue& tapers,
                                           PlanDetail detail = PlanDetail::Whole);
+
+// Plans the whole program and hands its operations, in order and in
+// batches of steps, to `stream` as they are planned, keeping none: a long
+// program is written as it is planned, in little memory. The plan returned
+// holds everything but the operations.
+[[nodiscard]] MachiningPlan
+PlanMachining(const ProgramInputs& inputs, const TaperCatalogue& tapers,
+              const std::function<void(const MachiningPlan& plan, const Operation& batch)>& stream);
 
 } // namespace tapergcode

@@ -48,5 +48,6 @@ void AppendNumber(std::string& line, double value, NumberPattern pattern);
 // Integers in lines (block numbers, pass numbers): plain decimal with a
 // leading "-" when negative.
 std::string FormatInteger(long long value);
+void AppendInteger(std::string& out, long long value);
 
 } // namespace tapergcode

@@ -3,6 +3,7 @@
 #include "generator/ControllerDialect.h"
 #include "generator/NumberFormat.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,13 +16,16 @@ namespace tapergcode {
 // give 1.
 int ParseBlockIncrement(std::string_view text);
 
-// Owns every line of one program run: block numbers, hidden comments, the
-// text of every move and every word the controller reads differently. Lines
-// are held without line ends and only appended.
+// Writes every line of one program run: block numbers, hidden comments, the
+// text of every move and every word the controller reads differently. Each
+// line is built in one buffer and handed, without its line end, to the
+// sink; without a sink the lines are kept (Lines()).
 class ProgramLineWriter {
 public:
+    using LineSink = std::function<void(std::string_view line)>;
+
     ProgramLineWriter(bool numberLines, bool hideComments, std::string_view blockIncrementText,
-                      const MachineOptions& machine = {});
+                      const MachineOptions& machine = {}, LineSink sink = {});
 
     const ControllerDialect& Dialect() const { return Dialect_; }
 
@@ -55,13 +59,16 @@ public:
     std::vector<std::string> TakeLines() { return std::move(Lines_); }
 
 private:
-    // A new line with its block number when numbering is on, with room for
-    // the text that follows.
-    std::string StartLine(std::size_t textLength);
+    // Begins the line with its block number when numbering is on.
+    void StartLine();
+    // Hands the line to the sink, or keeps it.
+    void EndLine();
     // "<letter><number>", with a point wherever the controller needs one.
     void AppendNumberWord(std::string& line, char letter, double value, NumberPattern pattern) const;
     std::string NumberWord(char letter, double value, NumberPattern pattern) const;
 
+    LineSink Sink_;
+    std::string Line_; // the line being written, its room kept from line to line
     const ControllerDialect& Dialect_;
     bool OneAxisRapids_;
     // Where the last move left the tool, as the controller read it; empty
