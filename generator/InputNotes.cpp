@@ -23,15 +23,18 @@ std::string Number(double value)
 std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCatalogue& tapers)
 {
     std::vector<InputNote> notes;
-    const auto value = [&](const NumericInput& input) {
-        return LenientStrToFloat(inputs.*input.Text, input.Default, inputs.DecimalSeparator);
+    const auto value = [&](const InputEntry& input) {
+        return LenientStrToFloat(inputs.*input.Text, input.NumberDefault, inputs.DecimalSeparator);
     };
-    for (const NumericInput& input : NumericInputs) {
+    for (const InputEntry& input : InputTable) {
+        if (input.Kind != InputKind::Number) {
+            continue;
+        }
         const std::string& text = inputs.*input.Text;
-        const LenientNumber reading = ReadLenientNumber(text, input.Default, inputs.DecimalSeparator);
+        const LenientNumber reading = ReadLenientNumber(text, input.NumberDefault, inputs.DecimalSeparator);
         // "0.0" with a decimal comma is read as its default, 0: just what it shows.
         const auto sameWith = [&](const char* separator) {
-            const LenientNumber other = ReadLenientNumber(text, input.Default, separator);
+            const LenientNumber other = ReadLenientNumber(text, input.NumberDefault, separator);
             return other.How == LenientReading::Clean && other.Value == reading.Value;
         };
         if (!text.empty() && (sameWith(".") || sameWith(","))) {
@@ -47,7 +50,7 @@ std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCa
         }
     }
 
-    const NumericInput& feed = NumericInputOf(&ProgramInputs::Feedrate);
+    const InputEntry& feed = InputOf(&ProgramInputs::Feedrate);
     const double feedRate = value(feed);
     if (!(feedRate > 0)) {
         notes.push_back(
@@ -59,10 +62,9 @@ std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCa
         const ProgramModes modes = ReadProgramModes(inputs);
         const double unit = modes.Millimetres ? 1.0 : MillimetresPerInch;
         const double smallRadius = tapers.At(inputs.TaperSize).SmallDiameter / 2 / unit;
-        const double barRadius = value(NumericInputOf(&ProgramInputs::StartpointX)) / (modes.DiameterMode ? 2.0 : 1.0);
+        const double barRadius = value(InputOf(&ProgramInputs::StartpointX)) / (modes.DiameterMode ? 2.0 : 1.0);
         const double whole = barRadius - smallRadius;
-        for (const NumericInput* depth :
-             {&NumericInputOf(&ProgramInputs::RoughingDOC), &NumericInputOf(&ProgramInputs::FinishDOC)}) {
+        for (const InputEntry* depth : {&InputOf(&ProgramInputs::RoughingDOC), &InputOf(&ProgramInputs::FinishDOC)}) {
             const double size = std::fabs(value(*depth));
             if (whole > 0 && size > whole) {
                 notes.push_back({depth->Caption, Number(size) +

@@ -4,7 +4,10 @@ namespace tapergcode {
 
 ProgramInputs WithDecimalSeparator(ProgramInputs inputs, const std::string& separator)
 {
-    for (const NumericInput& input : NumericInputs) {
+    for (const InputEntry& input : InputTable) {
+        if (input.Kind != InputKind::Number) {
+            continue;
+        }
         std::string& text = inputs.*input.Text;
         if (const std::size_t point = text.find('.'); point != std::string::npos) {
             text.replace(point, 1, separator);

@@ -1,7 +1,7 @@
 #include "settings/SettingsStore.h"
 
+#include "generator/InputTable.h"
 #include "settings/IniText.h"
-#include "settings/SettingsTable.h"
 #include "text/FileRead.h"
 
 #include <SimpleIni.h>
@@ -10,71 +10,97 @@ namespace tapergcode {
 
 namespace {
 
+// A line key that is missing reads as one blank.
+constexpr const char* MissingLineText = " ";
+
+// A count beyond this in a damaged file is taken as this many lines: far more
+// than any header, and few enough that the window and generator stay quick.
+constexpr int MaxStoredTextLines = 10000;
+
 int ClampRadioIndex(int index)
 {
     return index > 1 ? 1 : (index < 0 ? -1 : index);
 }
 
-void ReadRow(const CSimpleIniA& ini, const SettingRow& row, ProgramInputs& inputs)
+std::string LineKey(const InputEntry& entry, std::size_t index)
 {
-    const char* value = ini.GetValue(SettingsSection, row.Key, nullptr);
+    return entry.Key + std::to_string(index);
+}
+
+void ReadEntry(const CSimpleIniA& ini, const InputEntry& entry, ProgramInputs& inputs)
+{
+    if (entry.Kind == InputKind::Lines) {
+        const char* countText = ini.GetValue(SettingsSection, entry.CountKey, nullptr);
+        const std::optional<int> count = countText ? ReadWholeNumber(countText) : std::nullopt;
+        const int lineCount = std::min(count.value_or(0), MaxStoredTextLines);
+        std::vector<std::string>& lines = inputs.*entry.Lines;
+        for (int i = 0; i < lineCount; ++i) {
+            lines.emplace_back(
+                ini.GetValue(SettingsSection, LineKey(entry, static_cast<std::size_t>(i)).c_str(), MissingLineText));
+        }
+        return;
+    }
+    const char* value = ini.GetValue(SettingsSection, entry.Key, nullptr);
     if (value == nullptr) {
         return;
     }
-    if (row.Kind == SettingKind::Text) {
-        inputs.*row.Text = value;
+    if (entry.Kind == InputKind::Text || entry.Kind == InputKind::Number) {
+        inputs.*entry.Text = value;
         return;
     }
     const std::optional<int> number = ReadWholeNumber(value);
     if (!number) {
         return;
     }
-    switch (row.Kind) {
-    case SettingKind::Flag:
-        inputs.*row.Flag = *number != 0;
+    switch (entry.Kind) {
+    case InputKind::Flag:
+        inputs.*entry.Flag = *number != 0;
         break;
-    case SettingKind::RadioIndex:
-        inputs.*row.Index = ClampRadioIndex(*number);
+    case InputKind::Choice:
+        inputs.*entry.Index = ClampRadioIndex(*number);
         break;
-    case SettingKind::ListIndex:
-        inputs.*row.Index = *number;
+    case InputKind::ListIndex:
+        inputs.*entry.Index = *number;
         break;
-    case SettingKind::Text:
+    case InputKind::Text:
+    case InputKind::Number:
+    case InputKind::Lines:
         break;
     }
 }
 
-std::string RowValue(const SettingRow& row, const ProgramInputs& inputs)
+void PutEntry(CSimpleIniA& ini, const InputEntry& entry, const ProgramInputs& inputs)
 {
-    switch (row.Kind) {
-    case SettingKind::Flag:
-        return inputs.*row.Flag ? "1" : "0";
-    case SettingKind::Text:
-        return StoredForm(inputs.*row.Text);
-    case SettingKind::RadioIndex:
-    case SettingKind::ListIndex:
-        return std::to_string(inputs.*row.Index);
+    switch (entry.Kind) {
+    case InputKind::Flag:
+        ini.SetValue(SettingsSection, entry.Key, inputs.*entry.Flag ? "1" : "0");
+        return;
+    case InputKind::Text:
+    case InputKind::Number:
+        ini.SetValue(SettingsSection, entry.Key, StoredForm(inputs.*entry.Text).c_str());
+        return;
+    case InputKind::Choice:
+    case InputKind::ListIndex:
+        ini.SetValue(SettingsSection, entry.Key, std::to_string(inputs.*entry.Index).c_str());
+        return;
+    case InputKind::Lines: {
+        const std::vector<std::string>& lines = inputs.*entry.Lines;
+        ini.SetValue(SettingsSection, entry.CountKey, std::to_string(lines.size()).c_str());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            ini.SetValue(SettingsSection, LineKey(entry, i).c_str(), StoredForm(lines[i]).c_str());
+        }
+        return;
     }
-    return {};
+    }
 }
 
 ProgramInputs ReadInputs(const CSimpleIniA& ini)
 {
     ProgramInputs inputs;
-    for (const SettingRow& row : SettingsTable) {
-        ReadRow(ini, row, inputs);
+    for (const InputEntry& entry : InputTable) {
+        ReadEntry(ini, entry, inputs);
     }
     ReadMachineSection(ini, inputs.Machine);
-    for (const TextBlockKeys& block : TextBlockTable) {
-        const char* countText = ini.GetValue(SettingsSection, block.CountKey, nullptr);
-        const std::optional<int> count = countText ? ReadWholeNumber(countText) : std::nullopt;
-        const int lineCount = std::min(count.value_or(0), MaxStoredTextLines);
-        std::vector<std::string>& lines = inputs.*block.Lines;
-        for (int i = 0; i < lineCount; ++i) {
-            const std::string key = block.LineKeyPrefix + std::to_string(i);
-            lines.emplace_back(ini.GetValue(SettingsSection, key.c_str(), MissingLineText));
-        }
-    }
     return inputs;
 }
 
@@ -95,16 +121,8 @@ std::string WriteSettingsText(std::string_view existingIniText, const ProgramInp
     ConfigureIni(ini, existingIniText);
     ini.Delete(SettingsSection, nullptr);
 
-    for (const SettingRow& row : SettingsTable) {
-        ini.SetValue(SettingsSection, row.Key, RowValue(row, inputs).c_str());
-    }
-    for (const TextBlockKeys& block : TextBlockTable) {
-        const std::vector<std::string>& lines = inputs.*block.Lines;
-        ini.SetValue(SettingsSection, block.CountKey, std::to_string(lines.size()).c_str());
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::string key = block.LineKeyPrefix + std::to_string(i);
-            ini.SetValue(SettingsSection, key.c_str(), StoredForm(lines[i]).c_str());
-        }
+    for (const InputEntry& entry : InputTable) {
+        PutEntry(ini, entry, inputs);
     }
     PutMachineSection(ini, inputs.Machine);
     if (toolpath) {

@@ -1,5 +1,5 @@
 // Between the controls and the generator's input snapshot.
-#include "generator/NumericInputs.h"
+#include "generator/InputTable.h"
 #include "text/TextLines.h"
 #include "ui/RadioGroup.h"
 #include "ui/Taper.h"
@@ -17,11 +17,6 @@ namespace tapergcode {
 
 namespace {
 
-template <typename Control, typename Value> struct Binding {
-    Control* Widget;
-    Value ProgramInputs::*Input;
-};
-
 // Header and footer lines are the text's logical lines, whatever the area's
 // width: G-code must not depend on where a window wraps a line.
 std::vector<std::string> Lines(const QPlainTextEdit* area)
@@ -36,50 +31,18 @@ void SetLines(QPlainTextEdit* area, const std::vector<std::string>& lines)
 
 } // namespace
 
-// Which control holds which input. The taper list is apart: its stored
-// index may need mending against the catalogue.
-struct TTaperForm::InputBindings {
-    std::vector<Binding<QCheckBox, bool>> Checks;
-    std::vector<Binding<QLineEdit, std::string>> Edits;
-    std::vector<Binding<RadioGroup, int>> Groups;
-    std::vector<Binding<QPlainTextEdit, std::vector<std::string>>> Areas;
-};
-
-TTaperForm::InputBindings TTaperForm::Bindings() const
+// Which control holds which input: the input table names each by its object name.
+template <typename Control> Control* TTaperForm::ControlOf(const InputEntry& entry) const
 {
-    using I = ProgramInputs;
-    return {
-        {{NumberLines, &I::NumberLines},
-         {HideComments, &I::HideComments},
-         {Waypoint, &I::Waypoint},
-         {Faced, &I::Faced},
-         {Cylinder, &I::Cylinder}},
-        {{LineNumberIncrement, &I::LineNumberIncrement},
-         {WaypointX, &I::WaypointX},
-         {WaypointZ, &I::WaypointZ},
-         {StartpointX, &I::StartpointX},
-         {StartpointZ, &I::StartpointZ},
-         {ClearanceX, &I::ClearanceX},
-         {ClearanceZ, &I::ClearanceZ},
-         {FaceZ, &I::FaceZ},
-         {CylinderX, &I::CylinderX},
-         {CylinderZ, &I::CylinderZ},
-         {Feedrate, &I::Feedrate},
-         {RoughingDOC, &I::RoughingDOC},
-         {FinishDOC, &I::FinishDOC}},
-        {{Units, &I::Units}, {MeasurementMode, &I::MeasurementMode}, {FeedRateMode, &I::FeedRateMode}},
-        {{Header, &I::HeaderLines}, {Footer, &I::FooterLines}},
-    };
+    return centralWidget()->findChild<Control*>(entry.Control);
 }
 
 std::vector<std::pair<QLineEdit*, double>> TTaperForm::NumericFields() const
 {
     std::vector<std::pair<QLineEdit*, double>> fields;
-    for (const auto& [edit, input] : Bindings().Edits) {
-        for (const NumericInput& numeric : NumericInputs) {
-            if (numeric.Text == input) {
-                fields.emplace_back(edit, numeric.Default);
-            }
+    for (const InputEntry& entry : InputTable) {
+        if (entry.Kind == InputKind::Number) {
+            fields.emplace_back(ControlOf<QLineEdit>(entry), entry.NumberDefault);
         }
     }
     return fields;
@@ -88,20 +51,26 @@ std::vector<std::pair<QLineEdit*, double>> TTaperForm::NumericFields() const
 ProgramInputs TTaperForm::ReadInputs() const
 {
     ProgramInputs inputs;
-    const InputBindings bindings = Bindings();
-    for (const auto& [check, input] : bindings.Checks) {
-        inputs.*input = check->isChecked();
+    for (const InputEntry& entry : InputTable) {
+        switch (entry.Kind) {
+        case InputKind::Flag:
+            inputs.*entry.Flag = ControlOf<QCheckBox>(entry)->isChecked();
+            break;
+        case InputKind::Text:
+        case InputKind::Number:
+            inputs.*entry.Text = ControlOf<QLineEdit>(entry)->text().toStdString();
+            break;
+        case InputKind::Choice:
+            inputs.*entry.Index = ControlOf<RadioGroup>(entry)->ItemIndex();
+            break;
+        case InputKind::ListIndex:
+            inputs.*entry.Index = ControlOf<QComboBox>(entry)->currentIndex();
+            break;
+        case InputKind::Lines:
+            inputs.*entry.Lines = Lines(ControlOf<QPlainTextEdit>(entry));
+            break;
+        }
     }
-    for (const auto& [edit, input] : bindings.Edits) {
-        inputs.*input = edit->text().toStdString();
-    }
-    for (const auto& [group, input] : bindings.Groups) {
-        inputs.*input = group->ItemIndex();
-    }
-    for (const auto& [area, input] : bindings.Areas) {
-        inputs.*input = Lines(area);
-    }
-    inputs.TaperSize = TaperComboBox->currentIndex();
     inputs.DecimalSeparator = QLocale().decimalPoint().toStdString();
     ReadMachine(inputs);
     return inputs;
@@ -116,20 +85,29 @@ void TTaperForm::ApplyInputs(const ProgramInputs& inputs)
         blockers.push_back(std::make_unique<QSignalBlocker>(control));
     }
 
-    const InputBindings bindings = Bindings();
-    for (const auto& [check, input] : bindings.Checks) {
-        check->setChecked(inputs.*input);
+    for (const InputEntry& entry : InputTable) {
+        switch (entry.Kind) {
+        case InputKind::Flag:
+            ControlOf<QCheckBox>(entry)->setChecked(inputs.*entry.Flag);
+            break;
+        case InputKind::Text:
+        case InputKind::Number:
+            ControlOf<QLineEdit>(entry)->setText(QString::fromStdString(inputs.*entry.Text));
+            break;
+        case InputKind::Choice:
+            ControlOf<RadioGroup>(entry)->SetItemIndex(inputs.*entry.Index);
+            break;
+        case InputKind::ListIndex: {
+            // The stored index may no longer name a taper of the catalogue.
+            auto* list = ControlOf<QComboBox>(entry);
+            list->setCurrentIndex(SelectableTaperIndex(inputs.*entry.Index, list->count()));
+            break;
+        }
+        case InputKind::Lines:
+            SetLines(ControlOf<QPlainTextEdit>(entry), inputs.*entry.Lines);
+            break;
+        }
     }
-    for (const auto& [edit, input] : bindings.Edits) {
-        edit->setText(QString::fromStdString(inputs.*input));
-    }
-    for (const auto& [group, input] : bindings.Groups) {
-        group->SetItemIndex(inputs.*input);
-    }
-    for (const auto& [area, input] : bindings.Areas) {
-        SetLines(area, inputs.*input);
-    }
-    TaperComboBox->setCurrentIndex(SelectableTaperIndex(inputs.TaperSize, TaperComboBox->count()));
     ApplyMachine(inputs);
 }
 

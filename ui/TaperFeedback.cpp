@@ -99,9 +99,7 @@ void TTaperForm::ShowGenerationError(const GenerationResult& result)
     }
     QString text = QString::fromStdString(*result.Error);
     if (result.ErrorInput) {
-        if (const auto* input = centralWidget()->findChild<QWidget*>(QString::fromStdString(*result.ErrorInput))) {
-            text = input->accessibleName() + ": " + text;
-        }
+        text = QString::fromStdString(*result.ErrorInput) + ": " + text;
     }
     QPalette palette = ErrorLine->palette();
     palette.setColor(QPalette::WindowText, ToneColour(QApplication::palette(), Tone::Error));

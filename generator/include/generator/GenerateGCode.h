@@ -15,7 +15,7 @@ class TaperCatalogue;
 struct GenerationResult {
     std::vector<std::string> Lines;        // the program, one string a line, no line ends
     std::optional<std::string> Error;      // set when the run stopped early; Lines keeps what came before
-    std::optional<std::string> ErrorInput; // the input the error comes from, by field name, where known
+    std::optional<std::string> ErrorInput; // the caption of the input the error comes from, where known
     std::vector<std::string> Warnings;     // problems the operator must hear of, besides the program
 };
 

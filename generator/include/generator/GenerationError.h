@@ -1,13 +1,15 @@
 #pragma once
 
+#include "generator/InputTable.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace tapergcode {
 
 // An error that ends a generation early; the lines written before it stay.
-// It names the input it comes from where that is known: the ProgramInputs
-// field (and the window's control) of that name, e.g. "RoughingDOC".
+// It names the input it comes from where that is known, by the caption of
+// its entry in the input table, e.g. "Roughing Depth Of Cut".
 class GenerationError : public std::runtime_error {
 public:
     explicit GenerationError(const std::string& message, const char* input = nullptr)
@@ -28,10 +30,11 @@ inline constexpr const char* InvalidOperationMessage = "Invalid floating point o
 // undefined value by zero) is an invalid operation, anything else by zero a
 // division by zero. Every other division is an ordinary one.
 //
-// The inputs the errors come from: the roughing depth is every cycle's step,
-// and the taper's own dimensions are the selected catalogue entry's.
-inline constexpr const char* RoughingDepthInput = "RoughingDOC";
-inline constexpr const char* TaperInput = "TaperComboBox";
+// The inputs the errors come from, by their captions: the roughing depth is
+// every cycle's step, and the taper's own dimensions are the selected
+// catalogue entry's.
+inline constexpr const char* RoughingDepthInput = InputOf(&ProgramInputs::RoughingDOC).Caption;
+inline constexpr const char* TaperInput = InputOf(&ProgramInputs::TaperSize).Caption;
 
 inline double CheckedDivide(double numerator, double divisor, const char* input = nullptr)
 {

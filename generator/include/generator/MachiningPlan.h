@@ -95,7 +95,7 @@ struct MachiningPlan {
     std::vector<std::string> Warnings;
     // Set when planning stopped early: the operations keep what came before.
     std::optional<std::string> Error;
-    std::optional<std::string> ErrorInput; // the input the error comes from, by field name, where known
+    std::optional<std::string> ErrorInput; // the caption of the input the error comes from, where known
 };
 
 // How much to plan: every move, or only the bar and the part (what the

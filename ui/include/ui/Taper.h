@@ -2,6 +2,7 @@
 
 #include "catalogue/TaperCatalogue.h"
 #include "generator/GenerateGCode.h"
+#include "generator/InputTable.h"
 #include "generator/ProgramInputs.h"
 #include "settings/ToolpathSettings.h"
 #include "toolpath/ToolpathCheck.h"
@@ -76,8 +77,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct InputBindings;
-    InputBindings Bindings() const;
+    template <typename Control> Control* ControlOf(const InputEntry& entry) const;
     // The fields read as numbers, each with the value it takes when it is
     // no number.
     std::vector<std::pair<QLineEdit*, double>> NumericFields() const;

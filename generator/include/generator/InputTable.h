@@ -1,0 +1,117 @@
+#pragma once
+
+#include "generator/ProgramInputs.h"
+
+#include <string>
+#include <vector>
+
+namespace tapergcode {
+
+// Data.ini keeps every input of the form in this section, one key an input.
+inline constexpr const char* SettingsSection = "Quillbrook";
+
+// How an input is held and read.
+enum class InputKind {
+    Flag,      // a check box; "1" checked, "0" unchecked (any whole number other than 0 reads checked)
+    Text,      // an edit whose text is used as it is
+    Number,    // an edit read as a number, leniently (LenientStrToFloat)
+    Choice,    // a two-item radio group: its index; above 1 reads 1, below 0 reads -1 (none)
+    ListIndex, // the taper list's index, -1 for no selection
+    Lines,     // a text area's logical lines: a count key, then one key a line
+};
+
+// One input of the form: everything the window, Data.ini, the generator's
+// reading and its messages need to know of it. The defaults, those of a
+// first start, are the ProgramInputs members' own.
+struct InputEntry {
+    const char* Caption; // as the window shows it; errors and notes name the input by it
+    const char* Control; // the window control's object name
+    const char* Key;     // its key in Data.ini; for Lines the line keys' prefix ("HeaderLine0", ...)
+    InputKind Kind;
+    bool ProgramInputs::*Flag = nullptr;
+    std::string ProgramInputs::*Text = nullptr; // Text and Number
+    int ProgramInputs::*Index = nullptr;        // Choice and ListIndex
+    std::vector<std::string> ProgramInputs::*Lines = nullptr;
+    double NumberDefault = 0;       // Number: what an empty or unreadable text is read as
+    bool SizeOnly = false;          // Number: the generation uses its size; a negative value counts as positive
+    const char* CountKey = nullptr; // Lines: the key of the line count
+};
+
+namespace input_entries {
+constexpr InputEntry Flag(const char* caption, const char* name, bool ProgramInputs::*member)
+{
+    return {caption, name, name, InputKind::Flag, member};
+}
+constexpr InputEntry Text(const char* caption, const char* name, std::string ProgramInputs::*member)
+{
+    return {caption, name, name, InputKind::Text, nullptr, member};
+}
+constexpr InputEntry Number(const char* caption, const char* name, std::string ProgramInputs::*member,
+                            double numberDefault, bool sizeOnly = false)
+{
+    return {caption, name, name, InputKind::Number, nullptr, member, nullptr, nullptr, numberDefault, sizeOnly};
+}
+constexpr InputEntry Choice(const char* caption, const char* name, int ProgramInputs::*member)
+{
+    return {caption, name, name, InputKind::Choice, nullptr, nullptr, member};
+}
+constexpr InputEntry List(const char* caption, const char* control, const char* key, int ProgramInputs::*member)
+{
+    return {caption, control, key, InputKind::ListIndex, nullptr, nullptr, member};
+}
+constexpr InputEntry Lines(const char* caption, const char* control, const char* countKey, const char* lineKey,
+                           std::vector<std::string> ProgramInputs::*member)
+{
+    return {caption, control, lineKey, InputKind::Lines, nullptr, nullptr, nullptr, member, 0, false, countKey};
+}
+} // namespace input_entries
+
+// Every input, in the order Data.ini holds them.
+inline constexpr InputEntry InputTable[] = {
+    input_entries::Flag("Number Code Blocks", "NumberLines", &ProgramInputs::NumberLines),
+    input_entries::Text("Line Number Increment", "LineNumberIncrement", &ProgramInputs::LineNumberIncrement),
+    input_entries::Flag("Hide Comments", "HideComments", &ProgramInputs::HideComments),
+    input_entries::Choice("Units", "Units", &ProgramInputs::Units),
+    input_entries::Choice("Diameter/Radius Mode", "MeasurementMode", &ProgramInputs::MeasurementMode),
+    input_entries::Choice("Feed Rate Mode", "FeedRateMode", &ProgramInputs::FeedRateMode),
+    input_entries::List("Taper", "TaperComboBox", "TaperSize", &ProgramInputs::TaperSize),
+    input_entries::Flag("Use Way-Point", "Waypoint", &ProgramInputs::Waypoint),
+    input_entries::Number("Way Point X", "WaypointX", &ProgramInputs::WaypointX, 0),
+    input_entries::Number("Way Point Z", "WaypointZ", &ProgramInputs::WaypointZ, 0),
+    input_entries::Number("Start Point X", "StartpointX", &ProgramInputs::StartpointX, 0),
+    input_entries::Number("Start Point Z", "StartpointZ", &ProgramInputs::StartpointZ, 0),
+    input_entries::Number("Clearance X", "ClearanceX", &ProgramInputs::ClearanceX, 1, true),
+    input_entries::Number("Clearance Z", "ClearanceZ", &ProgramInputs::ClearanceZ, 1, true),
+    input_entries::Flag("Faced", "Faced", &ProgramInputs::Faced),
+    input_entries::Number("Face Z", "FaceZ", &ProgramInputs::FaceZ, 0),
+    input_entries::Flag("Cylinder", "Cylinder", &ProgramInputs::Cylinder),
+    input_entries::Number("Cylinder X", "CylinderX", &ProgramInputs::CylinderX, 0, true),
+    input_entries::Number("Cylinder Z", "CylinderZ", &ProgramInputs::CylinderZ, 0, true),
+    input_entries::Number("Feedrate", "Feedrate", &ProgramInputs::Feedrate, 1),
+    input_entries::Number("Roughing Depth Of Cut", "RoughingDOC", &ProgramInputs::RoughingDOC, 0.5, true),
+    input_entries::Number("Finish Depth of Cut", "FinishDOC", &ProgramInputs::FinishDOC, 0.05, true),
+    input_entries::Lines("Header", "Header", "NumberofHeaderLines", "HeaderLine", &ProgramInputs::HeaderLines),
+    input_entries::Lines("Footer", "Footer", "NumberofFooterLines", "FooterLine", &ProgramInputs::FooterLines),
+};
+
+// The entry of an input held in a text member, a flag, an index or lines.
+constexpr const InputEntry& InputOf(std::string ProgramInputs::*text)
+{
+    for (const InputEntry& entry : InputTable) {
+        if (entry.Text == text) {
+            return entry;
+        }
+    }
+    return InputTable[0]; // not reached: every input is in the table
+}
+constexpr const InputEntry& InputOf(int ProgramInputs::*index)
+{
+    for (const InputEntry& entry : InputTable) {
+        if (entry.Index == index) {
+            return entry;
+        }
+    }
+    return InputTable[0]; // not reached: every input is in the table
+}
+
+} // namespace tapergcode
