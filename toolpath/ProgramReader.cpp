@@ -497,7 +497,7 @@ private:
             motion = m;
             return true;
         };
-        const bool linuxCnc = Dialect_.AbsoluteAndXModeWords;
+        const bool distanceAndXModeCodes = Dialect_.AbsoluteAndXModeWords; // G90/G91 and G7/G8
         switch (code) {
         case 0:
             return setMotion(Motion::Rapid);
@@ -543,7 +543,7 @@ private:
             setting = code;
             return true;
         }
-        if (linuxCnc) {
+        if (distanceAndXModeCodes) {
             switch (code) {
             case 70:
             case 80:
