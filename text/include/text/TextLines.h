@@ -15,7 +15,10 @@ template <class Line> void ForEachTextLine(std::string_view text, Line line)
 {
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        // The next LF, then a CR before it: two searches bounded by the line,
+        // where a search for either at once tests every byte against both.
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        end = std::min(text.substr(0, end).find('\r', start), end);
         if (!line(text.substr(start, end - start))) {
             return;
         }
