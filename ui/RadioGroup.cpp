@@ -18,6 +18,20 @@ RadioGroup::RadioGroup(const QString& objectName, const QString& caption, const 
         layout->addWidget(button);
     }
     connect(Buttons_, &QButtonGroup::idClicked, this, &RadioGroup::Clicked);
+    connect(Buttons_, &QButtonGroup::idToggled, this, &RadioGroup::FocusOnChecked);
+    FocusOnChecked();
+}
+
+void RadioGroup::FocusOnChecked()
+{
+    // Tab lands on the ticked item (the first when none is), never on one
+    // a Space would then tick by surprise; the arrow keys move between them.
+    const int checked = Buttons_->checkedId();
+    for (QAbstractButton* button : Buttons_->buttons()) {
+        const int id = Buttons_->id(button);
+        const bool takesTab = id == checked || (checked < 0 && id == 0);
+        button->setFocusPolicy(takesTab ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 int RadioGroup::ItemIndex() const
@@ -37,6 +51,7 @@ void RadioGroup::SetItemIndex(int index)
         button->setChecked(false);
     }
     Buttons_->setExclusive(true);
+    FocusOnChecked();
 }
 
 QRadioButton* RadioGroup::Button(int index) const

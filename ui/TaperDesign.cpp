@@ -177,34 +177,42 @@ void TTaperForm::BuildControls()
     whole->addWidget(ErrorLine, 0);
     whole->addWidget(Memo1, 1);
 
-    // Keyboard focus order of the design.
+    // Keyboard focus in reading order: the left column top to bottom, the
+    // right one, then the program. Tab leaves the text areas: G-code has no
+    // use for a tab character.
     const QList<QWidget*> tabOrder = {NumberLines,
-                                      Waypoint,
                                       LineNumberIncrement,
-                                      WaypointZ,
-                                      WaypointX,
-                                      ClearanceX,
-                                      ClearanceZ,
-                                      Feedrate,
-                                      RoughingDOC,
-                                      FinishDOC,
-                                      FeedRateMode->Button(0),
-                                      MeasurementMode->Button(0),
+                                      HideComments,
                                       Units->Button(0),
+                                      Units->Button(1),
+                                      MeasurementMode->Button(0),
+                                      MeasurementMode->Button(1),
+                                      FeedRateMode->Button(0),
+                                      FeedRateMode->Button(1),
                                       Header,
-                                      Footer,
-                                      Memo1,
+                                      TaperComboBox,
+                                      Waypoint,
+                                      WaypointX,
+                                      WaypointZ,
                                       StartpointX,
                                       StartpointZ,
-                                      TaperComboBox,
+                                      ClearanceX,
+                                      ClearanceZ,
                                       Faced,
                                       FaceZ,
                                       Cylinder,
                                       CylinderX,
                                       CylinderZ,
-                                      HideComments,
+                                      Feedrate,
+                                      RoughingDOC,
+                                      FinishDOC,
                                       ControllerList,
-                                      OneAxisRapids};
+                                      OneAxisRapids,
+                                      Footer,
+                                      Memo1};
+    for (QPlainTextEdit* area : {Header, Footer, Memo1}) {
+        area->setTabChangesFocus(true);
+    }
     for (int i = 1; i < tabOrder.size(); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }

@@ -36,10 +36,12 @@ QIcon MenuIcon(int index)
     return DeferredThemeIcon(icon.ThemeName, icon.Fallback);
 }
 
-QAction* Item(QMenu* menu, const char* objectName, const QString& caption, int iconIndex = -1)
+QAction* Item(QMenu* menu, const char* objectName, const QString& caption, QKeySequence::StandardKey key,
+              int iconIndex = -1)
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(objectName);
+    action->setShortcut(key);
     if (iconIndex >= 0) {
         action->setIcon(MenuIcon(iconIndex));
     }
@@ -53,26 +55,28 @@ void TTaperForm::BuildMenu()
     QMenuBar* MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
 
-    QMenu* File = MainMenu1->addMenu("File");
+    // The captions with their mnemonics (Alt+F opens File) and the
+    // desktop's standard shortcuts for each command.
+    QMenu* File = MainMenu1->addMenu("&File");
     File->setObjectName("File");
-    SaveAs1 = Item(File, "SaveAs1", "Save As", 0);
+    SaveAs1 = Item(File, "SaveAs1", "Save &As", QKeySequence::SaveAs, 0);
     File->addSeparator()->setObjectName("N1");
-    Exit1 = Item(File, "Exit1", "Exit", 1);
+    Exit1 = Item(File, "Exit1", "E&xit", QKeySequence::Quit, 1);
 
-    QMenu* Edit1 = MainMenu1->addMenu("Edit");
+    QMenu* Edit1 = MainMenu1->addMenu("&Edit");
     Edit1->setObjectName("Edit1");
-    Copy1 = Item(Edit1, "Copy1", "Copy", 2);
-    Paste1 = Item(Edit1, "Paste1", "Paste", 3);
+    Copy1 = Item(Edit1, "Copy1", "&Copy", QKeySequence::Copy, 2);
+    Paste1 = Item(Edit1, "Paste1", "&Paste", QKeySequence::Paste, 3);
     Edit1->addSeparator()->setObjectName("N2");
-    SelectAll1 = Item(Edit1, "SelectAll1", "Select All");
+    SelectAll1 = Item(Edit1, "SelectAll1", "Select &All", QKeySequence::SelectAll);
 
-    QMenu* View1 = MainMenu1->addMenu("View");
+    QMenu* View1 = MainMenu1->addMenu("&View");
     View1->setObjectName("View1");
     View1->addAction(ToolpathView1);
 
-    QMenu* Help1 = MainMenu1->addMenu("Help");
+    QMenu* Help1 = MainMenu1->addMenu("&Help");
     Help1->setObjectName("Help1");
-    Help2 = Item(Help1, "Help2", "Help", 4);
+    Help2 = Item(Help1, "Help2", "&Help", QKeySequence::HelpContents, 4);
 
     connect(SaveAs1, &QAction::triggered, this, &TTaperForm::SaveAs1Click);
     connect(Exit1, &QAction::triggered, this, &TTaperForm::Exit1Click);

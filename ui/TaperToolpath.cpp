@@ -31,7 +31,7 @@ void TTaperForm::BuildToolpathPanel()
     addDockWidget(Qt::RightDockWidgetArea, Toolpath_);
     ToolpathView1 = Toolpath_->toggleViewAction();
     ToolpathView1->setObjectName("ToolpathView1");
-    ToolpathView1->setText("Toolpath");
+    ToolpathView1->setText("&Toolpath");
 
     Background_ = new BackgroundProgram(this);
     connect(Background_, &BackgroundProgram::Ready, this, &TTaperForm::ShowBuiltProgram);

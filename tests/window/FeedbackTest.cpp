@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 
 namespace tapergcode {
@@ -146,6 +148,48 @@ TEST_F(FeedbackTest, TheWindowsPlaceComesBack)
     Open();
     EXPECT_EQ(Form->size(), QSize(1000, 820));
     EXPECT_EQ(Form->pos(), QPoint(40, 30));
+}
+
+} // namespace
+
+} // namespace tapergcode
+
+namespace tapergcode {
+
+namespace {
+
+class KeyboardTest : public WindowTest {};
+
+// Tab visits every enabled input in reading order (the left column, the
+// right one, the program), lands on a radio group's ticked item, and leaves
+// the text areas without typing a tab into the program.
+TEST_F(KeyboardTest, TabWalksTheFormInReadingOrderAndNeverTypesATab)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nUnits=1\nStartpointX=30\n");
+    Open();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Check("NumberLines")->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 40 && visited.back() != "Memo1"; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited.join(' ').toStdString(),
+              "NumberLines HideComments Units1 MeasurementMode0 FeedRateMode0 Header TaperComboBox Waypoint "
+              "StartpointX StartpointZ ClearanceX ClearanceZ Faced FaceZ Cylinder Feedrate RoughingDOC FinishDOC "
+              "Controller OneAxisRapids Footer Memo1");
+    EXPECT_FALSE(Find<QPlainTextEdit>("Header")->toPlainText().contains('\t'));
+    EXPECT_FALSE(Program().contains('\t'));
+
+    // Alt+F opens the File menu rather than typing an "f" into a field.
+    Edit("Feedrate")->setFocus();
+    const QString feedrate = Edit("Feedrate")->text();
+    QTest::keyClick(Edit("Feedrate"), Qt::Key_F, Qt::AltModifier);
+    auto* file = Form->menuBar()->findChild<QMenu*>("File");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, 1000));
+    EXPECT_EQ(Edit("Feedrate")->text(), feedrate);
+    file->close();
 }
 
 } // namespace

@@ -56,12 +56,18 @@ TEST_F(MenuTest, MenuBarHasTheItemsInOrder)
             captions << (item->isSeparator() ? "-" : "  " + item->text());
         }
     }
+    // The captions, each with its mnemonic.
     EXPECT_EQ(captions.join('|').toStdString(),
-              "File|  Save As|-|  Exit|Edit|  Copy|  Paste|-|  Select All|View|  Toolpath|Help|  Help");
-    for (const char* name : {"SaveAs1", "Exit1", "Copy1", "Paste1", "Help2"}) {
+              "&File|  Save &As|-|  E&xit|&Edit|  &Copy|  &Paste|-|  Select &All|&View|  &Toolpath|&Help|  &Help");
+    const std::pair<const char*, QKeySequence::StandardKey> shortcuts[] = {
+        {"SaveAs1", QKeySequence::SaveAs}, {"Exit1", QKeySequence::Quit},         {"Copy1", QKeySequence::Copy},
+        {"Paste1", QKeySequence::Paste},   {"Help2", QKeySequence::HelpContents},
+    };
+    for (const auto& [name, key] : shortcuts) {
         EXPECT_FALSE(Action(name)->icon().isNull()) << name;
-        EXPECT_TRUE(Action(name)->shortcut().isEmpty()) << name;
+        EXPECT_EQ(Action(name)->shortcut(), QKeySequence(key)) << name;
     }
+    EXPECT_EQ(Action("SelectAll1")->shortcut(), QKeySequence(QKeySequence::SelectAll));
     EXPECT_TRUE(Action("SelectAll1")->icon().isNull());
 }
 

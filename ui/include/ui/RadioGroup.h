@@ -25,6 +25,7 @@ signals:
     void Clicked();
 
 private:
+    void FocusOnChecked();
     QButtonGroup* Buttons_;
 };
 
