@@ -65,9 +65,9 @@ TEST_P(PlanTest, MovesBecomeTheProgramsMovesAndTheFinishingCutRunsOnThePart)
             }
         }
     }
-    const ReadProgramResult read = ReadProgram(JoinTextLines(WritePlan(plan, inputs)),
-                                               {plan.Modes.Millimetres, plan.Modes.DiameterMode,
-                                                plan.Modes.FeedPerMinute, inputs.Machine.Dialect});
+    const ReadProgramResult read =
+        ReadProgram(JoinTextLines(WritePlan(plan, inputs)), {plan.Modes.Millimetres, plan.Modes.DiameterMode,
+                                                             plan.Modes.FeedPerMinute, inputs.Machine.Dialect});
     ASSERT_EQ(read.Moves.size(), planned.size());
     for (std::size_t i = 0; i < planned.size(); ++i) {
         // Written with four or five decimals of the program's unit.
