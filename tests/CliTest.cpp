@@ -339,6 +339,34 @@ TEST(CliTest, OutputFollowsLinksAndRefusesWhatIsNoRegularFile)
     EXPECT_TRUE(std::filesystem::is_fifo(fifo)) << "the pipe is left as it was";
 }
 
+// A file the user may not write is not replaced, though its folder would
+// let a rename go over it: refused with the system's reason, status 2. As
+// root (who may write anything) the command runs as "nobody" to try it.
+TEST(CliTest, OutputRefusesAFileTheUserMayNotWrite)
+{
+    ScratchFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    const auto target = folder.Write("locked.nc", "old\r\n");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(99);
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunCli({"--output", target.string()}, folder.Path(), ".", out, err);
+        _exit(status == 2 && err.str().find("Permission denied") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "refused with status 2 and the system's reason";
+    EXPECT_EQ(ReadBytes(target), "old\r\n") << "the file is left as it was";
+}
+
 } // namespace
 
 } // namespace tapergcode

@@ -111,6 +111,11 @@ std::optional<std::string> WriteFileAtomically(const fs::path& requested, std::s
         // /dev/null) is never what was meant.
         return std::string("It is not a regular file.");
     }
+    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) {
+        // A file the user may not write is not replaced behind its back,
+        // though its folder would allow a rename over it.
+        return std::strerror(errno);
+    }
 
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     const mode_t mode = PermissionsFor(path);

@@ -30,6 +30,10 @@ TaperFormOptions TaperFormOptions::BesideExecutable()
         const std::unique_ptr<QFileDialog> dialog(CreateSaveDialog(owner));
         return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
     };
+    options.Confirm = [](QWidget* owner, const QString& question) {
+        return QMessageBox::warning(owner, MessageTitle, question, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes;
+    };
     options.OpenDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return options;
 }

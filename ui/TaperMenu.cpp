@@ -12,11 +12,15 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QStyle>
 
 namespace tapergcode {
 
 namespace {
+
+// How long the status bar says a program was saved.
+constexpr int SavedMessageMs = 8000;
 
 // The menu's five icons, by index: save, exit, copy, paste, help. The
 // desktop theme's own pictures where it has them, the style's otherwise.
@@ -90,6 +94,11 @@ void TTaperForm::BuildMenu()
 void TTaperForm::SaveAs1Click()
 {
     FinishProgramText();
+    const QStringList reasons = ReasonsNotToSave();
+    if (!reasons.isEmpty() &&
+        !(Options_.Confirm && Options_.Confirm(this, reasons.join("\n\n") + "\n\nSave the program all the same?"))) {
+        return;
+    }
     const QString fileName = Options_.AskSaveFileName ? Options_.AskSaveFileName(this) : QString();
     if (fileName.isEmpty()) {
         return;
@@ -97,10 +106,12 @@ void TTaperForm::SaveAs1Click()
     // Every line of the text as it stands, hand edits included; an emptied
     // text has no lines and saves as an empty file.
     const std::vector<std::string> lines = SplitAreaLines(Memo1->toPlainText().toStdString());
+    const QString fullPath = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
     if (const auto reason = SaveWholeFile(fileName, QByteArray::fromStdString(ProgramFileText(lines)))) {
-        const QString fullPath = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
         ReportError(QString("Cannot create file \"%1\". %2").arg(fullPath, *reason));
+        return;
     }
+    statusBar()->showMessage(QString("Saved %1").arg(fullPath), SavedMessageMs);
 }
 
 void TTaperForm::Exit1Click()

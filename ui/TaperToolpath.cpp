@@ -4,8 +4,10 @@
 #include "toolpath/CheckReport.h"
 #include "ui/Taper.h"
 #include "ui/ToolpathPanel.h"
+#include "ui/ToolpathView.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLocale>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -182,6 +184,28 @@ void TTaperForm::ShowProgramLine(int line)
     Memo1->setTextCursor(cursor);
     Memo1->ensureCursorVisible();
     Memo1->setFocus();
+}
+
+QStringList TTaperForm::ReasonsNotToSave()
+{
+    // The check of the text as it stands, hand edits included.
+    if (HandEditPause_->isActive()) {
+        HandEditPause_->stop();
+        CheckShownProgram();
+    }
+    QStringList reasons;
+    if (!ErrorLine->isHidden()) {
+        reasons << "The generation stopped early: " + ErrorLine->text();
+    }
+    if (const ToolpathCheck* check = Toolpath_->View()->Shown()) {
+        if (check->HasHazard()) {
+            reasons << "The toolpath check found a rapid through the stock or a cut below the part.";
+        } else if (check->NotChecked) {
+            reasons << QString::fromStdString(
+                "The toolpath check could not follow the program: " + NotCheckedText(*check->NotChecked) + ".");
+        }
+    }
+    return reasons;
 }
 
 } // namespace tapergcode

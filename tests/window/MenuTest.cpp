@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 
 namespace tapergcode {
 
@@ -69,6 +70,32 @@ TEST_F(MenuTest, MenuBarHasTheItemsInOrder)
     }
     EXPECT_EQ(Action("SelectAll1")->shortcut(), QKeySequence(QKeySequence::SelectAll));
     EXPECT_TRUE(Action("SelectAll1")->icon().isNull());
+}
+
+// A program that would drive the tool through the bar, or that the check
+// could not follow, is saved only after the operator says so; a save says
+// where it went.
+TEST_F(MenuTest, SavingAProgramWithAHazardAsksFirstAndASaveSaysWhere)
+{
+    Open(); // the first start's bar of 0: the passes run where the part should be
+    SaveAnswer = QString::fromStdString((Folder.Path() / "part.nc").string());
+    ConfirmAnswer = false;
+    Action("SaveAs1")->trigger();
+    ASSERT_EQ(Questions.size(), 1u);
+    EXPECT_NE(Questions[0].find("a rapid through the stock or a cut below the part"), std::string::npos)
+        << Questions[0];
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "part.nc")) << "not saved without a yes";
+
+    ConfirmAnswer = true;
+    Action("SaveAs1")->trigger();
+    EXPECT_TRUE(std::filesystem::exists(Folder.Path() / "part.nc"));
+    EXPECT_TRUE(Form->statusBar()->currentMessage().startsWith("Saved ")) << "the status bar says where";
+    EXPECT_TRUE(Form->statusBar()->currentMessage().endsWith("part.nc"));
+
+    Type("StartpointX", "30");
+    Questions.clear();
+    Action("SaveAs1")->trigger();
+    EXPECT_TRUE(Questions.empty()) << "a clean program is saved without a question";
 }
 
 struct SaveCase {

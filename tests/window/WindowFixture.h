@@ -27,6 +27,10 @@ protected:
         options.SettingsPath = QString::fromStdString((Folder.Path() / "Data.ini").string());
         options.HelpPath = QString::fromStdString((Folder.Path() / "ExternalTaperInstructions.pdf").string());
         options.ReportError = [this](const QString& message) { Errors.push_back(message.toStdString()); };
+        options.Confirm = [this](QWidget*, const QString& question) {
+            Questions.push_back(question.toStdString());
+            return ConfirmAnswer;
+        };
         return options;
     }
 
@@ -61,6 +65,8 @@ protected:
     }
 
     ScratchFolder Folder;
+    std::vector<std::string> Questions; // asked through the Confirm seam
+    bool ConfirmAnswer = true;
     std::vector<std::string> Errors;
     std::unique_ptr<TTaperForm> Form;
 };

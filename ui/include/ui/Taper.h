@@ -82,6 +82,10 @@ private:
     // no number.
     std::vector<std::pair<QLineEdit*, double>> NumericFields() const;
 
+    // Why the program shown should not be saved without asking: a
+    // generation that stopped, a hazard, a program not checked to its end.
+    QStringList ReasonsNotToSave();
+
     void BuildControls();
     void BuildMenu();
     void SizeAndCentre();

@@ -27,6 +27,9 @@ struct TaperFormOptions {
     // Asks where to save the program; an empty name means the user cancelled.
     std::function<QString(QWidget* owner)> AskSaveFileName;
 
+    // Asks a yes-or-no question (a warning box); true for yes.
+    std::function<bool(QWidget* owner, const QString& question)> Confirm;
+
     // Opens a document in the viewer the desktop associates with it, and
     // says whether the desktop took it: false when no viewer is set up.
     std::function<bool(const QString& path)> OpenDocument;
