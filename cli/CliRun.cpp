@@ -68,8 +68,7 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         return ExitDone;
     }
 
-    const FileLocations files =
-        LocateFiles(programFolder, UserConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    const FileLocations files = LocateFiles(programFolder, ThisUsersConfigFolder());
     const CatalogueLoadResult catalogue = LoadCatalogueFile(options.CataloguePath.value_or(files.Catalogue.string()));
     if (catalogue.Error) {
         err << CommandName << *catalogue.Error << "\n";

@@ -1,5 +1,10 @@
 #include "settings/FileLocations.h"
 
+#include <cstdlib>
+
+#include <pwd.h>
+#include <unistd.h>
+
 #include <unistd.h>
 
 namespace tapergcode {
@@ -35,12 +40,20 @@ FileLocations LocateFiles(const fs::path& programFolder, const fs::path& userCon
     return files;
 }
 
-fs::path UserConfigFolder(const char* xdgConfigHome, const char* home)
+fs::path UserConfigFolder(const char* xdgConfigHome, const char* home, const char* passwordHome)
 {
-    if (xdgConfigHome && *xdgConfigHome) {
+    const auto absolute = [](const char* path) { return path != nullptr && *path == '/'; };
+    if (absolute(xdgConfigHome)) {
         return fs::path(xdgConfigHome) / ToolFolderName;
     }
-    return fs::path(home && *home ? home : ".") / ".config" / ToolFolderName;
+    const char* base = absolute(home) ? home : (absolute(passwordHome) ? passwordHome : ".");
+    return fs::path(base) / ".config" / ToolFolderName;
+}
+
+fs::path ThisUsersConfigFolder()
+{
+    const passwd* entry = getpwuid(getuid());
+    return UserConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), entry ? entry->pw_dir : nullptr);
 }
 
 } // namespace tapergcode

@@ -35,9 +35,16 @@ TEST(FileLocationsTest, InstalledProgramsReadShareAndKeepSettingsPerUser)
 
 TEST(FileLocationsTest, UserConfigFolderFollowsXdgThenHome)
 {
-    EXPECT_EQ(UserConfigFolder("/x/config", "/home/op"), fs::path("/x/config/taper-gcode"));
-    EXPECT_EQ(UserConfigFolder("", "/home/op"), fs::path("/home/op/.config/taper-gcode"));
-    EXPECT_EQ(UserConfigFolder(nullptr, "/home/op"), fs::path("/home/op/.config/taper-gcode"));
+    EXPECT_EQ(UserConfigFolder("/x/config", "/home/op", "/home/pw"), fs::path("/x/config/taper-gcode"));
+    EXPECT_EQ(UserConfigFolder("", "/home/op", "/home/pw"), fs::path("/home/op/.config/taper-gcode"));
+    EXPECT_EQ(UserConfigFolder(nullptr, "/home/op", "/home/pw"), fs::path("/home/op/.config/taper-gcode"));
+    // The XDG rules ignore a relative XDG_CONFIG_HOME; a HOME that is unset
+    // or relative gives way to the home of the password database.
+    EXPECT_EQ(UserConfigFolder("relative/config", "/home/op", "/home/pw"), fs::path("/home/op/.config/taper-gcode"));
+    EXPECT_EQ(UserConfigFolder(nullptr, nullptr, "/home/pw"), fs::path("/home/pw/.config/taper-gcode"));
+    EXPECT_EQ(UserConfigFolder(nullptr, "", "/home/pw"), fs::path("/home/pw/.config/taper-gcode"));
+    EXPECT_EQ(UserConfigFolder(nullptr, "op", "/home/pw"), fs::path("/home/pw/.config/taper-gcode"));
+    EXPECT_EQ(UserConfigFolder(nullptr, nullptr, nullptr), fs::path("./.config/taper-gcode"));
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <memory>
@@ -17,8 +16,7 @@ namespace tapergcode {
 TaperFormOptions TaperFormOptions::BesideExecutable()
 {
     const FileLocations files =
-        LocateFiles(QCoreApplication::applicationDirPath().toStdString(),
-                    QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
+        LocateFiles(QCoreApplication::applicationDirPath().toStdString(), ThisUsersConfigFolder());
     TaperFormOptions options;
     options.CataloguePath = QString::fromStdString(files.Catalogue.string());
     options.SettingsPath = QString::fromStdString(files.Settings.string());

@@ -19,10 +19,16 @@ struct FileLocations {
 
 FileLocations LocateFiles(const std::filesystem::path& programFolder, const std::filesystem::path& userConfigFolder);
 
-// The user's configuration folder for this tool without Qt:
-// $XDG_CONFIG_HOME/taper-gcode, else $HOME/.config/taper-gcode (empty
-// variables count as unset).
-std::filesystem::path UserConfigFolder(const char* xdgConfigHome, const char* home);
+// The user's configuration folder for this tool, by the XDG rules:
+// $XDG_CONFIG_HOME/taper-gcode when that is an absolute path (a relative one
+// is ignored), else <home>/.config/taper-gcode, home being $HOME when that
+// is an absolute path, else the home the password database gives. Empty or
+// missing values count as unset; with no home at all, the current folder.
+std::filesystem::path UserConfigFolder(const char* xdgConfigHome, const char* home, const char* passwordHome);
+
+// The same for this process's user and environment: the one rule the window
+// and the headless command share.
+std::filesystem::path ThisUsersConfigFolder();
 
 inline constexpr std::string_view ToolFolderName = "taper-gcode";
 
