@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tapergcode {
 
 namespace {
@@ -234,6 +236,28 @@ void TTaperForm::CentreOnScreen()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
+    }
+    FitOnScreen();
+}
+
+void TTaperForm::FitOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    // The whole frame, title bar and menu included, inside the free area.
+    const QRect area = screen->availableGeometry();
+    const QSize frameExtra = frameGeometry().size() - size();
+    const QSize fits = size().boundedTo(area.size() - frameExtra).expandedTo(minimumSize());
+    if (fits != size()) {
+        resize(fits);
+    }
+    const QSize frame = fits + frameExtra;
+    const int left = std::clamp(x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+    const int top = std::clamp(y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (left != x() || top != y()) {
+        move(left, top);
     }
 }
 

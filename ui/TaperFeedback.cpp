@@ -7,6 +7,7 @@
 #include "generator/NumberFormat.h"
 #include "generator/ProgramLineWriter.h"
 #include "text/LenientStrToFloat.h"
+#include "ui/ElidedLabel.h"
 #include "ui/RadioGroup.h"
 #include "ui/Taper.h"
 #include "ui/Tones.h"
@@ -84,9 +85,8 @@ QString Lengths(double length, double small, double large, bool inches)
 
 void TTaperForm::BuildFeedback()
 {
-    WarningLine = new QLabel(this);
+    WarningLine = new ElidedLabel(this);
     WarningLine->setObjectName("WarningLine");
-    WarningLine->setWordWrap(true);
     statusBar()->addWidget(WarningLine, 1);
 }
 
@@ -192,7 +192,8 @@ void TTaperForm::RestorePlacement(const std::optional<WindowPlacement>& placemen
         return;
     }
     const QRect wanted(placement->Left, placement->Top, placement->Width, placement->Height);
-    // Only a place some screen still shows: a monitor may have gone since.
+    // Only a place some screen still shows (a monitor may have gone since),
+    // and never larger than that screen's free area.
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (screen->availableGeometry().intersects(wanted)) {
             resize(wanted.size());
@@ -200,6 +201,7 @@ void TTaperForm::RestorePlacement(const std::optional<WindowPlacement>& placemen
             break;
         }
     }
+    FitOnScreen();
     if (placement->Maximized) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }

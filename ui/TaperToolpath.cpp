@@ -7,10 +7,12 @@
 #include "ui/ToolpathView.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -64,7 +66,11 @@ void TTaperForm::RestoreToolpathPanel(const ToolpathSettings& settings)
     Toolpath_->ApplySettings(settings);
     Toolpath_->setVisible(settings.ViewShown);
     if (settings.ViewShown) {
-        const int panelWidth = settings.ViewWidth > 0 ? settings.ViewWidth : DefaultPanelWidth;
+        // Never more than half the screen: a damaged value must not push the
+        // inputs off it.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const int widest = screen ? screen->availableGeometry().width() / 2 : DefaultPanelWidth;
+        const int panelWidth = std::min(settings.ViewWidth > 0 ? settings.ViewWidth : DefaultPanelWidth, widest);
         resize(width() + panelWidth, height());
         resizeDocks({Toolpath_}, {panelWidth}, Qt::Horizontal);
         CentreOnScreen();

@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStatusBar>
+
+#include <algorithm>
 
 namespace tapergcode {
 
@@ -120,8 +123,10 @@ TEST_F(FeedbackTest, EveryWarningIsInTheStatusBarWhole)
     EXPECT_TRUE(warnings.contains("The taper's diameter changes by more than its length")) << warnings.toStdString();
     EXPECT_TRUE(warnings.contains("Check the taper's dimensions before using this program."));
     EXPECT_TRUE(warnings.contains("The bar is thinner than the part")) << "the first start's bar of 0";
+    const int withWarnings = Form->statusBar()->sizeHint().height();
     Type("StartpointX", "50");
     EXPECT_FALSE(Label("WarningLine")->text().contains("thinner")) << "cleared when it no longer applies";
+    EXPECT_EQ(Form->statusBar()->sizeHint().height(), withWarnings) << "one line, however many warnings";
 }
 
 TEST_F(FeedbackTest, EveryInputHasItsCaptionAsItsName)
@@ -138,16 +143,32 @@ TEST_F(FeedbackTest, EveryInputHasItsCaptionAsItsName)
     EXPECT_EQ(Edit("StartpointZ")->accessibleName(), "Start Point Z");
 }
 
-TEST_F(FeedbackTest, TheWindowsPlaceComesBack)
+// The window comes back where it was, as large as it was, as far as its
+// screen's free area allows: a place saved on a larger screen, or damaged,
+// still opens a window whose top edge and menu are on this one.
+TEST_F(FeedbackTest, TheWindowsPlaceComesBackWithinTheScreen)
 {
     Open();
-    Form->resize(1000, 820);
-    Form->move(40, 30);
+    const QRect area = Form->screen()->availableGeometry();
+    Form->resize(Form->minimumWidth(), area.height() / 2);
+    Form->move(area.left(), area.top() + 5);
+    const QSize size = Form->size();
+    const QPoint place = Form->pos();
     Close();
     EXPECT_NE(ReadBytes(Folder.Path() / "Data.ini").find("[WindowPlacement]"), std::string::npos);
     Open();
-    EXPECT_EQ(Form->size(), QSize(1000, 820));
-    EXPECT_EQ(Form->pos(), QPoint(40, 30));
+    EXPECT_EQ(Form->size(), size);
+    EXPECT_EQ(Form->pos(), place);
+    Close();
+
+    std::string settings = ReadBytes(Folder.Path() / "Data.ini");
+    settings.replace(settings.find("[WindowPlacement]"), 17, "[Old]");
+    Folder.Write("Data.ini", settings + "[WindowPlacement]\nLeft=-50\nTop=-9\nWidth=20000\nHeight=20000\n");
+    Open();
+    EXPECT_LE(Form->width(), std::max(area.width(), Form->minimumWidth())) << "no wider than the screen allows";
+    EXPECT_LE(Form->height(), std::max(area.height(), Form->minimumHeight()));
+    EXPECT_GE(Form->pos().x(), area.left());
+    EXPECT_GE(Form->pos().y(), area.top()) << "the menu is never above the screen";
 }
 
 } // namespace

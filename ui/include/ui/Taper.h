@@ -87,6 +87,8 @@ private:
     QStringList ReasonsNotToSave();
 
     void BuildControls();
+    // Shrinks and moves the window so that all of it is on its screen.
+    void FitOnScreen();
     void BuildMenu();
     void SizeAndCentre();
     void ApplyDesignValues();
