@@ -24,6 +24,9 @@ namespace tapergcode {
 
 namespace {
 
+// How long the status bar says the numbers were not converted.
+constexpr int UnitsNoticeMs = 10000;
+
 // Programs longer than this are laid out off the GUI thread, at start-up
 // too, so the window appears at once: below it the whole regeneration takes
 // a few milliseconds and is shown straight away.
@@ -101,6 +104,14 @@ void TTaperForm::ConnectInputs()
     for (RadioGroup* group : {Units, MeasurementMode, FeedRateMode}) {
         connect(group, &RadioGroup::Clicked, this, &TTaperForm::UnitsClick);
     }
+    // The numbers stay as typed, as they always have: say so, so a 30 mm bar
+    // does not become a 30-inch one unnoticed.
+    connect(Units, &RadioGroup::Clicked, this, [this] {
+        statusBar()->showMessage(
+            QString("Units are now %1: the numbers were not converted. Check every length and the feed.")
+                .arg(Units->ItemIndex() == 0 ? "millimetres" : "inches"),
+            UnitsNoticeMs);
+    });
     connect(TaperComboBox, &QComboBox::activated, this, &TTaperForm::UnitsClick);
     connect(Waypoint, &QCheckBox::toggled, this, &TTaperForm::WaypointClick);
     for (QLineEdit* edit : {WaypointX, WaypointZ, StartpointX, StartpointZ}) {

@@ -27,6 +27,9 @@ namespace tapergcode {
 
 namespace {
 
+// The property that keeps an input's own tooltip while a reading note joins it.
+constexpr const char* InputHelpProperty = "InputHelp";
+
 QString Number(double value)
 {
     return QString::fromStdString(FormatNumber(value, NumberPattern::Feed));
@@ -45,7 +48,9 @@ void ShowFieldLook(QLineEdit* edit, const QString& readingNote)
     }
     palette.setColor(QPalette::Base, base);
     edit->setPalette(palette);
-    edit->setToolTip(edit->isEnabled() ? readingNote : QString());
+    // What the input means, and what it is read as when that differs.
+    const QString help = edit->property(InputHelpProperty).toString();
+    edit->setToolTip(edit->isEnabled() && !readingNote.isEmpty() ? help + "\n" + readingNote : help);
 }
 
 // What a field's text was read as, when that is not the text itself.
@@ -152,6 +157,14 @@ void TTaperForm::ShowWarnings()
 
 void TTaperForm::SetAccessibleNames()
 {
+    // Every input says what it means and its unit.
+    for (const InputEntry& entry : InputTable) {
+        if (QWidget* control = centralWidget()->findChild<QWidget*>(entry.Control)) {
+            control->setToolTip(entry.Help);
+            control->setProperty(InputHelpProperty, QString(entry.Help));
+        }
+    }
+
     // Every input carries its label's caption, and single fields are their
     // label's buddy, so a screen reader announces "Roughing Depth Of Cut"
     // and automation finds each field by it. No mnemonics: the menus keep

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "catalogue/TaperCatalogue.h"
 #include "generator/GenerateGCode.h"
+#include "generator/InputTable.h"
 #include "text/TextLines.h"
 #include "ui/RadioGroup.h"
 
@@ -80,7 +81,9 @@ TEST_P(FieldMarkTest, FieldsReadOtherwiseThanTheyShowSaySo)
     Open();
     TypeFresh("RoughingDOC", c.Text);
     QLineEdit* edit = Edit("RoughingDOC");
-    EXPECT_EQ(edit->toolTip().toStdString(), c.Tooltip);
+    // The input's own help, and under it what the field is read as.
+    const std::string help = InputOf(&ProgramInputs::RoughingDOC).Help;
+    EXPECT_EQ(edit->toolTip().toStdString(), std::string(c.Tooltip).empty() ? help : help + "\n" + c.Tooltip);
     const bool tinted = edit->palette().color(QPalette::Base) != QApplication::palette().color(QPalette::Base);
     EXPECT_EQ(tinted, std::string(c.Tooltip) != "");
     EXPECT_EQ(edit->text(), c.Text) << "the text itself is never changed";
@@ -141,6 +144,24 @@ TEST_F(FeedbackTest, EveryInputHasItsCaptionAsItsName)
     EXPECT_EQ(Edit("RoughingDOC")->accessibleName(), "Roughing Depth Of Cut");
     EXPECT_EQ(Label("Label8")->buddy(), Edit("RoughingDOC"));
     EXPECT_EQ(Edit("StartpointZ")->accessibleName(), "Start Point Z");
+}
+
+// Every input says what it means (and its unit) when the pointer rests on
+// it; switching the units says the numbers were not converted.
+TEST_F(FeedbackTest, EveryInputSaysWhatItMeansAndAUnitSwitchSaysNothingWasConverted)
+{
+    Open();
+    for (const InputEntry& entry : InputTable) {
+        const auto* control = Form->centralWidget()->findChild<QWidget*>(entry.Control);
+        ASSERT_NE(control, nullptr) << entry.Control;
+        EXPECT_FALSE(control->toolTip().isEmpty()) << entry.Control;
+    }
+    EXPECT_TRUE(Edit("StartpointX")->toolTip().contains("diameter")) << "the bar's diameter, not a position";
+    EXPECT_TRUE(Check("Faced")->toolTip().startsWith("Ticked: the end is already faced, no facing passes"));
+
+    Find<RadioGroup>("Units")->Button(1)->click();
+    EXPECT_TRUE(Form->statusBar()->currentMessage().contains("the numbers were not converted"))
+        << Form->statusBar()->currentMessage().toStdString();
 }
 
 // The window comes back where it was, as large as it was, as far as its

@@ -35,63 +35,94 @@ struct InputEntry {
     double NumberDefault = 0;       // Number: what an empty or unreadable text is read as
     bool SizeOnly = false;          // Number: the generation uses its size; a negative value counts as positive
     const char* CountKey = nullptr; // Lines: the key of the line count
+    const char* Help = "";          // what the input means and its unit: the control's tooltip
 };
 
 namespace input_entries {
-constexpr InputEntry Flag(const char* caption, const char* name, bool ProgramInputs::*member)
+constexpr InputEntry Flag(const char* caption, const char* name, bool ProgramInputs::*member, const char* help)
 {
-    return {caption, name, name, InputKind::Flag, member};
+    return {caption, name, name, InputKind::Flag, member, nullptr, nullptr, nullptr, 0, false, nullptr, help};
 }
-constexpr InputEntry Text(const char* caption, const char* name, std::string ProgramInputs::*member)
+constexpr InputEntry Text(const char* caption, const char* name, std::string ProgramInputs::*member, const char* help)
 {
-    return {caption, name, name, InputKind::Text, nullptr, member};
+    return {caption, name, name, InputKind::Text, nullptr, member, nullptr, nullptr, 0, false, nullptr, help};
 }
 constexpr InputEntry Number(const char* caption, const char* name, std::string ProgramInputs::*member,
-                            double numberDefault, bool sizeOnly = false)
+                            double numberDefault, bool sizeOnly, const char* help)
 {
-    return {caption, name, name, InputKind::Number, nullptr, member, nullptr, nullptr, numberDefault, sizeOnly};
+    return {caption, name,    name,          InputKind::Number, nullptr, member,
+            nullptr, nullptr, numberDefault, sizeOnly,          nullptr, help};
 }
-constexpr InputEntry Choice(const char* caption, const char* name, int ProgramInputs::*member)
+constexpr InputEntry Choice(const char* caption, const char* name, int ProgramInputs::*member, const char* help)
 {
-    return {caption, name, name, InputKind::Choice, nullptr, nullptr, member};
+    return {caption, name, name, InputKind::Choice, nullptr, nullptr, member, nullptr, 0, false, nullptr, help};
 }
-constexpr InputEntry List(const char* caption, const char* control, const char* key, int ProgramInputs::*member)
+constexpr InputEntry List(const char* caption, const char* control, const char* key, int ProgramInputs::*member,
+                          const char* help)
 {
-    return {caption, control, key, InputKind::ListIndex, nullptr, nullptr, member};
+    return {caption, control, key, InputKind::ListIndex, nullptr, nullptr, member, nullptr, 0, false, nullptr, help};
 }
 constexpr InputEntry Lines(const char* caption, const char* control, const char* countKey, const char* lineKey,
-                           std::vector<std::string> ProgramInputs::*member)
+                           std::vector<std::string> ProgramInputs::*member, const char* help)
 {
-    return {caption, control, lineKey, InputKind::Lines, nullptr, nullptr, nullptr, member, 0, false, countKey};
+    return {caption, control, lineKey, InputKind::Lines, nullptr, nullptr, nullptr, member, 0, false, countKey, help};
 }
 } // namespace input_entries
 
 // Every input, in the order Data.ini holds them.
 inline constexpr InputEntry InputTable[] = {
-    input_entries::Flag("Number Code Blocks", "NumberLines", &ProgramInputs::NumberLines),
-    input_entries::Text("Line Number Increment", "LineNumberIncrement", &ProgramInputs::LineNumberIncrement),
-    input_entries::Flag("Hide Comments", "HideComments", &ProgramInputs::HideComments),
-    input_entries::Choice("Units", "Units", &ProgramInputs::Units),
-    input_entries::Choice("Diameter/Radius Mode", "MeasurementMode", &ProgramInputs::MeasurementMode),
-    input_entries::Choice("Feed Rate Mode", "FeedRateMode", &ProgramInputs::FeedRateMode),
-    input_entries::List("Taper", "TaperComboBox", "TaperSize", &ProgramInputs::TaperSize),
-    input_entries::Flag("Use Way-Point", "Waypoint", &ProgramInputs::Waypoint),
-    input_entries::Number("Way Point X", "WaypointX", &ProgramInputs::WaypointX, 0),
-    input_entries::Number("Way Point Z", "WaypointZ", &ProgramInputs::WaypointZ, 0),
-    input_entries::Number("Start Point X", "StartpointX", &ProgramInputs::StartpointX, 0),
-    input_entries::Number("Start Point Z", "StartpointZ", &ProgramInputs::StartpointZ, 0),
-    input_entries::Number("Clearance X", "ClearanceX", &ProgramInputs::ClearanceX, 1, true),
-    input_entries::Number("Clearance Z", "ClearanceZ", &ProgramInputs::ClearanceZ, 1, true),
-    input_entries::Flag("Faced", "Faced", &ProgramInputs::Faced),
-    input_entries::Number("Face Z", "FaceZ", &ProgramInputs::FaceZ, 0),
-    input_entries::Flag("Cylinder", "Cylinder", &ProgramInputs::Cylinder),
-    input_entries::Number("Cylinder X", "CylinderX", &ProgramInputs::CylinderX, 0, true),
-    input_entries::Number("Cylinder Z", "CylinderZ", &ProgramInputs::CylinderZ, 0, true),
-    input_entries::Number("Feedrate", "Feedrate", &ProgramInputs::Feedrate, 1),
-    input_entries::Number("Roughing Depth Of Cut", "RoughingDOC", &ProgramInputs::RoughingDOC, 0.5, true),
-    input_entries::Number("Finish Depth of Cut", "FinishDOC", &ProgramInputs::FinishDOC, 0.05, true),
-    input_entries::Lines("Header", "Header", "NumberofHeaderLines", "HeaderLine", &ProgramInputs::HeaderLines),
-    input_entries::Lines("Footer", "Footer", "NumberofFooterLines", "FooterLine", &ProgramInputs::FooterLines),
+    input_entries::Flag("Number Code Blocks", "NumberLines", &ProgramInputs::NumberLines,
+                        "Writes a block number (N10, N20, ...) before every code line"),
+    input_entries::Text("Line Number Increment", "LineNumberIncrement", &ProgramInputs::LineNumberIncrement,
+                        "The step from one block number to the next: a whole number of 1 or more"),
+    input_entries::Flag("Hide Comments", "HideComments", &ProgramInputs::HideComments,
+                        "Leaves the comments out of the program; every code line stays"),
+    input_entries::Choice(
+        "Units", "Units", &ProgramInputs::Units,
+        "The unit of every length and of the feed: millimetres (G21) or inches (G20). Switching converts no number"),
+    input_entries::Choice("Diameter/Radius Mode", "MeasurementMode", &ProgramInputs::MeasurementMode,
+                          "Diameter: every X is a diameter (G7). Radius: every X is a radius (G8)"),
+    input_entries::Choice("Feed Rate Mode", "FeedRateMode", &ProgramInputs::FeedRateMode,
+                          "The feed per minute (G94) or per turn of the spindle (G95)"),
+    input_entries::List("Taper", "TaperComboBox", "TaperSize", &ProgramInputs::TaperSize,
+                        "The taper to turn, from the catalogue Tapers.csv"),
+    input_entries::Flag("Use Way-Point", "Waypoint", &ProgramInputs::Waypoint,
+                        "Ticked: the tool first goes to the way-point, clear of the work and the tooling"),
+    input_entries::Number("Way Point X", "WaypointX", &ProgramInputs::WaypointX, 0, false,
+                          "The way-point's X: a diameter, or a radius in radius mode; in the program's unit"),
+    input_entries::Number("Way Point Z", "WaypointZ", &ProgramInputs::WaypointZ, 0, false,
+                          "The way-point's Z, in the program's unit"),
+    input_entries::Number("Start Point X", "StartpointX", &ProgramInputs::StartpointX, 0, false,
+                          "The bar's diameter (its radius in radius mode), in the program's unit"),
+    input_entries::Number("Start Point Z", "StartpointZ", &ProgramInputs::StartpointZ, 0, false,
+                          "Z of the bar's free end, in the program's unit"),
+    input_entries::Number("Clearance X", "ClearanceX", &ProgramInputs::ClearanceX, 1, true,
+                          "How far off the bar the tool stands in X before and after each cut, in the program's unit"),
+    input_entries::Number(
+        "Clearance Z", "ClearanceZ", &ProgramInputs::ClearanceZ, 1, true,
+        "How far in front of the work the tool stands in Z before and after each cut, in the program's unit"),
+    input_entries::Flag(
+        "Faced", "Faced", &ProgramInputs::Faced,
+        "Ticked: the end is already faced, no facing passes. Cleared: the end is faced to Face Z first"),
+    input_entries::Number("Face Z", "FaceZ", &ProgramInputs::FaceZ, 0, false,
+                          "Z the bar's end is faced to, in the program's unit"),
+    input_entries::Flag("Cylinder", "Cylinder", &ProgramInputs::Cylinder,
+                        "Ticked: a plain cylinder is left at the taper's small end"),
+    input_entries::Number("Cylinder X", "CylinderX", &ProgramInputs::CylinderX, 0, true,
+                          "The cylinder's diameter (its radius in radius mode), in the program's unit"),
+    input_entries::Number("Cylinder Z", "CylinderZ", &ProgramInputs::CylinderZ, 0, true,
+                          "The cylinder's length, in the program's unit"),
+    input_entries::Number("Feedrate", "Feedrate", &ProgramInputs::Feedrate, 1, false,
+                          "The feed, in the program's unit per minute or per turn, as Feed Rate Mode says"),
+    input_entries::Number("Roughing Depth Of Cut", "RoughingDOC", &ProgramInputs::RoughingDOC, 0.5, true,
+                          "The depth of each roughing pass, in the program's unit"),
+    input_entries::Number("Finish Depth of Cut", "FinishDOC", &ProgramInputs::FinishDOC, 0.05, true,
+                          "What the roughing leaves for the finishing cut, in the program's unit"),
+    input_entries::Lines("Header", "Header", "NumberofHeaderLines", "HeaderLine", &ProgramInputs::HeaderLines,
+                         "Lines written before the program's moves, in capitals, without block numbers"),
+    input_entries::Lines("Footer", "Footer", "NumberofFooterLines", "FooterLine", &ProgramInputs::FooterLines,
+                         "Lines written after the program's moves, in capitals, without block numbers: the program's "
+                         "end (M30) belongs here"),
 };
 
 // The entry of an input held in a text member, a flag, an index or lines.
