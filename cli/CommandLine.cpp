@@ -59,7 +59,9 @@ std::string CommandLineHelp()
 Writes the G-code part program for a taper turned on a two-axis CNC lathe,
 from the same inputs the window uses, without a display.
 
-  --settings FILE           the inputs (default: Data.ini beside this program).
+  --settings FILE           the inputs (default: the Data.ini the window uses,
+                            beside this program in a portable folder, else in
+                            the user's configuration folder).
                             A missing file means every input at its default.
   --catalogue FILE          the taper catalogue (default: Tapers.csv beside this
                             program). A missing file leaves only the built-in
