@@ -3,6 +3,7 @@
 #include "generator/ProgramInputs.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace tapergcode {
@@ -125,21 +126,26 @@ inline constexpr InputEntry InputTable[] = {
                          "end (M30) belongs here"),
 };
 
-// The entry of an input held in a text member, a flag, an index or lines.
-constexpr const InputEntry& InputOf(std::string ProgramInputs::*text)
+// The entry of an input, by its member of ProgramInputs.
+template <class Value> constexpr const InputEntry& InputOf(Value ProgramInputs::*member)
 {
     for (const InputEntry& entry : InputTable) {
-        if (entry.Text == text) {
-            return entry;
-        }
-    }
-    return InputTable[0]; // not reached: every input is in the table
-}
-constexpr const InputEntry& InputOf(int ProgramInputs::*index)
-{
-    for (const InputEntry& entry : InputTable) {
-        if (entry.Index == index) {
-            return entry;
+        if constexpr (std::is_same_v<Value, bool>) {
+            if (entry.Flag == member) {
+                return entry;
+            }
+        } else if constexpr (std::is_same_v<Value, std::string>) {
+            if (entry.Text == member) {
+                return entry;
+            }
+        } else if constexpr (std::is_same_v<Value, int>) {
+            if (entry.Index == member) {
+                return entry;
+            }
+        } else {
+            if (entry.Lines == member) {
+                return entry;
+            }
         }
     }
     return InputTable[0]; // not reached: every input is in the table
