@@ -2,6 +2,7 @@
 
 #include "catalogue/Units.h"
 #include "generator/ControllerDialect.h"
+#include "generator/NumberFormat.h"
 #include "text/TextLines.h"
 #include "toolpath/MovePath.h"
 
@@ -129,6 +130,17 @@ std::string UnmodelledCode(int code, const ControllerDialect& dialect)
     }
     return "the check does not model this G code";
 }
+
+// What the codes of one line ask for besides its modes.
+struct LineCodes {
+    std::optional<Motion> Move; // a motion code on the line
+    bool Dwell = false;         // G4: X, U and P are its time
+    std::optional<int> Home;    // G28 or G30 (280, 300)
+    bool Setting = false;       // coordinate setting (G92, G50)
+    bool ConstantSpeed = false; // G96, whose line may limit the spindle
+    bool PathTolerance = false; // G64, whose P is the path's tolerance
+    bool ProgramEnd = false;    // M2, M30
+};
 
 class Reader {
 public:
@@ -327,18 +339,11 @@ private:
         if (Dialect_.PointInEveryNumber && !word.Point) {
             value *= Millimetres_ ? 0.001 : 0.0001;
             if (word.Value != 0) {
-                Warn(Line_, Quoted(word.Written) + " has no decimal point: the control reads it as " + ReadAs(value) +
-                                (Millimetres_ ? " mm" : " in"));
+                Warn(Line_, Quoted(word.Written) + " has no decimal point: the control reads it as " +
+                                FormatNumber(value, NumberPattern::Feed) + (Millimetres_ ? " mm" : " in"));
             }
         }
         return Millimetres_ ? value : value * MillimetresPerInch;
-    }
-
-    static std::string ReadAs(double value)
-    {
-        std::array<char, 64> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-        return std::string(buffer.data(), result.ptr);
     }
 
     const Word* Find(char letter) const
@@ -362,12 +367,7 @@ private:
                 }
             }
         }
-        std::optional<Motion> motion;
-        bool dwell = false;
-        std::optional<int> home;    // 280 or 300
-        std::optional<int> setting; // the coordinate-setting code
-        bool programEnd = false;
-        bool constantSpeedHere = false;
+        LineCodes codes;
         for (const Word& word : Words_) {
             if (word.Letter == 'G') {
                 const double tenths = word.Value * 10;
@@ -375,7 +375,7 @@ private:
                     return Refuse(word.Written, "the control does not define this G code");
                 }
                 const int code = static_cast<int>(tenths);
-                if (!Code(code, word, motion, dwell, home, setting, constantSpeedHere)) {
+                if (!Code(code, word, codes)) {
                     return false;
                 }
             } else if (word.Letter == 'M') {
@@ -385,7 +385,7 @@ private:
                 const int code = static_cast<int>(word.Value);
                 const auto& passive = Dialect_.PassiveMCodes;
                 if (code == 2 || code == 30) {
-                    programEnd = true;
+                    codes.ProgramEnd = true;
                 } else if (code == 98 || code == 99) {
                     return Stop(word.Written, "the check does not model subprogram calls and returns");
                 } else if (std::find(passive.begin(), passive.end(), code) == passive.end()) {
@@ -395,8 +395,8 @@ private:
         }
 
         // The words that go with the codes of the line.
-        const bool arcInForce = motion ? (*motion == Motion::ArcClockwise || *motion == Motion::ArcCounterClockwise)
-                                       : (Mode_ == Motion::ArcClockwise || Mode_ == Motion::ArcCounterClockwise);
+        const Motion lineMotion = codes.Move.value_or(Mode_);
+        const bool arcInForce = lineMotion == Motion::ArcClockwise || lineMotion == Motion::ArcCounterClockwise;
         for (const Word& word : Words_) {
             switch (word.Letter) {
             case 'G':
@@ -426,7 +426,7 @@ private:
                 if (word.Value < 0) {
                     return Refuse(word.Written, "the control refuses a negative spindle speed");
                 }
-                if (!(setting && Dialect_.CoordinateSettingLimitsSpindle)) {
+                if (!(codes.Setting && Dialect_.CoordinateSettingLimitsSpindle)) {
                     Spindle_ = word.Value; // else it is the spindle's limit
                 }
                 break;
@@ -437,12 +437,12 @@ private:
                 Tool_ = word.Value;
                 break;
             case 'P':
-                if (!dwell && !HasCode(640)) {
+                if (!codes.Dwell && !codes.PathTolerance) {
                     return Stop(word.Written, "the check does not model this P word");
                 }
                 break;
             case 'D':
-                if (!(constantSpeedHere && Dialect_.SpindleLimitLetter == 'D')) {
+                if (!(codes.ConstantSpeed && Dialect_.SpindleLimitLetter == 'D')) {
                     return Stop(word.Written, "the check does not model this D word");
                 }
                 break;
@@ -459,42 +459,32 @@ private:
             }
         }
 
-        if (motion) {
-            Mode_ = *motion;
-        }
+        Mode_ = lineMotion;
         bool read = true;
-        if (dwell) {
+        if (codes.Dwell) {
             // X, U and P of a dwell are its time, not a position.
-        } else if (home) {
-            read = ReturnHome(*home);
-        } else if (setting) {
+        } else if (codes.Home) {
+            read = ReturnHome(*codes.Home);
+        } else if (codes.Setting) {
             read = SetCoordinates();
         } else {
             read = Move();
         }
-        if (read && programEnd) {
+        if (read && codes.ProgramEnd) {
             Result.EndLine = Line_;
             return false;
         }
         return read;
     }
 
-    bool HasCode(int code) const
-    {
-        return std::any_of(Words_.begin(), Words_.end(), [code](const Word& word) {
-            return word.Letter == 'G' && std::nearbyint(word.Value * 10) == code;
-        });
-    }
-
     // Applies one G code; false when reading must stop.
-    bool Code(int code, const Word& word, std::optional<Motion>& motion, bool& dwell, std::optional<int>& home,
-              std::optional<int>& setting, bool& constantSpeedHere)
+    bool Code(int code, const Word& word, LineCodes& codes)
     {
         const auto setMotion = [&](Motion m) {
-            if (motion && *motion != m) {
+            if (codes.Move && *codes.Move != m) {
                 return Refuse(word.Written, "the control refuses two motion codes on one line");
             }
-            motion = m;
+            codes.Move = m;
             return true;
         };
         const bool distanceAndXModeCodes = Dialect_.AbsoluteAndXModeWords; // G90/G91 and G7/G8
@@ -508,7 +498,7 @@ private:
         case 30:
             return setMotion(Motion::ArcCounterClockwise);
         case 40:
-            dwell = true;
+            codes.Dwell = true;
             return true;
         case 170:
         case 180:
@@ -523,11 +513,11 @@ private:
             return true;
         case 280:
         case 300:
-            home = code;
+            codes.Home = code;
             return true;
         case 960:
             ConstantSurfaceSpeed_ = true;
-            constantSpeedHere = true;
+            codes.ConstantSpeed = true;
             return true;
         case 970:
             ConstantSurfaceSpeed_ = false;
@@ -540,7 +530,7 @@ private:
             return true;
         }
         if (code == Dialect_.CoordinateSettingCode * 10) {
-            setting = code;
+            codes.Setting = true;
             return true;
         }
         if (distanceAndXModeCodes) {
@@ -574,6 +564,7 @@ private:
         }
         const auto& passive = Dialect_.PassiveCodes;
         if (std::find(passive.begin(), passive.end(), code) != passive.end()) {
+            codes.PathTolerance = codes.PathTolerance || code == 640; // G64 P: the path's tolerance
             if (code >= 540 && code <= 599) {
                 // The program is checked in the work offset it starts in;
                 // a change to another is a move the check cannot place.

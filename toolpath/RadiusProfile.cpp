@@ -64,15 +64,4 @@ RadiusProfile::Excess RadiusProfile::MostAbove(const Sweep& sweep) const
     return most;
 }
 
-RadiusProfile::Excess RadiusProfile::MostAbove(const RadiusProfile& other) const
-{
-    Excess most;
-    WalkAgainst(other, [&](double z, double mine, double theirs, std::size_t line) {
-        if (mine - theirs > most.Amount) {
-            most = {mine - theirs, z, mine, line};
-        }
-    });
-    return most;
-}
-
 } // namespace tapergcode

@@ -75,9 +75,6 @@ public:
     // Z from the sweep's start on.
     Excess MostAbove(const Sweep& sweep) const;
 
-    // The largest amount by which this profile stands above another, anywhere.
-    Excess MostAbove(const RadiusProfile& other) const;
-
     // Calls visit(z, mine, theirs, line) at both ends of every stretch on
     // which neither profile has a corner, so a face is seen with both of its
     // radii; `line` is the one that cut this profile there.
