@@ -62,6 +62,26 @@ TEST(ToolpathCheckTest, TheOutlineCutOnceIsClean)
     EXPECT_FALSE(check.HasHazard());
 }
 
+TEST(ToolpathCheckTest, ACheckStoppedBeforeItsEndIsNeverClean)
+{
+    // The clean program, short and long (more lines than the reader reads
+    // between two questions to the token), each check stopped at once.
+    std::string longProgram = "G00 X21 Z1 F100\n";
+    for (int i = 0; i < 3000; ++i) {
+        longProgram += "G00 X21 Z1\nG00 X21 Z2\n";
+    }
+    longProgram += FinishingOnly;
+    ASSERT_EQ(Check(longProgram).Verdict(), CheckVerdict::Clean);
+    for (const std::string& program : {std::string(FinishingOnly), longProgram}) {
+        std::stop_source stop;
+        stop.request_stop();
+        const ToolpathCheck check = CheckProgramText(program, TwentyMillimetreBar(), SmallTaper(), DefaultRapidRate,
+                                                     std::nullopt, {}, stop.get_token());
+        EXPECT_TRUE(check.Abandoned);
+        EXPECT_EQ(check.Verdict(), CheckVerdict::NotChecked);
+    }
+}
+
 TEST(ToolpathCheckTest, EachPlantedFaultIsFoundAtItsLine)
 {
     // A rapid straight down into the 20 mm bar, ending at X10: 5 mm of radius

@@ -130,10 +130,18 @@ public:
         }
     }
 
-    void Run()
+    void Run(const std::stop_token& stop)
     {
+        // Asking the token at every move would cost more than most moves.
+        constexpr std::size_t MovesBetweenStopQuestions = 1024;
         bool cutting = false;
+        std::size_t index = 0;
         for (const ToolMove& move : Moves_) {
+            if (++index % MovesBetweenStopQuestions == 0 && stop.stop_requested()) {
+                Result.Incomplete = true;
+                Result.IncompleteLine = move.Line;
+                return;
+            }
             if (move.Kind == MoveKind::Rapid) {
                 Rapid(move);
                 cutting = false;
@@ -283,10 +291,10 @@ private:
 } // namespace
 
 CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock, const RapidMotion& rapids,
-                              double tolerance)
+                              double tolerance, std::stop_token stop)
 {
     Simulation simulation(moves, stock, rapids, tolerance);
-    simulation.Run();
+    simulation.Run(stop);
     return std::move(simulation.Result);
 }
 

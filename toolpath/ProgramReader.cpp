@@ -830,8 +830,10 @@ private:
 
 } // namespace
 
-ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& assumptions)
+ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& assumptions, std::stop_token stop)
 {
+    // Asking the token at every line would cost more than the lines.
+    constexpr std::size_t LinesBetweenStopQuestions = 4096;
     Reader reader(assumptions);
     // No line holds more than one move: room for one a line is never
     // outgrown, and what a program that stops early leaves unused goes back.
@@ -844,6 +846,10 @@ ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& as
     std::size_t lineIndex = 0;
     bool reading = true;
     ForEachTextLine(text, [&](std::string_view line) {
+        if (reading && lineIndex % LinesBetweenStopQuestions == 0 && stop.stop_requested()) {
+            reader.Result.StoppedAt = NotFollowed{lineIndex, "", "the check was stopped"};
+            reading = false;
+        }
         if (reading) {
             reading = reader.ReadLine(lineIndex, line);
         }

@@ -109,7 +109,7 @@ CheckVerdict ToolpathCheck::Verdict() const
     if (HasHazard()) {
         return CheckVerdict::Hazard;
     }
-    if (NotChecked || !Stock) {
+    if (NotChecked || !Stock || Abandoned) {
         return CheckVerdict::NotChecked;
     }
     if (!Cutting.Findings.empty()) {
@@ -119,13 +119,14 @@ CheckVerdict ToolpathCheck::Verdict() const
 }
 
 ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& inputs, const TaperCatalogue& tapers,
-                               double rapidRate, std::optional<RapidPath> rapids, AxisRapidRates rates)
+                               double rapidRate, std::optional<RapidPath> rapids, AxisRapidRates rates,
+                               std::stop_token stop)
 {
     ToolpathCheck check;
     const ProgramModes modes = ReadProgramModes(inputs);
     const Controller controller = inputs.Machine.Dialect;
     ReaderAssumptions assumptions{modes.Millimetres, modes.DiameterMode, modes.FeedPerMinute, controller};
-    check.Program = ReadProgram(text, assumptions);
+    check.Program = ReadProgram(text, assumptions, stop);
     check.Inches = !modes.Millimetres;
     for (const InputNote& note : ReadInputNotes(inputs, tapers)) {
         check.InputWarnings.push_back(note.Whole());
@@ -137,12 +138,12 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
                     rates.X, rates.Z};
     const double tolerance = modes.Millimetres ? FindingTolerance : InchFindingTolerance;
     if (check.Stock) {
-        check.Cutting = SimulateCutting(check.Program.Moves, *check.Stock, check.Rapids, tolerance);
+        check.Cutting = SimulateCutting(check.Program.Moves, *check.Stock, check.Rapids, tolerance, stop);
         if (check.Program.HasBlockSkip) {
             // The operator may run it either way: what either way finds counts.
             assumptions.BlockSkip = true;
-            const ReadProgramResult skipped = ReadProgram(text, assumptions);
-            AddFindingsOf(check.Cutting, SimulateCutting(skipped.Moves, *check.Stock, check.Rapids, tolerance));
+            const ReadProgramResult skipped = ReadProgram(text, assumptions, stop);
+            AddFindingsOf(check.Cutting, SimulateCutting(skipped.Moves, *check.Stock, check.Rapids, tolerance, stop));
             check.CheckedBlockSkip = true;
             if (skipped.StoppedAt && !check.Program.StoppedAt) {
                 check.Program.StoppedAt = skipped.StoppedAt;
@@ -159,6 +160,7 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
         check.NotChecked = NotFollowed{check.Cutting.IncompleteLine, "", "the path is too intricate to follow further"};
     }
     check.Summary = Summarise(check.Program, check.Cutting, rapidRate);
+    check.Abandoned = stop.stop_requested();
     return check;
 }
 

@@ -6,6 +6,7 @@
 #include "toolpath/ToolMove.h"
 
 #include <cstddef>
+#include <stop_token>
 #include <vector>
 
 namespace tapergcode {
@@ -57,8 +58,10 @@ struct CuttingResult {
 // face written a rounding away from the part's is no finding.
 // Arcs are followed by chords within CheckSagitta of them; rapids as
 // `rapids` says the control moves them. Where the bar is thinner than the
-// part, a cut below the part is still one.
+// part, a cut below the part is still one. A stop requested through `stop`
+// ends the run between moves, as Incomplete.
 [[nodiscard]] CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock,
-                                            const RapidMotion& rapids = {}, double tolerance = FindingTolerance);
+                                            const RapidMotion& rapids = {}, double tolerance = FindingTolerance,
+                                            std::stop_token stop = {});
 
 } // namespace tapergcode

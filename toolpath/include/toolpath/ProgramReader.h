@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,7 +85,9 @@ inline constexpr std::size_t MostKeptNotes = 20;
 // path are passed over. At the first word it cannot model, or a line the
 // control refuses, reading stops: StoppedAt says where and why, and no move
 // from there on is given. Never throws on any text; the cost is linear in
-// the text's length and the memory in the moves read.
-[[nodiscard]] ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& assumptions);
+// the text's length and the memory in the moves read. A stop requested
+// through `stop` ends reading between lines, StoppedAt saying so.
+[[nodiscard]] ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& assumptions,
+                                            std::stop_token stop = {});
 
 } // namespace tapergcode

@@ -6,6 +6,7 @@
 #include "toolpath/StockAndPart.h"
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,9 @@ struct ToolpathCheck {
     // Warnings besides the program's own: the inputs read otherwise than
     // they show, or a bar thinner than the part.
     std::vector<std::string> InputWarnings;
+    // A stop was requested before the check was done: what it holds is
+    // part of a check, never shown as one (its verdict is not checked).
+    bool Abandoned = false;
 
     // Whether the program would drive the tool through the bar or into the part.
     bool HasHazard() const;
@@ -87,9 +91,11 @@ struct ToolpathCheck {
 // program was (or should have been) written for, and runs the simulation;
 // rapids move as the inputs' controller moves them unless `rapids` says. A
 // program with block-skip lines is run both with them and without, and
-// what either run finds is reported.
+// what either run finds is reported. A stop requested through `stop` ends
+// the check between lines or moves, Abandoned.
 [[nodiscard]] ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& inputs,
                                              const TaperCatalogue& tapers, double rapidRate = DefaultRapidRate,
-                                             std::optional<RapidPath> rapids = std::nullopt, AxisRapidRates rates = {});
+                                             std::optional<RapidPath> rapids = std::nullopt, AxisRapidRates rates = {},
+                                             std::stop_token stop = {});
 
 } // namespace tapergcode
