@@ -5,6 +5,7 @@
 #include "generator/NumericInputs.h"
 #include "settings/SettingsStore.h"
 #include "text/TextLines.h"
+#include "ui/ProgramEditor.h"
 #include "ui/RadioGroup.h"
 #include "ui/SettingsFile.h"
 
@@ -27,10 +28,26 @@ namespace {
 // How long the status bar says the numbers were not converted.
 constexpr int UnitsNoticeMs = 10000;
 
-// Programs longer than this are laid out off the GUI thread, at start-up
-// too, so the window appears at once: below it the whole regeneration takes
-// a few milliseconds and is shown straight away.
-constexpr std::size_t LinesBuiltInBackground = 10000;
+// The program as the program area shows it: the lines joined by LF, written
+// straight into one text as the generator hands them over.
+struct AreaText {
+    GenerationResult Result;
+    std::string Text;
+};
+
+AreaText GenerateAreaText(const ProgramInputs& inputs, const TaperCatalogue& tapers)
+{
+    AreaText area;
+    bool first = true;
+    area.Result = GenerateGCode(inputs, tapers, [&](std::string_view line) {
+        if (!first) {
+            area.Text += '\n';
+        }
+        first = false;
+        area.Text.append(line);
+    });
+    return area;
+}
 
 } // namespace
 
@@ -54,8 +71,6 @@ void TTaperForm::FormCreate()
     // is always fully usable. The program is generated once, after every
     // input is restored and every enabling rule applied.
     StartingUp_ = true;
-    // A long saved program is laid out once the window has been painted.
-    Background_->Hold();
     const CatalogueLoadResult catalogue = LoadCatalogueFile(Options_.CataloguePath.toStdString());
     Tapers = catalogue.Tapers;
     if (catalogue.Warning) {
@@ -135,34 +150,18 @@ void TTaperForm::ConnectInputs()
 void TTaperForm::GenerateGCode()
 {
     const ProgramInputs inputs = ReadInputs();
-    const GenerationResult result = tapergcode::GenerateGCode(inputs, Tapers);
-    GenerationWarnings_ = result.Warnings;
-    std::string text = JoinAreaLines(result.Lines);
-    ++ProgramSequence_;
-    if (result.Lines.size() > LinesBuiltInBackground) {
-        // Memo1 shows the previous program for the few milliseconds the new
-        // one takes to build; every command waits for it.
-        Background_->Start(
-            {ProgramSequence_, std::move(text), inputs, Tapers, RapidRate(inputs), AxisRates(inputs), Memo1->font()});
-    } else {
-        Background_->Forget(ProgramSequence_);
-        ShowProgramText(text);
-        CheckProgram(text, inputs);
-    }
+    AreaText area = GenerateAreaText(inputs, Tapers);
+    GenerationWarnings_ = area.Result.Warnings;
+    Memo1->SetController(inputs.Machine.Dialect);
+    auto text = std::make_shared<const std::string>(std::move(area.Text));
+    ShowProgramText(text);
+    CheckProgram(std::move(text), inputs);
     // An error of a generation is shown beside the text, never in a box: a
     // box would take the keys typed after it, and a depth passes through 0
     // on its way to 0.05.
-    ShowGenerationError(result);
+    ShowGenerationError(area.Result);
     MarkNumericFields(inputs);
     ShowTaperData(inputs);
-    if (result.Error) {
-        return;
-    }
-    // The operator sees the first lines, the caret before the first character.
-    QTextCursor top = Memo1->textCursor();
-    top.movePosition(QTextCursor::Start);
-    Memo1->setTextCursor(top);
-    Memo1->ensureCursorVisible();
 }
 
 void TTaperForm::SwitchInputs(bool enabled, std::initializer_list<QLabel*> labels,
@@ -232,18 +231,8 @@ void TTaperForm::FormDestroy()
         return;
     }
     Destroyed_ = true;
-    FinishProgramText();
     SaveSettings();
     Tapers.Clear();
-}
-
-bool TTaperForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::Paint && !Painted_) {
-        Painted_ = true;
-        QTimer::singleShot(0, Background_, &BackgroundProgram::Release);
-    }
-    return QMainWindow::event(event);
 }
 
 void TTaperForm::closeEvent(QCloseEvent* event)

@@ -1,4 +1,5 @@
 // The window's controls, their design values and their arrangement.
+#include "ui/ProgramEditor.h"
 #include "ui/RadioGroup.h"
 #include "ui/Taper.h"
 
@@ -56,7 +57,7 @@ QPlainTextEdit* TextArea(const char* objectName, QWidget* parent)
 void TTaperForm::BuildControls()
 {
     setObjectName("TaperForm");
-    setWindowTitle("G Code Generator for Standard Tapers on a CNC Lathe");
+    setWindowTitle(WindowTitle);
     if (QFontDatabase::families().contains("Tahoma")) {
         setFont(QFont("Tahoma", 8));
     }
@@ -105,12 +106,8 @@ void TTaperForm::BuildControls()
     Label11 = Named(new QLabel("Footer (omit block numbers)", client), "Label11");
     Footer = TextArea("Footer", client);
 
-    Memo1 = Named(new QPlainTextEdit(client), "Memo1");
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1 = Named(new ProgramEditor(client), "Memo1");
     Memo1->setFrameShape(QFrame::Box);
-    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     // Left column: switches, modes and header.
     auto* left = new QVBoxLayout;
@@ -212,7 +209,7 @@ void TTaperForm::BuildControls()
                                       OneAxisRapids,
                                       Footer,
                                       Memo1};
-    for (QPlainTextEdit* area : {Header, Footer, Memo1}) {
+    for (QPlainTextEdit* area : {Header, Footer}) {
         area->setTabChangesFocus(true);
     }
     for (int i = 1; i < tabOrder.size(); ++i) {

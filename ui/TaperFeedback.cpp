@@ -8,6 +8,7 @@
 #include "generator/ProgramLineWriter.h"
 #include "text/LenientStrToFloat.h"
 #include "ui/ElidedLabel.h"
+#include "ui/ProgramEditor.h"
 #include "ui/RadioGroup.h"
 #include "ui/Taper.h"
 #include "ui/Tones.h"

@@ -3,6 +3,7 @@
 #include "text/TextLines.h"
 #include "ui/AtomicSave.h"
 #include "ui/DeferredIcon.h"
+#include "ui/ProgramEditor.h"
 #include "ui/Taper.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStyle>
 
@@ -69,6 +69,8 @@ void TTaperForm::BuildMenu()
 
     QMenu* Edit1 = MainMenu1->addMenu("&Edit");
     Edit1->setObjectName("Edit1");
+    Undo1 = Item(Edit1, "Undo1", "&Undo", QKeySequence::Undo);
+    Edit1->addSeparator()->setObjectName("N3");
     Copy1 = Item(Edit1, "Copy1", "&Copy", QKeySequence::Copy, 2);
     Paste1 = Item(Edit1, "Paste1", "&Paste", QKeySequence::Paste, 3);
     Edit1->addSeparator()->setObjectName("N2");
@@ -85,6 +87,7 @@ void TTaperForm::BuildMenu()
     connect(SaveAs1, &QAction::triggered, this, &TTaperForm::SaveAs1Click);
     connect(Exit1, &QAction::triggered, this, &TTaperForm::Exit1Click);
     connect(Edit1, &QMenu::aboutToShow, this, &TTaperForm::Edit1Click);
+    connect(Undo1, &QAction::triggered, this, &TTaperForm::Undo1Click);
     connect(Copy1, &QAction::triggered, this, &TTaperForm::Copy1Click);
     connect(Paste1, &QAction::triggered, this, &TTaperForm::Paste1Click);
     connect(SelectAll1, &QAction::triggered, this, &TTaperForm::SelectAll1Click);
@@ -93,7 +96,6 @@ void TTaperForm::BuildMenu()
 
 void TTaperForm::SaveAs1Click()
 {
-    FinishProgramText();
     const QStringList reasons = ReasonsNotToSave();
     if (!reasons.isEmpty() &&
         !(Options_.Confirm && Options_.Confirm(this, reasons.join("\n\n") + "\n\nSave the program all the same?"))) {
@@ -105,7 +107,7 @@ void TTaperForm::SaveAs1Click()
     }
     // Every line of the text as it stands, hand edits included; an emptied
     // text has no lines and saves as an empty file.
-    const std::vector<std::string> lines = SplitAreaLines(Memo1->toPlainText().toStdString());
+    const std::vector<std::string> lines = SplitAreaLines(Memo1->Program());
     const QString fullPath = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
     if (const auto reason = SaveWholeFile(fileName, QByteArray::fromStdString(ProgramFileText(lines)))) {
         ReportError(QString("Cannot create file \"%1\". %2").arg(fullPath, *reason));
@@ -121,28 +123,30 @@ void TTaperForm::Exit1Click()
 
 void TTaperForm::Edit1Click()
 {
-    FinishProgramText();
-    Copy1->setEnabled(Memo1->textCursor().hasSelection());
+    Undo1->setEnabled(Memo1->CanUndo());
+    Copy1->setEnabled(Memo1->hasSelectedText());
     const QMimeData* clipboard = QApplication::clipboard()->mimeData();
     Paste1->setEnabled(clipboard != nullptr && clipboard->hasText());
 }
 
 void TTaperForm::SelectAll1Click()
 {
-    FinishProgramText();
     Memo1->selectAll();
 }
 
 void TTaperForm::Paste1Click()
 {
-    FinishProgramText();
     Memo1->paste();
 }
 
 void TTaperForm::Copy1Click()
 {
-    FinishProgramText();
     Memo1->copy();
+}
+
+void TTaperForm::Undo1Click()
+{
+    Memo1->Undo();
 }
 
 void TTaperForm::Help2Click()

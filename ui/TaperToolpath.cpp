@@ -2,6 +2,7 @@
 // run over the bar and checked, and the panel follows the program text's
 // cursor both ways.
 #include "toolpath/CheckReport.h"
+#include "ui/ProgramEditor.h"
 #include "ui/Taper.h"
 #include "ui/ToolpathPanel.h"
 #include "ui/ToolpathView.h"
@@ -10,11 +11,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
-#include <QPlainTextDocumentLayout>
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace tapergcode {
@@ -27,6 +25,9 @@ constexpr int DefaultPanelWidth = 420;
 // How long typing in the program text must pause before it is checked again.
 constexpr int HandEditPauseMs = 300;
 
+// How long the status bar says a hand edit was set aside.
+constexpr int SetAsideNoticeMs = 15000;
+
 } // namespace
 
 void TTaperForm::BuildToolpathPanel()
@@ -37,8 +38,8 @@ void TTaperForm::BuildToolpathPanel()
     ToolpathView1->setObjectName("ToolpathView1");
     ToolpathView1->setText("&Toolpath");
 
-    Background_ = new BackgroundProgram(this);
-    connect(Background_, &BackgroundProgram::Ready, this, &TTaperForm::ShowBuiltProgram);
+    Checks_ = new CheckRunner(this);
+    connect(Checks_, &CheckRunner::Ready, this, &TTaperForm::ShowCheck);
 
     HandEditPause_ = new QTimer(this);
     HandEditPause_->setSingleShot(true);
@@ -48,14 +49,23 @@ void TTaperForm::BuildToolpathPanel()
 
 void TTaperForm::ConnectToolpathPanel()
 {
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+    connect(Memo1, &QsciScintilla::textChanged, this, [this] {
         if (!WritingProgram_) {
-            HandEdited_ = true;
+            // The markers belong to the text that was checked.
+            Memo1->ClearCheckMarkers();
             HandEditPause_->start();
         }
     });
-    connect(Memo1, &QPlainTextEdit::cursorPositionChanged, this,
-            [this] { Toolpath_->SetCurrentLine(Memo1->textCursor().blockNumber()); });
+    connect(Memo1, &QsciScintilla::modificationChanged, this, &TTaperForm::ShowEditedState);
+    connect(Memo1, &QsciScintilla::cursorPositionChanged, this,
+            [this](int line, int) { Toolpath_->SetCurrentLine(line); });
+    // A marker in the margin is a finding: the same as a click on it in the list.
+    connect(Memo1, &QsciScintilla::marginClicked, this, [this](int margin, int line, Qt::KeyboardModifiers) {
+        if (margin == ProgramEditor::MarkerMargin) {
+            Toolpath_->SelectFinding(line);
+            ShowProgramLine(line);
+        }
+    });
     connect(Toolpath_, &ToolpathPanel::LineChosen, this, &TTaperForm::ShowProgramLine);
     connect(Toolpath_, &ToolpathPanel::RapidRateEdited, this, &TTaperForm::CheckShownProgram);
 }
@@ -90,7 +100,11 @@ ToolpathSettings TTaperForm::CurrentToolpathSettings() const
 
 void TTaperForm::CheckShownProgram()
 {
-    CheckProgram(Memo1->toPlainText().toStdString(), ReadInputs());
+    HandEditPause_->stop();
+    // The generated text is shared with the check as it is; an edited one is
+    // read out of the program area.
+    CheckProgram(Memo1->EditedByHand() ? std::make_shared<const std::string>(Memo1->Program()) : ShownProgram_,
+                 ReadInputs());
 }
 
 double TTaperForm::RapidRate(const ProgramInputs& inputs) const
@@ -103,16 +117,18 @@ AxisRapidRates TTaperForm::AxisRates(const ProgramInputs& inputs) const
     return ReadAxisRapidRates(ToolpathSettings_.RapidRateX, ToolpathSettings_.RapidRateZ, inputs.DecimalSeparator);
 }
 
-void TTaperForm::CheckProgram(std::string_view text, const ProgramInputs& inputs)
+void TTaperForm::CheckProgram(std::shared_ptr<const std::string> text, const ProgramInputs& inputs)
 {
-    const double rapidRate = RapidRate(inputs);
-    ShowCheck(std::make_shared<const ToolpathCheck>(
-                  CheckProgramText(text, inputs, Tapers, rapidRate, std::nullopt, AxisRates(inputs))),
-              rapidRate);
+    Checks_->Check({std::move(text), inputs, Tapers, RapidRate(inputs), AxisRates(inputs)});
+    if (Checks_->Pending()) {
+        Memo1->ClearCheckMarkers();
+        Toolpath_->ShowChecking();
+    }
 }
 
-void TTaperForm::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double rapidRate)
+void TTaperForm::ShowCheck(const CheckRunner::Result& result)
 {
+    const std::shared_ptr<const ToolpathCheck>& check = result.Check;
     // The check's own warnings join the generation's in the status bar.
     CheckWarnings_ = check->InputWarnings;
     if (const auto note =
@@ -127,78 +143,55 @@ void TTaperForm::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double ra
             "The toolpath check could not follow this program: " + NotCheckedText(*check->NotChecked) + ".");
     }
     ShowWarnings();
-    Toolpath_->ShowCheck(std::move(check), rapidRate);
-    Toolpath_->SetCurrentLine(Memo1->textCursor().blockNumber());
+    Memo1->ShowCheckMarkers(*check);
+    Toolpath_->ShowCheck(check, result.RapidRate);
+    int line = 0;
+    int index = 0;
+    Memo1->getCursorPosition(&line, &index);
+    Toolpath_->SetCurrentLine(line);
 }
 
-void TTaperForm::ShowProgramText(const std::string& text)
+void TTaperForm::ShowProgramText(std::shared_ptr<const std::string> text)
 {
-    // Laying out the same text again would only cost time.
-    if (text == ShownProgram_ && !HandEdited_) {
+    // Laying out the same text again would only cost time (and move the caret).
+    if (*text == *ShownProgram_ && !Memo1->EditedByHand()) {
         return;
     }
     WritingProgram_ = true;
-    Memo1->setPlainText(QString::fromStdString(text));
+    const bool setAside = Memo1->ShowProgram(*text);
     WritingProgram_ = false;
-    ShownProgram_ = text;
-    HandEdited_ = false;
-}
-
-void TTaperForm::ShowBuiltProgram(const BackgroundProgram::Result& result)
-{
-    // The text area deletes a document of its own when it takes another;
-    // one built here is the window's to delete.
-    QTextDocument* previous = Memo1->document();
-    const bool builtHere = previous->parent() == Memo1;
-    result.Document->setParent(Memo1);
-    WritingProgram_ = true;
-    if (builtHere) {
-        // The shown program lets go of its memory before the new one is laid
-        // out (the text area makes a layout for every line it takes), so the
-        // two are never held at once; an empty document stands in between.
-        if (!GapDocument_) {
-            GapDocument_ = new QTextDocument(this);
-            GapDocument_->setDocumentLayout(new QPlainTextDocumentLayout(GapDocument_));
-        }
-        Memo1->setDocument(GapDocument_);
-        previous->clear();
-        previous->deleteLater();
+    ShownProgram_ = std::move(text);
+    if (setAside) {
+        statusBar()->showMessage(tr("The program edited by hand was replaced by the one for the new inputs: "
+                                    "Edit > Undo (Ctrl+Z) brings the edit back."),
+                                 SetAsideNoticeMs);
     }
-    Memo1->setDocument(result.Document);
-    WritingProgram_ = false;
-    ShownProgram_ = result.Text;
-    HandEdited_ = false;
-    QTextCursor top = Memo1->textCursor();
-    top.movePosition(QTextCursor::Start);
-    Memo1->setTextCursor(top);
-    ShowCheck(result.Check, result.RapidRate);
 }
 
-void TTaperForm::FinishProgramText()
+void TTaperForm::ShowEditedState(bool edited)
 {
-    Background_->Finish();
+    setWindowTitle(edited ? QString("%1 (program edited by hand)").arg(WindowTitle) : QString(WindowTitle));
+}
+
+void TTaperForm::FinishCheck()
+{
+    // The check of the text as it stands, hand edits included.
+    if (HandEditPause_->isActive()) {
+        CheckShownProgram();
+    }
+    Checks_->Wait();
 }
 
 void TTaperForm::ShowProgramLine(int line)
 {
-    const QTextBlock block = Memo1->document()->findBlockByNumber(line);
-    if (!block.isValid()) {
-        return;
-    }
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    Memo1->setTextCursor(cursor);
-    Memo1->ensureCursorVisible();
+    Memo1->SelectLine(line);
     Memo1->setFocus();
+    Toolpath_->SetCurrentLine(line);
 }
 
 QStringList TTaperForm::ReasonsNotToSave()
 {
-    // The check of the text as it stands, hand edits included.
-    if (HandEditPause_->isActive()) {
-        HandEditPause_->stop();
-        CheckShownProgram();
-    }
+    FinishCheck();
     QStringList reasons;
     if (!ErrorLine->isHidden()) {
         reasons << "The generation stopped early: " + ErrorLine->text();

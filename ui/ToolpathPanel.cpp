@@ -103,6 +103,7 @@ void ToolpathPanel::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double
         summary << tr("Checked with Block Skip off and on");
     }
     Summary_->setText(summary.join('\n'));
+    Summary_->setEnabled(true);
 
     CheckList_->clear();
     const auto add = [&](const QString& text, std::size_t line, Tone tone) {
@@ -140,6 +141,30 @@ void ToolpathPanel::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double
         add(QString::fromStdString(warning), RadiusProfile::NoLine, Tone::Warning);
     }
     View_->ShowCheck(std::move(check));
+}
+
+void ToolpathPanel::ShowChecking()
+{
+    // The old summary stays, greyed: a text of another height would lay the
+    // whole panel out anew at every key.
+    Summary_->setEnabled(false);
+    CheckList_->clear();
+    auto* item = new QListWidgetItem(tr("Checking the program..."), CheckList_);
+    item->setData(Qt::UserRole, -1);
+    item->setForeground(ToneColour(palette(), Tone::NotChecked));
+    View_->ShowCheck(nullptr);
+}
+
+void ToolpathPanel::SelectFinding(int line)
+{
+    for (int row = 0; row < CheckList_->count(); ++row) {
+        QListWidgetItem* item = CheckList_->item(row);
+        if (item->data(Qt::UserRole).toInt() == line) {
+            CheckList_->setCurrentItem(item);
+            CheckList_->scrollToItem(item);
+            return;
+        }
+    }
 }
 
 void ToolpathPanel::SetCurrentLine(int line)

@@ -4,6 +4,7 @@
 #include "catalogue/TaperCatalogue.h"
 #include "generator/GenerateGCode.h"
 #include "text/TextLines.h"
+#include "ui/ToolpathView.h"
 
 #include <QAction>
 
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QThreadPool>
 
 namespace tapergcode {
 
@@ -37,7 +39,6 @@ protected:
     }
 
     QAction* Action(const char* name) { return Find<QAction>(name); }
-    QPlainTextEdit* Memo() { return Find<QPlainTextEdit>("Memo1"); }
 
     // Opens the Edit menu's enabling rules the way opening the menu does.
     void OpenEditMenu() { emit Find<QMenu>("Edit1")->aboutToShow(); }
@@ -58,8 +59,9 @@ TEST_F(MenuTest, MenuBarHasTheItemsInOrder)
         }
     }
     // The captions, each with its mnemonic.
-    EXPECT_EQ(captions.join('|').toStdString(),
-              "&File|  Save &As|-|  E&xit|&Edit|  &Copy|  &Paste|-|  Select &All|&View|  &Toolpath|&Help|  &Help");
+    EXPECT_EQ(
+        captions.join('|').toStdString(),
+        "&File|  Save &As|-|  E&xit|&Edit|  &Undo|-|  &Copy|  &Paste|-|  Select &All|&View|  &Toolpath|&Help|  &Help");
     const std::pair<const char*, QKeySequence::StandardKey> shortcuts[] = {
         {"SaveAs1", QKeySequence::SaveAs}, {"Exit1", QKeySequence::Quit},         {"Copy1", QKeySequence::Copy},
         {"Paste1", QKeySequence::Paste},   {"Help2", QKeySequence::HelpContents},
@@ -114,7 +116,7 @@ class SaveAsTest : public MenuTest, public testing::WithParamInterface<SaveCase>
 TEST_P(SaveAsTest, SavesTheTextAsItStands)
 {
     Open();
-    Memo()->setPlainText(QString::fromUtf8(GetParam().Text));
+    Memo()->setText(QString::fromUtf8(GetParam().Text));
     SaveAnswer = QString::fromStdString((Folder.Path() / "part.nc").string());
     Action("SaveAs1")->trigger();
     EXPECT_TRUE(Errors.empty());
@@ -254,61 +256,61 @@ TEST_F(MenuTest, HelpOpensTheDocumentOnlyWhenItIsThere)
     EXPECT_NE(Errors[0].find("It is at " + document.string()), std::string::npos) << Errors[0];
 }
 
-TEST_F(MenuTest, LongProgramsAreBuiltAsideAndCommandsWaitForTheNewest)
-{
-    Open();
-    // About 30,000 lines: laid out off the GUI thread. Keys typed at once
-    // fold into one build of the newest inputs.
-    Type("StartpointX", "345");
-    QTest::keyClicks(Edit("StartpointX"), "0");
-    SaveAnswer = QString::fromStdString((Folder.Path() / "long.nc").string());
-    Action("SaveAs1")->trigger();
-    const GenerationResult expected = GenerateGCode(Form->ReadInputs(), TaperCatalogue::WithBuiltInEntry());
-    ASSERT_GT(expected.Lines.size(), 20000u);
-    EXPECT_EQ(ReadBytes(Folder.Path() / "long.nc"), ProgramFileText(expected.Lines))
-        << "Save As saves the program of the inputs as they are";
-    EXPECT_EQ(Memo()->toPlainText().toStdString(), JoinAreaLines(expected.Lines));
-    EXPECT_TRUE(Errors.empty());
-}
-
-// A long program that replaces another long one: the first lets go of its
-// text before the second is laid out, and the second is what is shown.
-TEST_F(MenuTest, ALongProgramReplacesAnotherLongOne)
+// A command right after a key acts on the newest program, however long:
+// its text is there at once, and Save As waits for its check before it
+// weighs whether to ask.
+TEST_F(MenuTest, CommandsRightAfterAKeyActOnTheNewestProgram)
 {
     Open();
     SaveAnswer = QString::fromStdString((Folder.Path() / "long.nc").string());
-    for (const char* startX : {"3450", "3460"}) {
+    for (const char* startX : {"3450", "3460", "30"}) {
         Type("StartpointX", startX);
-        Action("SaveAs1")->trigger(); // waits for the newest program
         const GenerationResult expected = GenerateGCode(Form->ReadInputs(), TaperCatalogue::WithBuiltInEntry());
-        ASSERT_GT(expected.Lines.size(), 20000u);
-        EXPECT_EQ(Memo()->toPlainText().toStdString(), JoinAreaLines(expected.Lines)) << startX;
+        Action("SelectAll1")->trigger();
+        Action("Copy1")->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), JoinAreaLines(expected.Lines)) << startX;
+        Action("SaveAs1")->trigger();
         EXPECT_EQ(ReadBytes(Folder.Path() / "long.nc"), ProgramFileText(expected.Lines)) << startX;
+        EXPECT_FALSE(Form->CheckPending());
+        const ToolpathCheck* check = Find<ToolpathView>("ToolpathView")->Shown();
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->Program.LineCount, expected.Lines.size()) << "the check weighed is the newest's";
     }
     EXPECT_TRUE(Errors.empty());
 }
 
-// A long saved program is laid out only once the window has been painted; a
-// command given before that still gets the program of the saved inputs.
-TEST_F(MenuTest, ALongSavedProgramIsThereForACommandAtOnce)
+// Checks that finish between keys, their results not yet taken when the
+// next key comes (the thread pool is idle, the watcher's signal queued):
+// each stale one is dropped, and what is shown in the end is the newest
+// program's check. Run under the leak checker, nothing is left behind.
+TEST_F(MenuTest, AChecksResultThatComesAfterANewerKeyIsDropped)
 {
-    Folder.Write("Data.ini", "[Quillbrook]\nStartpointX=3450\n");
     Open();
-    SaveAnswer = QString::fromStdString((Folder.Path() / "long.nc").string());
-    Action("SaveAs1")->trigger();
-    const GenerationResult expected = GenerateGCode(Form->ReadInputs(), TaperCatalogue::WithBuiltInEntry());
-    ASSERT_GT(expected.Lines.size(), 20000u);
-    EXPECT_EQ(ReadBytes(Folder.Path() / "long.nc"), ProgramFileText(expected.Lines));
-    EXPECT_FALSE(Form->ProgramPending());
+    for (const char* startX : {"3450", "3460", "3470", "3480"}) {
+        Type("StartpointX", startX);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->CheckPending(); }, 10000));
+    QTest::qWait(100);
+    const ToolpathCheck* check = Find<ToolpathView>("ToolpathView")->Shown();
+    ASSERT_NE(check, nullptr);
+    ASSERT_TRUE(check->Stock);
+    EXPECT_DOUBLE_EQ(check->Stock->BarX, 3480);
+    EXPECT_EQ(check->Program.LineCount, static_cast<std::size_t>(Memo()->lines()));
 }
 
-TEST_F(MenuTest, ALongSavedProgramIsShownOnceTheWindowIsPainted)
+// A long saved program is in the window's first frame, its check following.
+TEST_F(MenuTest, ALongSavedProgramIsShownAtOnce)
 {
     Folder.Write("Data.ini", "[Quillbrook]\nStartpointX=3450\n");
     Open();
     const GenerationResult expected = GenerateGCode(Form->ReadInputs(), TaperCatalogue::WithBuiltInEntry());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->ProgramPending(); }, 10000));
-    EXPECT_EQ(Memo()->toPlainText().toStdString(), JoinAreaLines(expected.Lines));
+    ASSERT_GT(expected.Lines.size(), 20000u);
+    EXPECT_EQ(Memo()->Program(), JoinAreaLines(expected.Lines));
+    SaveAnswer = QString::fromStdString((Folder.Path() / "long.nc").string());
+    Action("SaveAs1")->trigger();
+    EXPECT_EQ(ReadBytes(Folder.Path() / "long.nc"), ProgramFileText(expected.Lines));
+    EXPECT_FALSE(Form->CheckPending());
 }
 
 TEST_F(MenuTest, ExitClosesTheWindowAndSavesTheSettings)

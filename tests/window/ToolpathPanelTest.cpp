@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTextBlock>
 
 namespace tapergcode {
 
@@ -20,9 +19,7 @@ class ToolpathPanelTest : public WindowTest {
 protected:
     ToolpathView* View() { return Find<ToolpathView>("ToolpathView"); }
     QListWidget* CheckList() { return Find<QListWidget>("CheckList"); }
-    QPlainTextEdit* Memo() { return Find<QPlainTextEdit>("Memo1"); }
     QString FirstCheckLine() { return CheckList()->count() > 0 ? CheckList()->item(0)->text() : QString(); }
-    int CursorLine() { return Memo()->textCursor().blockNumber(); }
 
     void OpenWithABar()
     {
@@ -63,7 +60,7 @@ TEST_F(ToolpathPanelTest, ShownAtFirstStartAndFollowingEveryInput)
     ASSERT_TRUE(View()->Shown()->Stock);
     EXPECT_DOUBLE_EQ(View()->Shown()->Stock->BarX, 32);
     EXPECT_EQ(FirstCheckLine().toStdString(), CleanCheckText);
-    EXPECT_EQ(View()->Shown()->Program.LineCount, static_cast<std::size_t>(Memo()->blockCount()));
+    EXPECT_EQ(View()->Shown()->Program.LineCount, static_cast<std::size_t>(Memo()->lines()));
 }
 
 TEST_F(ToolpathPanelTest, CursorAndMovesAreLinkedBothWays)
@@ -73,15 +70,16 @@ TEST_F(ToolpathPanelTest, CursorAndMovesAreLinkedBothWays)
     const ToolMove& cut = *std::find_if(shown.Program.Moves.begin(), shown.Program.Moves.end(),
                                         [](const ToolMove& move) { return move.Kind == MoveKind::Feed; });
 
-    QTextCursor cursor(Memo()->document()->findBlockByNumber(static_cast<int>(cut.Line)));
-    Memo()->setTextCursor(cursor);
-    EXPECT_EQ(View()->HighlightedLine(), static_cast<int>(cut.Line));
+    // The editor says where its caret went once it has drawn it.
+    CursorToLine(static_cast<int>(cut.Line));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return View()->HighlightedLine() == static_cast<int>(cut.Line); }, 2000));
 
-    Memo()->moveCursor(QTextCursor::Start);
+    CursorToLine(0);
     ASSERT_NE(CursorLine(), static_cast<int>(cut.Line));
     const QPointF middle = (View()->ToWidget(cut.Start.X, cut.Start.Z) + View()->ToWidget(cut.End.X, cut.End.Z)) / 2;
     QTest::mouseClick(View(), Qt::LeftButton, {}, middle.toPoint());
     EXPECT_EQ(CursorLine(), static_cast<int>(cut.Line)) << "a click on a move puts the cursor on its line";
+    EXPECT_EQ(View()->HighlightedLine(), static_cast<int>(cut.Line));
 }
 
 TEST_F(ToolpathPanelTest, HandEditsAreCheckedAfterAPause)
@@ -90,21 +88,53 @@ TEST_F(ToolpathPanelTest, HandEditsAreCheckedAfterAPause)
     EXPECT_EQ(FirstCheckLine().toStdString(), CleanCheckText);
 
     // A rapid plunged into the bar, typed in by hand.
-    QTextCursor cursor(Memo()->document()->findBlockByNumber(1));
-    Memo()->setTextCursor(cursor);
+    CursorToLine(1);
     QTest::keyClicks(Memo(), "G00 X10 Z-10");
     QTest::keyClick(Memo(), Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return FirstCheckLine().startsWith("line 2: rapid through stock"); }, 2000))
         << FirstCheckLine().toStdString();
 
-    Memo()->moveCursor(QTextCursor::End);
+    CursorToEnd();
     QTest::mouseClick(CheckList()->viewport(), Qt::LeftButton, {},
                       CheckList()->visualItemRect(CheckList()->item(0)).center());
     EXPECT_EQ(CursorLine(), 1) << "a click on a finding selects its line";
-    EXPECT_EQ(Memo()->textCursor().selectedText(), "G00 X10 Z-10");
+    EXPECT_EQ(Memo()->selectedText(), "G00 X10 Z-10");
 
     Type("StartpointX", "21");
     EXPECT_EQ(FirstCheckLine().toStdString(), CleanCheckText) << "an input change writes and checks anew";
+}
+
+// The check's findings are marked beside their lines; a click on a marker
+// does what a click on the finding does: the finding is selected in the
+// list, its line in the program and its move in the view.
+TEST_F(ToolpathPanelTest, FindingsAreMarkedInTheMarginAndAClickOnOneSelectsIt)
+{
+    OpenWithABar();
+    CursorToLine(1);
+    QTest::keyClicks(Memo(), "G00 X10 Z-10");
+    QTest::keyClick(Memo(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FirstCheckLine().startsWith("line 2: rapid through stock"); }, 2000));
+    EXPECT_EQ(Memo()->markersAtLine(1) & (1 << ProgramEditor::HazardMarker), 1 << ProgramEditor::HazardMarker);
+    EXPECT_EQ(Memo()->markersAtLine(0), 0);
+
+    CursorToLine(4);
+    Memo()->setFirstVisibleLine(0);
+    CheckList()->setCurrentRow(-1);
+    const long position = Memo()->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 1UL);
+    const int y = static_cast<int>(Memo()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position)) +
+                  Memo()->textHeight(1) / 2;
+    const int x =
+        Memo()->marginWidth(ProgramEditor::LineNumberMargin) + Memo()->marginWidth(ProgramEditor::MarkerMargin) / 2;
+    QTest::mouseClick(Memo()->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+    EXPECT_EQ(CheckList()->currentRow(), 0);
+    EXPECT_EQ(CursorLine(), 1);
+    EXPECT_EQ(Memo()->selectedText(), "G00 X10 Z-10");
+    EXPECT_EQ(View()->HighlightedLine(), 1);
+
+    // An edit clears the markers of the text that was checked.
+    QTest::keyClick(Memo(), Qt::Key_End);
+    QTest::keyClicks(Memo(), " ");
+    EXPECT_EQ(Memo()->markersAtLine(1), 0);
 }
 
 // A hand edit the check cannot follow, or one that drives the tool through
@@ -115,12 +145,12 @@ TEST_F(ToolpathPanelTest, WhatTheCheckCannotFollowIsSaidNeverClean)
 {
     OpenWithABar();
     const auto typeAtEnd = [&](const char* text) {
-        Memo()->moveCursor(QTextCursor::End);
+        CursorToEnd();
         QTest::keyClick(Memo(), Qt::Key_Return);
         QTest::keyClicks(Memo(), text);
     };
     typeAtEnd("G71 P1 Q2");
-    const int line = Memo()->blockCount();
+    const int line = Memo()->lines();
     ASSERT_TRUE(QTest::qWaitFor([&] { return FirstCheckLine().contains("not checked from here"); }, 2000))
         << FirstCheckLine().toStdString();
     EXPECT_TRUE(FirstCheckLine().startsWith(QString("line %1: not checked from here: G71: ").arg(line)))
@@ -167,28 +197,37 @@ TEST_F(ToolpathPanelTest, InputsReadOtherwiseThanTheyShowAreWarnings)
     EXPECT_TRUE(listed);
 }
 
-// A long program still being laid out gives way to a newer one, long or
-// short: the text and the check shown are always those of the newest inputs,
-// and nothing older arrives after them.
-TEST_F(ToolpathPanelTest, ALongProgramBeingLaidOutGivesWayToANewerOne)
+// A long program's text is shown at once and its check follows from aside;
+// a newer program, long or short, takes the place of a check still
+// running: the text and the check shown are always those of the newest
+// inputs, and no older check arrives after them.
+TEST_F(ToolpathPanelTest, ALongProgramsCheckGivesWayToANewerOne)
 {
     Open();
     QLineEdit* startX = Edit("StartpointX");
-    const auto shows = [&](double barX) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->ProgramPending(); }, 10000));
-        QTest::qWait(200); // room for a stale result to arrive, were one sent
+    const auto textIsTheNewest = [&] {
         const GenerationResult expected = GenerateGCode(Form->ReadInputs(), TaperCatalogue::WithBuiltInEntry());
-        EXPECT_EQ(Memo()->toPlainText().toStdString(), JoinAreaLines(expected.Lines)) << barX;
+        return Memo()->Program() == JoinAreaLines(expected.Lines);
+    };
+    const auto checkShown = [&](double barX) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->CheckPending(); }, 10000));
+        QTest::qWait(200); // room for a stale check to arrive, were one sent
         ASSERT_TRUE(View()->Shown() && View()->Shown()->Stock);
         EXPECT_DOUBLE_EQ(View()->Shown()->Stock->BarX, barX);
-        EXPECT_EQ(View()->Shown()->Program.LineCount, static_cast<std::size_t>(Memo()->blockCount())) << barX;
+        EXPECT_EQ(View()->Shown()->Program.LineCount, static_cast<std::size_t>(Memo()->lines())) << barX;
     };
-    startX->setText("3450"); // about 30,000 lines, laid out aside
-    startX->setText("3460"); // replaces it while it is laid out
-    shows(3460);
+    startX->setText("3450"); // about 30,000 lines, checked aside
+    EXPECT_TRUE(textIsTheNewest()) << "the text is there at once";
+    EXPECT_TRUE(Form->CheckPending());
+    EXPECT_TRUE(FirstCheckLine().startsWith("Checking")) << "no older check stands for the new text";
+    startX->setText("3460"); // replaces it while it runs
+    EXPECT_TRUE(textIsTheNewest());
+    checkShown(3460);
     startX->setText("3450");
-    startX->setText("30"); // a short program, shown at once
-    shows(30);
+    startX->setText("30"); // a short program, checked at once
+    EXPECT_FALSE(Form->CheckPending());
+    EXPECT_TRUE(textIsTheNewest());
+    checkShown(30);
 }
 
 TEST_F(ToolpathPanelTest, PanelStateComesBackAtTheNextStart)

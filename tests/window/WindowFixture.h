@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../TestFiles.h"
+#include "ui/ProgramEditor.h"
 #include "ui/Taper.h"
 
 #include <QCheckBox>
@@ -53,7 +54,17 @@ protected:
     QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
     QLabel* Label(const char* name) { return Find<QLabel>(name); }
     QCheckBox* Check(const char* name) { return Find<QCheckBox>(name); }
-    QString Program() { return Find<QPlainTextEdit>("Memo1")->toPlainText(); }
+    ProgramEditor* Memo() { return Find<ProgramEditor>("Memo1"); }
+    QString Program() { return QString::fromStdString(Memo()->Program()); }
+    int CursorLine()
+    {
+        int line = 0;
+        int index = 0;
+        Memo()->getCursorPosition(&line, &index);
+        return line;
+    }
+    void CursorToLine(int line) { Memo()->setCursorPosition(line, 0); }
+    void CursorToEnd() { Memo()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND); }
 
     // Replaces an edit's text as a user does: select all, then type.
     void Type(const char* name, const QString& text)

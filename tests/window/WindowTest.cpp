@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QStatusBar>
 
 namespace tapergcode {
 
@@ -110,8 +111,8 @@ TEST_F(WindowTest, ControlsCarryTheirCaptions)
         EXPECT_EQ(group->Button(0)->text(), first) << name;
         EXPECT_EQ(group->Button(1)->text(), second) << name;
     }
-    EXPECT_EQ(Find<QPlainTextEdit>("Memo1")->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_FALSE(Find<QPlainTextEdit>("Memo1")->isReadOnly());
+    EXPECT_EQ(Memo()->wrapMode(), QsciScintilla::WrapNone);
+    EXPECT_FALSE(Memo()->isReadOnly());
 }
 
 TEST_F(WindowTest, EveryKeystrokeRegenerates)
@@ -192,14 +193,42 @@ TEST_F(WindowTest, RadioGroupsAndTaperListRegenerateWhenChosen)
     EXPECT_TRUE(Program().contains("(Taper to be Machined = Second )"));
 }
 
-TEST_F(WindowTest, HandEditsLastUntilTheNextChange)
+// A hand edit lasts until the next change of an input, and is not lost
+// then: the new program replaces it, the status bar says so, and Undo brings
+// the edit back; one more Undo, the new program again. The title says
+// whether the program shown is edited by hand. For a program of any length.
+TEST_F(WindowTest, AHandEditReplacedByANewProgramIsOneUndoAway)
 {
     Open();
-    auto* memo = Find<QPlainTextEdit>("Memo1");
-    memo->setPlainText("M30 (by hand)");
-    EXPECT_EQ(Program(), "M30 (by hand)");
-    Type("Feedrate", "200");
-    EXPECT_TRUE(Program().contains("\nF200\n"));
+    for (const char* startX : {"32", "3450"}) {
+        Type("StartpointX", startX);
+        const QString generated = Program();
+        EXPECT_EQ(Form->windowTitle(), WindowTitle);
+        Memo()->setFocus();
+        CursorToEnd();
+        QTest::keyClick(Memo(), Qt::Key_Return);
+        QTest::keyClicks(Memo(), "M30 (by hand)");
+        const QString edited = Program();
+        EXPECT_TRUE(edited.endsWith("\nM30 (by hand)"));
+        EXPECT_TRUE(Form->windowTitle().contains("edited by hand")) << Form->windowTitle().toStdString();
+
+        Type("Feedrate", "200");
+        EXPECT_TRUE(Program().contains("\nF200\n"));
+        EXPECT_FALSE(Program().contains("(by hand)"));
+        EXPECT_EQ(Form->windowTitle(), WindowTitle);
+        EXPECT_TRUE(Form->statusBar()->currentMessage().contains("Undo")) << startX;
+        const QString regenerated = Program();
+
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Program(), edited) << "the edit is back, whole";
+        EXPECT_TRUE(Form->windowTitle().contains("edited by hand"));
+        QTest::keyClick(Memo(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Program(), regenerated);
+        EXPECT_EQ(Form->windowTitle(), WindowTitle);
+        Type("Feedrate", "1");
+        EXPECT_EQ(Program(), generated);
+    }
 }
 
 TEST_F(WindowTest, HeaderLinesAreUpperCasedInTheProgramOnly)

@@ -6,7 +6,7 @@
 #include "generator/ProgramInputs.h"
 #include "settings/ToolpathSettings.h"
 #include "toolpath/ToolpathCheck.h"
-#include "ui/BackgroundProgram.h"
+#include "ui/CheckRunner.h"
 #include "ui/TaperFormOptions.h"
 
 #include <QMainWindow>
@@ -22,11 +22,11 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QTextDocument;
 class QTimer;
 
 namespace tapergcode {
 
+class ProgramEditor;
 class RadioGroup;
 class ToolpathPanel;
 
@@ -45,8 +45,8 @@ public:
     // writing Memo1).
     void GenerateGCode();
 
-    // Whether a long program is still being laid out off the GUI thread.
-    bool ProgramPending() const { return Background_->Busy(); }
+    // Whether the check of the program shown is still running aside.
+    bool CheckPending() const { return Checks_->Pending(); }
 
     // Handlers, named after their control and event.
     void FormCreate();
@@ -70,10 +70,10 @@ public:
     void SelectAll1Click();
     void Paste1Click();
     void Copy1Click();
+    void Undo1Click();
     void Help2Click();
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -117,17 +117,19 @@ private:
     void ConnectToolpathPanel();
     void RestoreToolpathPanel(const ToolpathSettings& settings);
     ToolpathSettings CurrentToolpathSettings() const;
-    void CheckProgram(std::string_view text, const ProgramInputs& inputs);
-    void ShowCheck(std::shared_ptr<const ToolpathCheck> check, double rapidRate);
+    // Checks a text, aside when it is long; the markers and the panel follow
+    // when its check comes back.
+    void CheckProgram(std::shared_ptr<const std::string> text, const ProgramInputs& inputs);
+    void ShowCheck(const CheckRunner::Result& result);
     double RapidRate(const ProgramInputs& inputs) const;
     // The X and Z slides' own rapid rates from the settings, 0 where not given.
     AxisRapidRates AxisRates(const ProgramInputs& inputs) const;
-    // A long program's document, built off the GUI thread, comes in.
-    void ShowBuiltProgram(const BackgroundProgram::Result& result);
-    // Makes the program text whole before a command uses it.
-    void FinishProgramText();
-    void ShowProgramText(const std::string& text);
+    // Waits for the check of the program as it stands (typing paused or not).
+    void FinishCheck();
+    void ShowProgramText(std::shared_ptr<const std::string> text);
     void ShowProgramLine(int line);
+    // The title says whether the program shown was edited by hand.
+    void ShowEditedState(bool edited);
 
     // What the window says of the inputs and the program besides the text
     // (TaperFeedback.cpp): the error line, the marks on fields read
@@ -183,7 +185,7 @@ private:
     QLineEdit* FinishDOC = nullptr;
     QLabel* Label11 = nullptr;
     QPlainTextEdit* Footer = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    ProgramEditor* Memo1 = nullptr;
     QLabel* ControllerLabel = nullptr;
     QComboBox* ControllerList = nullptr;
     QCheckBox* OneAxisRapids = nullptr;
@@ -201,6 +203,7 @@ private:
     QAction* Copy1 = nullptr;
     QAction* Paste1 = nullptr;
     QAction* SelectAll1 = nullptr;
+    QAction* Undo1 = nullptr;
     QAction* Help2 = nullptr;
     QAction* ToolpathView1 = nullptr;
 
@@ -209,14 +212,10 @@ private:
     // Hand edits are checked once typing pauses, not at every key.
     QTimer* HandEditPause_ = nullptr;
     bool WritingProgram_ = false;
-    // The program text as the generator last wrote it into Memo1, and
-    // whether the operator has edited it since.
-    std::string ShownProgram_;
-    bool HandEdited_ = false;
-    BackgroundProgram* Background_ = nullptr;
-    bool Painted_ = false;
-    QTextDocument* GapDocument_ = nullptr; // shown while one long program replaces another
-    quint64 ProgramSequence_ = 0;
+    // The program text as the generator last wrote it into Memo1 (whether
+    // the operator has edited it since, Memo1 knows), shared with its check.
+    std::shared_ptr<const std::string> ShownProgram_ = std::make_shared<const std::string>();
+    CheckRunner* Checks_ = nullptr;
 };
 
 } // namespace tapergcode

@@ -11,6 +11,7 @@ namespace tapergcode {
 
 // The title of the application's message boxes.
 inline constexpr const char* MessageTitle = "Taper G Code";
+inline constexpr const char* WindowTitle = "G Code Generator for Standard Tapers on a CNC Lathe";
 
 // Where the window finds its files, and the seams through which it reaches
 // the user and the desktop. The defaults are the real ones; tests replace

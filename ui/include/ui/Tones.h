@@ -15,9 +15,15 @@ enum class Tone {
     FieldMark,  // background: a field read otherwise than it shows
 };
 
+// Whether a palette is dark: light text on a dark ground.
+inline bool IsDarkPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::Base).lightness() < 128;
+}
+
 inline QColor ToneColour(const QPalette& palette, Tone tone)
 {
-    const bool dark = palette.color(QPalette::Base).lightness() < 128;
+    const bool dark = IsDarkPalette(palette);
     switch (tone) {
     case Tone::Clean:
         return dark ? QColor(120, 220, 120) : QColor(0, 120, 0);

@@ -25,6 +25,10 @@ public:
     explicit ToolpathPanel(QWidget* parent = nullptr);
 
     void ShowCheck(std::shared_ptr<const ToolpathCheck> check, double rapidRate);
+    // A new program's check is running aside: nothing shown stands for it yet.
+    void ShowChecking();
+    // Selects the first finding at a program line (0-based), if any.
+    void SelectFinding(int line);
     // The line under the program text's cursor, whose moves are highlighted.
     void SetCurrentLine(int line);
 

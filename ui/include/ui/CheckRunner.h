@@ -1,0 +1,78 @@
+#pragma once
+
+#include "catalogue/TaperCatalogue.h"
+#include "generator/ProgramInputs.h"
+#include "toolpath/ToolpathCheck.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+
+namespace tapergcode {
+
+// Checks program texts, a long one off the GUI thread, and hands back only
+// the newest request's check. The model, whole:
+// - Every request gets the next number here. A short text is checked at
+//   once and handed back before Check() returns.
+// - At most one check runs aside. A request made while it runs waits; a
+//   newer one replaces the one waiting, and the running check is asked to
+//   stop between pieces (it would only be thrown away).
+// - The running check counts as running until its result has been taken
+//   on the GUI thread, not merely until its thread is done: a request that
+//   comes between the two waits like any other.
+// - A result owns all it holds; one that is not the newest is dropped
+//   (and freed) when it is taken.
+// - Wait() takes results as they come until the newest is handed back.
+class CheckRunner : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        std::shared_ptr<const std::string> Text;
+        ProgramInputs Inputs;
+        TaperCatalogue Tapers;
+        double RapidRate = 0;
+        AxisRapidRates Rates;
+    };
+
+    struct Result {
+        quint64 Number = 0;
+        std::shared_ptr<const ToolpathCheck> Check;
+        double RapidRate = 0;
+    };
+
+    // Texts up to this long are checked on the GUI thread: a few
+    // milliseconds, less than handing them over would cost.
+    static constexpr std::size_t MostBytesCheckedAtOnce = 64 * 1024;
+
+    explicit CheckRunner(QObject* parent = nullptr);
+    ~CheckRunner() override;
+
+    // Returns the request's number.
+    quint64 Check(Request request);
+    // Whether the newest request's check has not been handed back yet.
+    bool Pending() const { return Delivered_ != Requested_; }
+    // Blocks until the newest request's check is handed back.
+    void Wait();
+
+signals:
+    void Ready(const CheckRunner::Result& result);
+
+private:
+    void Launch(quint64 number, Request request);
+    // The running check's thread is done: its result is taken, the waiting
+    // request started, and the result handed back if it is the newest.
+    void TakeResult();
+
+    QFutureWatcher<Result> Watcher_;
+    bool Running_ = false;
+    std::optional<std::pair<quint64, Request>> Waiting_;
+    std::stop_source Stop_; // the running check's
+    quint64 Requested_ = 0;
+    quint64 Delivered_ = 0;
+};
+
+} // namespace tapergcode
