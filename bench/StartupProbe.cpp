@@ -1,11 +1,16 @@
 // One start of a window, ended at its first paint (nothing is saved): `startup_probe empty`
-// shows an empty QMainWindow, `startup_probe form FOLDER` the tool's window
-// with its files in FOLDER. scripts/bench-startup.sh times whole processes
-// of both, so loading the libraries counts the same for each.
+// shows an empty QMainWindow, `startup_probe editor FILE` a main window
+// holding only an editor widget with FILE's text, `startup_probe form FOLDER`
+// the tool's window with its files in FOLDER. scripts/bench-startup.sh times
+// whole processes of each, so loading the libraries counts the same for each.
 #include "ui/Taper.h"
+
+#include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFontDatabase>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -48,6 +53,19 @@ int main(int argc, char** argv)
         options.SettingsPath = folder + "/Data.ini";
         options.ReportError = [](const QString&) {};
         window = std::make_unique<TTaperForm>(options);
+    } else if (argc > 2 && std::strcmp(argv[1], "editor") == 0) {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return 1;
+        }
+        window = std::make_unique<QMainWindow>();
+        auto* editor = new QsciScintilla(window.get());
+        editor->setUtf8(true);
+        editor->setWrapMode(QsciScintilla::WrapNone);
+        editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        editor->setText(QString::fromUtf8(file.readAll()));
+        window->setCentralWidget(editor);
+        window->resize(1081, 790);
     } else {
         window = std::make_unique<QMainWindow>();
         window->resize(1081, 790);

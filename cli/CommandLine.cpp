@@ -41,9 +41,15 @@ std::string CommandLineHelp()
     std::string names;
     std::string choices;
     for (const Controller controller : Controllers) {
-        names += (names.empty() ? "" : "|") + CommandLineName(controller);
-        choices += std::string(choices.empty() ? "" : "; ") + "\"" + CommandLineName(controller) + "\" for " +
-                   DialectOf(controller).HelpText;
+        if (!names.empty()) {
+            names += '|';
+            choices += "; ";
+        }
+        names += CommandLineName(controller);
+        choices.append("\"")
+            .append(CommandLineName(controller))
+            .append("\" for ")
+            .append(DialectOf(controller).HelpText);
     }
     const std::string controllerOption =
         Wrapped("the control the program is for (default: Controller in the [Machine] section of the settings, "

@@ -17,11 +17,10 @@ int main(int argc, char** argv)
     // operator's unsaved inputs with it.
     std::signal(SIGXFSZ, SIG_IGN);
 #ifdef __GLIBC__
-    // Large blocks (a long program's text, lines and moves) go back to the
-    // system when freed. Left to itself glibc raises this threshold to the
-    // largest block freed so far, after which every later long program stays
-    // in the heap of whichever thread built it: 147 MB instead of 128 MB at
-    // the largest program, for a few milliseconds of page faults per key.
+    // Large blocks (a long program's text, a check's moves and stock) go back
+    // to the system when freed. Left to itself glibc raises this threshold to
+    // the largest block freed so far, after which the blocks of every later
+    // check stay in the heap of whichever pool thread ran it.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     QApplication application(argc, argv);
