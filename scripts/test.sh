@@ -9,14 +9,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/ensure-packages.sh" dpkg-dev file lintian desktop-file-utils appstream
 "$root/scripts/ensure-locales.sh"
 
-# The tests under AddressSanitizer and UndefinedBehaviorSanitizer; leaks are
-# checked everywhere but in the window, where Qt's globals live on.
+# The tests under AddressSanitizer and UndefinedBehaviorSanitizer, leaks
+# checked in every one, the window's included.
 "$root/scripts/build.sh" sanitize
 (
     cd "$root/build/sanitize"
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$(nproc)" -L core
-    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -L window
+    ASAN_OPTIONS=detect_leaks=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -L window
 )
 
 # Each fuzz target for a short, bounded time.

@@ -17,7 +17,13 @@ ProgramEditor::ProgramEditor(QWidget* parent) : QsciScintilla(parent)
     setEolMode(QsciScintilla::EolUnix);
     Lexer_ = new GCodeLexer(this);
     setLexer(Lexer_);
-    setCaretForegroundColor(QApplication::palette().color(QPalette::Text));
+    // The desktop's colours, light or dark, for all but the words.
+    const QPalette palette = QApplication::palette();
+    setCaretForegroundColor(palette.color(QPalette::Text));
+    setSelectionBackgroundColor(palette.color(QPalette::Highlight));
+    setSelectionForegroundColor(palette.color(QPalette::HighlightedText));
+    setMarginsBackgroundColor(palette.color(QPalette::Window));
+    setMarginsForegroundColor(palette.color(QPalette::PlaceholderText));
     setCaretLineVisible(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -34,7 +40,6 @@ ProgramEditor::ProgramEditor(QWidget* parent) : QsciScintilla(parent)
     setMarginSensitivity(MarkerMargin, true);
     setMarginMarkerMask(LineNumberMargin, 0);
     setMarginMarkerMask(MarkerMargin, (1 << HazardMarker) | (1 << NotCheckedMarker) | (1 << WarningMarker));
-    const QPalette palette = QApplication::palette();
     const struct {
         Marker Number;
         QsciScintilla::MarkerSymbol Symbol;
