@@ -77,7 +77,7 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (catalogue.Warning) {
         err << CommandName << "warning: " << *catalogue.Warning << "\n";
     }
-    SettingsLoadResult settings = LoadSettingsFile(options.SettingsPath.value_or(files.Settings.string()));
+    SettingsLoadResult settings = LoadSettingsFile(options.SettingsPath.value_or(files.StartingSettings.string()));
     if (settings.Error) {
         err << CommandName << *settings.Error << "\n";
         return ExitBadInput;

@@ -37,6 +37,10 @@ FileLocations LocateFiles(const fs::path& programFolder, const fs::path& userCon
     const bool portable = Exists(programFolder / "Tapers.csv") || Exists(programFolder / "Data.ini");
     const bool writable = ::access(programFolder.c_str(), W_OK) == 0;
     files.Settings = (portable && writable ? programFolder : userConfigFolder) / "Data.ini";
+    files.StartingSettings = files.Settings;
+    if (!Exists(files.Settings) && Exists(programFolder / "Data.ini")) {
+        files.StartingSettings = programFolder / "Data.ini";
+    }
     return files;
 }
 

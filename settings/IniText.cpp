@@ -1,5 +1,6 @@
 #include "settings/IniText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -12,7 +13,13 @@ void ConfigureIni(CSimpleIniA& ini, std::string_view text)
     ini.SetMultiLine(false);
     ini.SetSpaces(false);
     ini.SetQuotes(true); // "  padded value  " keeps its blanks
-    ini.LoadData(text.data(), text.size());
+    if (text.find('\0') == std::string_view::npos) {
+        ini.LoadData(text.data(), text.size());
+        return;
+    }
+    std::string lines(text);
+    std::replace(lines.begin(), lines.end(), '\0', '\n');
+    ini.LoadData(lines.data(), lines.size());
 }
 
 // SimpleIni strips blanks around a value and one pair of enclosing quotes;

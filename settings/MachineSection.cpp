@@ -43,14 +43,13 @@ void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine)
     }
 }
 
-void PutMachineSection(CSimpleIniA& ini, const MachineOptions& machine)
+void AddMachineValues(std::vector<IniValue>& values, const MachineOptions& machine)
 {
-    ini.Delete(MachineSection, nullptr);
-    ini.SetValue(MachineSection, ControllerKey, DialectOf(machine.Dialect).Name);
+    values.push_back({MachineSection, ControllerKey, DialectOf(machine.Dialect).Name});
     if (machine.OneAxisRapids) {
-        ini.SetValue(MachineSection, OneAxisRapidsKey, *machine.OneAxisRapids ? "1" : "0");
+        values.push_back({MachineSection, OneAxisRapidsKey, *machine.OneAxisRapids ? "1" : "0"});
     }
-    ini.SetValue(MachineSection, ProgramNumberKey, std::to_string(machine.ProgramNumber).c_str());
+    values.push_back({MachineSection, ProgramNumberKey, std::to_string(machine.ProgramNumber)});
 }
 
 } // namespace tapergcode

@@ -6,6 +6,9 @@
 
 #include <SimpleIni.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace tapergcode {
 
 namespace {
@@ -32,7 +35,17 @@ void ReadEntry(const CSimpleIniA& ini, const InputEntry& entry, ProgramInputs& i
     if (entry.Kind == InputKind::Lines) {
         const char* countText = ini.GetValue(SettingsSection, entry.CountKey, nullptr);
         const std::optional<int> count = countText ? ReadWholeNumber(countText) : std::nullopt;
-        const int lineCount = std::min(count.value_or(0), MaxStoredTextLines);
+        int lineCount = count.value_or(0);
+        if (lineCount > MaxStoredTextLines) {
+            // A count no header has: the file is damaged, and the lines it
+            // holds are all there is.
+            lineCount = 0;
+            while (
+                lineCount < MaxStoredTextLines &&
+                ini.GetValue(SettingsSection, LineKey(entry, static_cast<std::size_t>(lineCount)).c_str(), nullptr)) {
+                ++lineCount;
+            }
+        }
         std::vector<std::string>& lines = inputs.*entry.Lines;
         for (int i = 0; i < lineCount; ++i) {
             lines.emplace_back(
@@ -69,29 +82,53 @@ void ReadEntry(const CSimpleIniA& ini, const InputEntry& entry, ProgramInputs& i
     }
 }
 
-void PutEntry(CSimpleIniA& ini, const InputEntry& entry, const ProgramInputs& inputs)
+void AddEntryValues(std::vector<IniValue>& values, const InputEntry& entry, const ProgramInputs& inputs)
 {
+    const auto add = [&](std::string key, std::string value) {
+        values.push_back({SettingsSection, std::move(key), std::move(value)});
+    };
     switch (entry.Kind) {
     case InputKind::Flag:
-        ini.SetValue(SettingsSection, entry.Key, inputs.*entry.Flag ? "1" : "0");
+        add(entry.Key, inputs.*entry.Flag ? "1" : "0");
         return;
     case InputKind::Text:
     case InputKind::Number:
-        ini.SetValue(SettingsSection, entry.Key, StoredForm(inputs.*entry.Text).c_str());
+        add(entry.Key, StoredForm(inputs.*entry.Text));
         return;
     case InputKind::Choice:
     case InputKind::ListIndex:
-        ini.SetValue(SettingsSection, entry.Key, std::to_string(inputs.*entry.Index).c_str());
+        add(entry.Key, std::to_string(inputs.*entry.Index));
         return;
     case InputKind::Lines: {
         const std::vector<std::string>& lines = inputs.*entry.Lines;
-        ini.SetValue(SettingsSection, entry.CountKey, std::to_string(lines.size()).c_str());
+        add(entry.CountKey, std::to_string(lines.size()));
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            ini.SetValue(SettingsSection, LineKey(entry, i).c_str(), StoredForm(lines[i]).c_str());
+            add(LineKey(entry, i), StoredForm(lines[i]));
         }
         return;
     }
     }
+}
+
+// Whether a key is one of a text's line keys ("HeaderLine7") past its count.
+bool IsLineKeyPast(std::string_view key, const ProgramInputs& inputs)
+{
+    for (const InputEntry& entry : InputTable) {
+        if (entry.Kind != InputKind::Lines) {
+            continue;
+        }
+        const std::string_view prefix = entry.Key;
+        if (key.size() <= prefix.size() || !std::equal(prefix.begin(), prefix.end(), key.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            })) {
+            continue;
+        }
+        const std::optional<int> index = ReadWholeNumber(key.substr(prefix.size()));
+        if (index && *index >= 0 && static_cast<std::size_t>(*index) >= (inputs.*entry.Lines).size()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 ProgramInputs ReadInputs(const CSimpleIniA& ini)
@@ -113,27 +150,55 @@ ProgramInputs ReadSettingsText(std::string_view iniText)
     return ReadInputs(ini);
 }
 
+std::vector<IniValue> SettingsValues(const ProgramInputs& inputs, const std::optional<ToolpathSettings>& toolpath,
+                                     const std::optional<WindowPlacement>& placement)
+{
+    std::vector<IniValue> values;
+    for (const InputEntry& entry : InputTable) {
+        AddEntryValues(values, entry, inputs);
+    }
+    AddMachineValues(values, inputs.Machine);
+    if (toolpath) {
+        AddToolpathValues(values, *toolpath);
+    }
+    if (placement) {
+        AddPlacementValues(values, *placement);
+    }
+    return values;
+}
+
 std::string WriteSettingsText(std::string_view existingIniText, const ProgramInputs& inputs,
                               const std::optional<ToolpathSettings>& toolpath,
                               const std::optional<WindowPlacement>& placement)
 {
-    CSimpleIniA ini;
-    ConfigureIni(ini, existingIniText);
-    ini.Delete(SettingsSection, nullptr);
+    std::vector<IniKey> removed;
+    for (const std::string& key : IniSectionKeys(existingIniText, SettingsSection)) {
+        if (IsLineKeyPast(key, inputs)) {
+            removed.push_back({SettingsSection, key});
+        }
+    }
+    return EditIniText(existingIniText, SettingsValues(inputs, toolpath, placement), removed);
+}
 
-    for (const InputEntry& entry : InputTable) {
-        PutEntry(ini, entry, inputs);
+std::string MergeSettingsText(std::string_view existingIniText, const std::vector<IniValue>& before,
+                              const std::vector<IniValue>& now)
+{
+    const auto sameKey = [](const IniValue& a, const IniValue& b) { return a.Section == b.Section && a.Key == b.Key; };
+    std::vector<IniValue> changed;
+    for (const IniValue& value : now) {
+        const auto old =
+            std::find_if(before.begin(), before.end(), [&](const IniValue& b) { return sameKey(b, value); });
+        if (old == before.end() || old->Value != value.Value) {
+            changed.push_back(value);
+        }
     }
-    PutMachineSection(ini, inputs.Machine);
-    if (toolpath) {
-        PutToolpathSettings(ini, *toolpath);
+    std::vector<IniKey> removed;
+    for (const IniValue& value : before) {
+        if (std::none_of(now.begin(), now.end(), [&](const IniValue& n) { return sameKey(n, value); })) {
+            removed.push_back({value.Section, value.Key});
+        }
     }
-    if (placement) {
-        PutWindowPlacement(ini, *placement);
-    }
-    std::string text;
-    ini.Save(text);
-    return text;
+    return EditIniText(existingIniText, changed, removed);
 }
 
 SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path)
@@ -149,6 +214,7 @@ SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path)
         result.Inputs = ReadInputs(ini);
         result.Toolpath = ReadToolpathSettings(ini);
         result.Placement = ReadWindowPlacement(ini);
+        result.Text = file.Bytes;
     }
     return result;
 }

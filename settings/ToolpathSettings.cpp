@@ -47,18 +47,20 @@ ToolpathSettings ReadToolpathSettings(const CSimpleIniA& ini)
     return settings;
 }
 
-void PutToolpathSettings(CSimpleIniA& ini, const ToolpathSettings& settings)
+void AddToolpathValues(std::vector<IniValue>& values, const ToolpathSettings& settings)
 {
-    ini.Delete(ToolpathSection, nullptr);
-    ini.SetValue(ToolpathSection, RapidRateKey, StoredForm(settings.RapidRate).c_str());
-    ini.SetValue(ToolpathSection, ViewShownKey, settings.ViewShown ? "1" : "0");
-    ini.SetValue(ToolpathSection, ViewWidthKey, std::to_string(settings.ViewWidth).c_str());
-    ini.SetValue(ToolpathSection, StretchXKey, settings.StretchX ? "1" : "0");
+    const auto add = [&](const char* key, std::string value) {
+        values.push_back({ToolpathSection, key, std::move(value)});
+    };
+    add(RapidRateKey, StoredForm(settings.RapidRate));
+    add(ViewShownKey, settings.ViewShown ? "1" : "0");
+    add(ViewWidthKey, std::to_string(settings.ViewWidth));
+    add(StretchXKey, settings.StretchX ? "1" : "0");
     // Written only once given, so a file without them stays as it was.
     for (const auto& [key, value] :
          {std::pair{RapidRateXKey, &settings.RapidRateX}, {RapidRateZKey, &settings.RapidRateZ}}) {
         if (!value->empty()) {
-            ini.SetValue(ToolpathSection, key, StoredForm(*value).c_str());
+            add(key, StoredForm(*value));
         }
     }
 }
@@ -78,14 +80,16 @@ std::optional<WindowPlacement> ReadWindowPlacement(const CSimpleIniA& ini)
     return WindowPlacement{*left, *top, *width, *height, Number(ini, PlacementSection, "Maximized").value_or(0) != 0};
 }
 
-void PutWindowPlacement(CSimpleIniA& ini, const WindowPlacement& placement)
+void AddPlacementValues(std::vector<IniValue>& values, const WindowPlacement& placement)
 {
-    ini.Delete(PlacementSection, nullptr);
-    ini.SetValue(PlacementSection, "Left", std::to_string(placement.Left).c_str());
-    ini.SetValue(PlacementSection, "Top", std::to_string(placement.Top).c_str());
-    ini.SetValue(PlacementSection, "Width", std::to_string(placement.Width).c_str());
-    ini.SetValue(PlacementSection, "Height", std::to_string(placement.Height).c_str());
-    ini.SetValue(PlacementSection, "Maximized", placement.Maximized ? "1" : "0");
+    const auto add = [&](const char* key, int value) {
+        values.push_back({PlacementSection, key, std::to_string(value)});
+    };
+    add("Left", placement.Left);
+    add("Top", placement.Top);
+    add("Width", placement.Width);
+    add("Height", placement.Height);
+    add("Maximized", placement.Maximized ? 1 : 0);
 }
 
 } // namespace tapergcode

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace tapergcode {
 
 namespace {
@@ -31,6 +34,39 @@ TEST(FileLocationsTest, InstalledProgramsReadShareAndKeepSettingsPerUser)
     EXPECT_EQ(files.Help, root.Path() / "usr/share/taper-gcode/ExternalTaperInstructions.pdf");
     EXPECT_EQ(files.Settings, fs::path("/home/op/.config/taper-gcode/Data.ini"))
         << "a folder of programs alone is no portable folder, even where it can be written";
+}
+
+// A portable folder that cannot be written keeps the settings per user, and
+// its own Data.ini is where they start from until the user's file exists.
+// As root (who may write anything) the check runs as "nobody".
+TEST(FileLocationsTest, AReadOnlyPortableFoldersSettingsAreTheStartingPoint)
+{
+    ScratchFolder portable;
+    ScratchFolder user;
+    portable.Write("Data.ini", "[Quillbrook]\nStartpointX=42\n");
+    for (const ScratchFolder* folder : {&portable, &user}) {
+        fs::permissions(folder->Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(99);
+        }
+        const FileLocations files = LocateFiles(portable.Path(), user.Path());
+        _exit(files.Settings == user.Path() / "Data.ini" && files.StartingSettings == portable.Path() / "Data.ini" ? 0
+                                                                                                                   : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    // Once the user's own file exists, it is the one read.
+    user.Write("Data.ini", "[Quillbrook]\n");
+    const FileLocations files = LocateFiles(portable.Path(), user.Path());
+    EXPECT_EQ(files.StartingSettings, files.Settings);
 }
 
 TEST(FileLocationsTest, UserConfigFolderFollowsXdgThenHome)

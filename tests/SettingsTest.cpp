@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& i) { return i.FooterLines.empty(); }},
         ReadCase{"a negative count means no lines", "[Quillbrook]\nNumberofFooterLines=-2\n",
                  [](auto& i) { return i.FooterLines.empty(); }},
-        ReadCase{"a damaged count is capped", "[Quillbrook]\nNumberofFooterLines=2000000000\n",
-                 [](auto& i) { return i.FooterLines.size() == 10000; }},
+        ReadCase{"a damaged count takes the lines there are", "[Quillbrook]\nNumberofFooterLines=2000000000\n",
+                 [](auto& i) { return i.FooterLines.empty(); }},
         ReadCase{"a Fanuc control rapids one axis at a time unless told", "[machine]\ncontroller=fanuc\n",
                  [](auto& i) {
                      return i.Machine.Dialect == Controller::Fanuc && i.Machine.RapidsOneAxisAtATime() &&
@@ -93,24 +93,82 @@ TEST(WriteSettingsTest, FirstStartWritesEveryKeyInTableOrder)
               "FeedRateMode=0\nTaperSize=0\nWaypoint=0\nWaypointX=0.0\nWaypointZ=0.0\nStartpointX=0.0\n"
               "StartpointZ=0.0\nClearanceX=1.0\nClearanceZ=1.0\nFaced=0\nFaceZ=-1.0\nCylinder=0\nCylinderX=18.5\n"
               "CylinderZ=5\nFeedrate=1\nRoughingDOC=0.5\nFinishDOC=0.05\nNumberofHeaderLines=0\n"
-              "NumberofFooterLines=0\n\n\n[Machine]\nController=LinuxCNC\nProgramNumber=1000\n");
+              "NumberofFooterLines=0\n\n[Machine]\nController=LinuxCNC\nProgramNumber=1000\n");
 }
 
-TEST(WriteSettingsTest, RebuildsTheSectionAndKeepsEveryOtherOne)
+TEST(WriteSettingsTest, WritesEachKeyWhereItStandsAndKeepsEverythingElse)
 {
-    const std::string existing = "; kept comment\n[Window]\nLeft=10\n\n[quillbrook]\nStartpointX=99\n"
-                                 "Unknown=1\nHeaderLine5=old\n\n[Zeta]\nKey=value ; not a comment\n";
+    const std::string existing = "; kept comment\r\n[Window]\r\nLeft=10\r\n\r\n[quillbrook]\r\nStartpointX=99\r\n"
+                                 "Unknown=1\r\nHeaderLine5=old\r\n\r\n[Machine]\r\nSpindle=ER32\r\n"
+                                 "[Zeta]\r\nKey=value ; not a comment\r\n";
     ProgramInputs inputs;
     inputs.HeaderLines = {"G0"};
     const std::string written = WriteSettingsText(existing, inputs);
-    EXPECT_TRUE(written.starts_with("; kept comment\n")) << written;
-    EXPECT_NE(written.find("[Window]\nLeft=10\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("[Zeta]\nKey=value ; not a comment\n"), std::string::npos) << written;
-    EXPECT_EQ(written.find("Unknown"), std::string::npos) << written;
-    EXPECT_EQ(written.find("HeaderLine5"), std::string::npos) << written;
-    EXPECT_EQ(written.find("=99"), std::string::npos) << written;
-    EXPECT_NE(written.find("NumberofHeaderLines=1\nHeaderLine0=G0\nNumberofFooterLines=0\n"), std::string::npos)
+    EXPECT_TRUE(written.starts_with("; kept comment\r\n[Window]\r\nLeft=10\r\n\r\n[quillbrook]\r\n"
+                                    "StartpointX=0.0\r\nUnknown=1\r\nNumberLines=0\r\n"))
         << written;
+    EXPECT_NE(written.find("[Zeta]\r\nKey=value ; not a comment\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("[Machine]\r\nSpindle=ER32\r\nController=LinuxCNC\r\n"), std::string::npos)
+        << "keys this tool does not know are kept: " << written;
+    EXPECT_EQ(written.find("HeaderLine5"), std::string::npos) << "a line past the count goes: " << written;
+    EXPECT_NE(written.find("NumberofHeaderLines=1\r\nHeaderLine0=G0\r\nNumberofFooterLines=0\r\n"), std::string::npos)
+        << written;
+    EXPECT_EQ(ReadSettingsText(written).HeaderLines, inputs.HeaderLines);
+}
+
+// A crash can leave NUL bytes or half a line in the file: the keys after
+// them are still read, and the damage is kept as it is, with nothing else
+// lost, when the file is written again.
+TEST(WriteSettingsTest, ADamagedFileLosesNothingElse)
+{
+    using namespace std::string_literals;
+    const std::string existing =
+        "[Quillbrook]\nStartpointX=31\n\0\0\0garbage\xff\nFeedrate=77\n[Toolpath]\nRapidRate=3000\n[Mine]\nKept=yes\n"s;
+    ProgramInputs inputs = ReadSettingsText(existing);
+    EXPECT_EQ(inputs.StartpointX, "31");
+    EXPECT_EQ(inputs.Feedrate, "77") << "read past the NUL bytes";
+    inputs.Feedrate = "78";
+    const std::string written = WriteSettingsText(existing, inputs);
+    EXPECT_NE(written.find("\0\0\0garbage\xff\nFeedrate=78\n"s), std::string::npos);
+    EXPECT_NE(written.find("[Toolpath]\nRapidRate=3000\n"), std::string::npos);
+    EXPECT_NE(written.find("[Mine]\nKept=yes\n"), std::string::npos);
+}
+
+// Two windows open at once: each writes only what it changed over the file
+// as it is now, so neither loses the other's change.
+TEST(WriteSettingsTest, TwoWindowsEachWriteOnlyWhatTheyChanged)
+{
+    const std::string start = WriteSettingsText("", ProgramInputs{});
+    const ProgramInputs loaded = ReadSettingsText(start);
+    const std::vector<IniValue> before = SettingsValues(loaded);
+    ProgramInputs first = loaded;
+    first.StartpointX = "40";
+    ProgramInputs second = loaded;
+    second.Feedrate = "90";
+    second.FooterLines = {"M5", "M30"};
+    const std::string afterFirst = MergeSettingsText(start, before, SettingsValues(first));
+    const std::string afterBoth = MergeSettingsText(afterFirst, before, SettingsValues(second));
+    const ProgramInputs read = ReadSettingsText(afterBoth);
+    EXPECT_EQ(read.StartpointX, "40");
+    EXPECT_EQ(read.Feedrate, "90");
+    EXPECT_EQ(read.FooterLines, second.FooterLines);
+    // The footer shrinks again: its line keys past the count go.
+    ProgramInputs shorter = read;
+    shorter.FooterLines = {"M30"};
+    const std::string afterShorter = MergeSettingsText(afterBoth, SettingsValues(read), SettingsValues(shorter));
+    EXPECT_EQ(afterShorter.find("FooterLine1"), std::string::npos) << afterShorter;
+    EXPECT_EQ(ReadSettingsText(afterShorter).FooterLines, shorter.FooterLines);
+}
+
+// A damaged count is no reason to write thousands of empty lines back.
+TEST(ReadSettingsTest, ACountNoHeaderHasTakesTheLinesThereAre)
+{
+    const ProgramInputs inputs =
+        ReadSettingsText("[Quillbrook]\nNumberofHeaderLines=2147483647\nHeaderLine0=T0101\nHeaderLine1=M3 S800\n");
+    EXPECT_EQ(inputs.HeaderLines, (std::vector<std::string>{"T0101", "M3 S800"}));
+    EXPECT_EQ(ReadSettingsText("[Quillbrook]\nNumberofFooterLines=3\nFooterLine0=M30\n").FooterLines,
+              (std::vector<std::string>{"M30", " ", " "}))
+        << "a count a file may hold keeps the blank line of a missing key";
 }
 
 TEST(WriteSettingsTest, EveryInputComesBackExactly)

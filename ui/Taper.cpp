@@ -28,6 +28,9 @@ namespace {
 // How long the status bar says the numbers were not converted.
 constexpr int UnitsNoticeMs = 10000;
 
+// How long after the last change the settings are written.
+constexpr int KeepSettingsPauseMs = 1000;
+
 // The program as the program area shows it: the lines joined by LF, written
 // straight into one text as the generator hands them over.
 struct AreaText {
@@ -100,8 +103,26 @@ void TTaperForm::FillTaperList()
 
 void TTaperForm::LoadSettings()
 {
-    const bool firstStart = !QFileInfo::exists(Options_.SettingsPath);
-    const SettingsLoadResult settings = LoadSettingsFile(Options_.SettingsPath.toStdString());
+    KeepSettingsPause_ = new QTimer(this);
+    KeepSettingsPause_->setSingleShot(true);
+    KeepSettingsPause_->setInterval(KeepSettingsPauseMs);
+    connect(KeepSettingsPause_, &QTimer::timeout, this, [this] {
+        const auto error = KeepSettings();
+        if (error && *error != KeepSettingsError_) {
+            statusBar()->showMessage(*error);
+        }
+        KeepSettingsError_ = error.value_or(QString());
+    });
+
+    // Where the settings are kept; until they are first kept there, a
+    // read-only portable folder's own file is the starting point.
+    QString readFrom = Options_.SettingsPath;
+    if (!QFileInfo::exists(readFrom) && !Options_.StartingSettingsPath.isEmpty() &&
+        QFileInfo::exists(Options_.StartingSettingsPath)) {
+        readFrom = Options_.StartingSettingsPath;
+    }
+    const bool firstStart = !QFileInfo::exists(readFrom);
+    const SettingsLoadResult settings = LoadSettingsFile(readFrom.toStdString());
     if (settings.Error) {
         ReportError(QString::fromStdString(*settings.Error));
     }
@@ -109,6 +130,18 @@ void TTaperForm::LoadSettings()
                            : settings.Inputs);
     RestoreToolpathPanel(settings.Toolpath);
     RestorePlacement(settings.Placement);
+    if (readFrom == Options_.SettingsPath && !firstStart && !settings.Error) {
+        // As the file holds them: a value read otherwise than it is written
+        // (a choice out of range) is written back as it is read.
+        SavedValues_ =
+            StoredValues(settings.Text, SettingsValues(settings.Inputs, settings.Toolpath, settings.Placement));
+    }
+    // Said at once, while nothing is lost yet.
+    if (const auto problem = SettingsPlaceProblem(Options_.SettingsPath)) {
+        ReportError(QString("Your inputs cannot be kept between sessions: %1. They stay in the window while it "
+                            "is open; keep them elsewhere with File > Save Job.")
+                        .arg(*problem));
+    }
 }
 
 void TTaperForm::ConnectInputs()
@@ -162,6 +195,7 @@ void TTaperForm::GenerateGCode()
     ShowGenerationError(area.Result);
     MarkNumericFields(inputs);
     ShowTaperData(inputs);
+    KeepSettingsSoon();
 }
 
 void TTaperForm::SwitchInputs(bool enabled, std::initializer_list<QLabel*> labels,
@@ -217,11 +251,24 @@ void TTaperForm::CylinderClick()
     SwitchInputs(Cylinder->isChecked(), {}, {CylinderX, CylinderZ});
 }
 
-void TTaperForm::SaveSettings()
+std::optional<QString> TTaperForm::KeepSettings()
 {
-    if (const auto error =
-            SaveSettingsFile(Options_.SettingsPath, ReadInputs(), CurrentToolpathSettings(), CurrentPlacement())) {
-        ReportError(*error);
+    KeepSettingsPause_->stop();
+    const std::vector<IniValue> now = SettingsValues(ReadInputs(), CurrentToolpathSettings(), CurrentPlacement());
+    if (now == SavedValues_) {
+        return std::nullopt; // nothing changed: another window's file is left alone
+    }
+    auto error = SaveSettingsFile(Options_.SettingsPath, SavedValues_, now);
+    if (!error) {
+        SavedValues_ = now;
+    }
+    return error;
+}
+
+void TTaperForm::KeepSettingsSoon()
+{
+    if (!StartingUp_ && !Destroyed_) {
+        KeepSettingsPause_->start();
     }
 }
 
@@ -231,13 +278,27 @@ void TTaperForm::FormDestroy()
         return;
     }
     Destroyed_ = true;
-    SaveSettings();
+    if (const auto error = KeepSettings()) {
+        ReportError(*error);
+    }
     Tapers.Clear();
 }
 
 void TTaperForm::closeEvent(QCloseEvent* event)
 {
-    FormDestroy();
+    if (!Destroyed_) {
+        if (const auto error = KeepSettings()) {
+            // The operator may still keep the inputs elsewhere.
+            if (Options_.Confirm &&
+                !Options_.Confirm(this, *error + "\n\nThe inputs cannot be kept. Close all the same?\n"
+                                                 "(No keeps the window open: File > Save Job keeps them elsewhere.)")) {
+                event->ignore();
+                return;
+            }
+        }
+        Destroyed_ = true;
+        Tapers.Clear();
+    }
     event->accept();
 }
 

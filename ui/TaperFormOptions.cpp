@@ -20,6 +20,7 @@ TaperFormOptions TaperFormOptions::BesideExecutable()
     TaperFormOptions options;
     options.CataloguePath = QString::fromStdString(files.Catalogue.string());
     options.SettingsPath = QString::fromStdString(files.Settings.string());
+    options.StartingSettingsPath = QString::fromStdString(files.StartingSettings.string());
     options.HelpPath = QString::fromStdString(files.Help.string());
     options.ReportError = [](const QString& message) {
         QMessageBox::critical(QApplication::activeWindow(), MessageTitle, message);

@@ -68,6 +68,8 @@ void TTaperForm::ConnectToolpathPanel()
     });
     connect(Toolpath_, &ToolpathPanel::LineChosen, this, &TTaperForm::ShowProgramLine);
     connect(Toolpath_, &ToolpathPanel::RapidRateEdited, this, &TTaperForm::CheckShownProgram);
+    connect(Toolpath_, &ToolpathPanel::SettingsEdited, this, &TTaperForm::KeepSettingsSoon);
+    connect(Toolpath_, &QDockWidget::visibilityChanged, this, &TTaperForm::KeepSettingsSoon);
 }
 
 void TTaperForm::RestoreToolpathPanel(const ToolpathSettings& settings)

@@ -73,6 +73,8 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QDockWidget(tr("Toolpath"), pare
     connect(View_, &ToolpathView::MoveClicked, this, &ToolpathPanel::LineChosen);
     connect(StretchX_, &QCheckBox::toggled, View_, &ToolpathView::SetStretchX);
     connect(RapidRate_, &QLineEdit::textChanged, this, &ToolpathPanel::RapidRateEdited);
+    connect(RapidRate_, &QLineEdit::textChanged, this, &ToolpathPanel::SettingsEdited);
+    connect(StretchX_, &QCheckBox::toggled, this, &ToolpathPanel::SettingsEdited);
     connect(CheckList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int line = item->data(Qt::UserRole).toInt();
         if (line >= 0) {

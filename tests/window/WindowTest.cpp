@@ -292,7 +292,7 @@ TEST_F(WindowTest, EveryInputSurvivesARestart)
 
     const std::string saved = ReadBytes(Folder.Path() / "Data.ini");
     EXPECT_NE(saved.find("[Window]\nLeft=10\n"), std::string::npos) << saved;
-    EXPECT_EQ(saved.find("UnknownKey"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("UnknownKey"), std::string::npos) << "a key this tool does not know is kept: " << saved;
 
     Errors.clear(); // the first window met errors while its inputs were half typed
     Open();
@@ -371,6 +371,74 @@ TEST_F(WindowTest, FailedSaveReportsAndLeavesTheOldFileWhole)
     EXPECT_TRUE(Errors[0].starts_with("Unable to write to " + (Folder.Path() / "Data.ini").string())) << Errors[0];
     EXPECT_EQ(ReadBytes(Folder.Path() / "Data.ini"), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path()), {}), 1) << "no temporary file left";
+}
+
+} // namespace
+
+} // namespace tapergcode
+
+namespace tapergcode {
+
+namespace {
+
+// The settings are written a moment after each change, so a kill or a
+// logout loses nothing; two windows open at once each write only what they
+// changed, so neither loses the other's change.
+TEST_F(WindowTest, SettingsAreKeptSoonAfterEachChangeAndTwoWindowsMerge)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nStartpointX=30\nFeedrate=1\n[Mine]\nKept=yes\n");
+    Open();
+    TTaperForm second(Options());
+    second.show();
+    Type("StartpointX", "40");
+    const auto saved = [&](const char* text) {
+        return QTest::qWaitFor(
+            [&] { return ReadBytes(Folder.Path() / "Data.ini").find(text) != std::string::npos; }, 5000);
+    };
+    EXPECT_TRUE(saved("StartpointX=40\n")) << "written without closing the window";
+    auto* feed = second.findChild<QLineEdit*>("Feedrate");
+    feed->selectAll();
+    QTest::keyClicks(feed, "90");
+    EXPECT_TRUE(saved("Feedrate=90\n"));
+    const std::string both = ReadBytes(Folder.Path() / "Data.ini");
+    EXPECT_NE(both.find("StartpointX=40\n"), std::string::npos) << both;
+    EXPECT_NE(both.find("[Mine]\nKept=yes\n"), std::string::npos) << both;
+    Close();
+    second.close();
+    const std::string closed = ReadBytes(Folder.Path() / "Data.ini");
+    EXPECT_NE(closed.find("StartpointX=40\n"), std::string::npos) << closed;
+    EXPECT_NE(closed.find("Feedrate=90\n"), std::string::npos) << closed;
+    EXPECT_TRUE(Errors.empty());
+}
+
+// A settings folder that cannot be used is said at start, while nothing is
+// lost; the window works, and closing it asks before the inputs go.
+class UnusableSettingsFolderTest : public WindowTest {
+protected:
+    TaperFormOptions Options() override
+    {
+        TaperFormOptions options = WindowTest::Options();
+        Folder.Write("config", "a file where a folder should be");
+        options.SettingsPath = QString::fromStdString((Folder.Path() / "config" / "Data.ini").string());
+        return options;
+    }
+};
+
+TEST_F(UnusableSettingsFolderTest, IsSaidAtStartAndClosingAsksFirst)
+{
+    Open();
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("cannot be kept"), std::string::npos) << Errors[0];
+    EXPECT_NE(Errors[0].find("Save Job"), std::string::npos) << Errors[0];
+    Type("StartpointX", "33");
+    EXPECT_TRUE(Program().contains("X33"));
+    ConfirmAnswer = false;
+    EXPECT_FALSE(Form->close()) << "the operator chose to keep the window";
+    EXPECT_TRUE(Form->isVisible());
+    ASSERT_EQ(Questions.size(), 1u);
+    EXPECT_NE(Questions[0].find("Close all the same?"), std::string::npos) << Questions[0];
+    ConfirmAnswer = true;
+    EXPECT_TRUE(Form->close());
 }
 
 } // namespace

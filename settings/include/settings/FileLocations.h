@@ -15,6 +15,9 @@ struct FileLocations {
     std::filesystem::path Catalogue;
     std::filesystem::path Help;
     std::filesystem::path Settings;
+    // The settings to read while Settings does not exist yet: a portable
+    // folder's own Data.ini when that folder cannot be written; else Settings.
+    std::filesystem::path StartingSettings;
 };
 
 FileLocations LocateFiles(const std::filesystem::path& programFolder, const std::filesystem::path& userConfigFolder);

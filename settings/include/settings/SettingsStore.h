@@ -1,12 +1,14 @@
 #pragma once
 
 #include "generator/ProgramInputs.h"
+#include "settings/IniEdit.h"
 #include "settings/ToolpathSettings.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tapergcode {
 
@@ -22,19 +24,33 @@ ProgramInputs ReadSettingsText(std::string_view iniText);
 // "LinuxCNC" or "Fanuc", in any letter case.
 std::optional<Controller> ControllerFromName(std::string_view name);
 
-// Rewrites the text of Data.ini: the section is removed and written anew in
-// the table's order (dropping keys it does not know), and so are [Machine]
-// and the window's sections when given; every other section, key and
-// comment is kept as it was.
+// Every key the window keeps, with its stored value, in the order a new
+// file lists them: the inputs in the table's order, [Machine], and the
+// window's sections when given.
+std::vector<IniValue> SettingsValues(const ProgramInputs& inputs,
+                                     const std::optional<ToolpathSettings>& toolpath = std::nullopt,
+                                     const std::optional<WindowPlacement>& placement = std::nullopt);
+
+// Writes every key over the text of Data.ini, each where it stands (a new
+// file lists them in the table's order); a text's line keys past its count
+// are removed. Everything else is kept byte for byte: other sections, keys
+// this tool does not know, comments, damaged lines.
 std::string WriteSettingsText(std::string_view existingIniText, const ProgramInputs& inputs,
                               const std::optional<ToolpathSettings>& toolpath = std::nullopt,
                               const std::optional<WindowPlacement>& placement = std::nullopt);
+
+// Writes over the text only the keys whose values differ between `before`
+// (as last read or written) and `now`, and removes the keys `now` no longer
+// has: another window's changes to other keys, made meanwhile, stay.
+std::string MergeSettingsText(std::string_view existingIniText, const std::vector<IniValue>& before,
+                              const std::vector<IniValue>& now);
 
 struct SettingsLoadResult {
     ProgramInputs Inputs;
     ToolpathSettings Toolpath;
     std::optional<WindowPlacement> Placement;
     std::optional<std::string> Error; // the file exists but cannot be read
+    std::string Text;                 // the file's bytes as read
 };
 
 // A missing file gives every default (a first start).

@@ -4,6 +4,7 @@
 #include "generator/GenerateGCode.h"
 #include "generator/InputTable.h"
 #include "generator/ProgramInputs.h"
+#include "settings/IniEdit.h"
 #include "settings/ToolpathSettings.h"
 #include "toolpath/ToolpathCheck.h"
 #include "ui/CheckRunner.h"
@@ -95,7 +96,12 @@ private:
     void FillTaperList();
     void LoadSettings();
     void ApplyInputs(const ProgramInputs& inputs);
-    void SaveSettings();
+    // Writes what changed of the settings since they were last read or
+    // written; the message when they cannot be written.
+    std::optional<QString> KeepSettings();
+    // The settings written a moment after the last change, so a kill or a
+    // logout loses nothing; a failure is said in the status bar.
+    void KeepSettingsSoon();
     void ConnectInputs();
     // Enables a group of optional inputs or disables them (the field marks
     // follow), then regenerates.
@@ -216,6 +222,12 @@ private:
     // the operator has edited it since, Memo1 knows), shared with its check.
     std::shared_ptr<const std::string> ShownProgram_ = std::make_shared<const std::string>();
     CheckRunner* Checks_ = nullptr;
+
+    // The settings as last read from or written to the file: a save writes
+    // only what differs, over the file as it is then.
+    std::vector<IniValue> SavedValues_;
+    QTimer* KeepSettingsPause_ = nullptr;
+    QString KeepSettingsError_; // the last failure said in the status bar
 };
 
 } // namespace tapergcode

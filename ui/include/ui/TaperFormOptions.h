@@ -19,7 +19,10 @@ inline constexpr const char* WindowTitle = "G Code Generator for Standard Tapers
 struct TaperFormOptions {
     QString CataloguePath; // Tapers.csv
     QString SettingsPath;  // Data.ini
-    QString HelpPath;      // ExternalTaperInstructions.pdf
+    // A Data.ini to start from while SettingsPath has none yet: a portable
+    // folder's own, when that folder cannot be written.
+    QString StartingSettingsPath;
+    QString HelpPath; // ExternalTaperInstructions.pdf
 
     // Shows an error the way the application shows every error: a critical
     // message box.

@@ -44,6 +44,8 @@ signals:
     // The operator picked a move or a finding: the program line to show.
     void LineChosen(int line);
     void RapidRateEdited();
+    // Something the settings keep changed (the rapid rate, Stretch X).
+    void SettingsEdited();
 
 private:
     ToolpathView* View_ = nullptr;
