@@ -2,6 +2,7 @@
 
 #include "generator/InputTable.h"
 #include "settings/IniText.h"
+#include "settings/RecentJobs.h"
 #include "text/FileRead.h"
 
 #include <SimpleIni.h>
@@ -151,7 +152,8 @@ ProgramInputs ReadSettingsText(std::string_view iniText)
 }
 
 std::vector<IniValue> SettingsValues(const ProgramInputs& inputs, const std::optional<ToolpathSettings>& toolpath,
-                                     const std::optional<WindowPlacement>& placement)
+                                     const std::optional<WindowPlacement>& placement,
+                                     const std::vector<std::string>& recentJobs)
 {
     std::vector<IniValue> values;
     for (const InputEntry& entry : InputTable) {
@@ -164,6 +166,7 @@ std::vector<IniValue> SettingsValues(const ProgramInputs& inputs, const std::opt
     if (placement) {
         AddPlacementValues(values, *placement);
     }
+    AddRecentJobValues(values, recentJobs);
     return values;
 }
 
@@ -214,6 +217,7 @@ SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path)
         result.Inputs = ReadInputs(ini);
         result.Toolpath = ReadToolpathSettings(ini);
         result.Placement = ReadWindowPlacement(ini);
+        result.RecentJobs = ReadRecentJobs(ini);
         result.Text = file.Bytes;
     }
     return result;

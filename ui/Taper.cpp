@@ -130,6 +130,8 @@ void TTaperForm::LoadSettings()
                            : settings.Inputs);
     RestoreToolpathPanel(settings.Toolpath);
     RestorePlacement(settings.Placement);
+    RecentJobs_ = settings.RecentJobs;
+    FillRecentJobs();
     if (readFrom == Options_.SettingsPath && !firstStart && !settings.Error) {
         // As the file holds them: a value read otherwise than it is written
         // (a choice out of range) is written back as it is read.
@@ -254,7 +256,8 @@ void TTaperForm::CylinderClick()
 std::optional<QString> TTaperForm::KeepSettings()
 {
     KeepSettingsPause_->stop();
-    const std::vector<IniValue> now = SettingsValues(ReadInputs(), CurrentToolpathSettings(), CurrentPlacement());
+    const std::vector<IniValue> now =
+        SettingsValues(ReadInputs(), CurrentToolpathSettings(), CurrentPlacement(), RecentJobs_);
     if (now == SavedValues_) {
         return std::nullopt; // nothing changed: another window's file is left alone
     }

@@ -29,6 +29,14 @@ TaperFormOptions TaperFormOptions::BesideExecutable()
         const std::unique_ptr<QFileDialog> dialog(CreateSaveDialog(owner));
         return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
     };
+    const auto askJob = [](bool save) {
+        return [save](QWidget* owner, const QString& folder) {
+            const std::unique_ptr<QFileDialog> dialog(CreateJobDialog(owner, folder, save));
+            return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+        };
+    };
+    options.AskOpenJob = askJob(false);
+    options.AskSaveJob = askJob(true);
     options.Confirm = [](QWidget* owner, const QString& question) {
         return QMessageBox::warning(owner, MessageTitle, question, QMessageBox::Yes | QMessageBox::No,
                                     QMessageBox::No) == QMessageBox::Yes;
@@ -44,6 +52,17 @@ QFileDialog* CreateSaveDialog(QWidget* owner)
     dialog->setNameFilters({"G Code (*.nc)", "All Files (*.*)"});
     dialog->selectNameFilter("G Code (*.nc)");
     dialog->setDefaultSuffix("nc");
+    return dialog;
+}
+
+QFileDialog* CreateJobDialog(QWidget* owner, const QString& folder, bool save)
+{
+    auto* dialog = new QFileDialog(owner, save ? "Save Job" : "Open Job", folder);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setNameFilters({"Taper jobs (*.taperjob)", "All Files (*)"});
+    dialog->selectNameFilter("Taper jobs (*.taperjob)");
+    dialog->setDefaultSuffix("taperjob");
     return dialog;
 }
 

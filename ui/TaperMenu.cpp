@@ -63,6 +63,11 @@ void TTaperForm::BuildMenu()
     // desktop's standard shortcuts for each command.
     QMenu* File = MainMenu1->addMenu("&File");
     File->setObjectName("File");
+    OpenJob1 = Item(File, "OpenJob1", "&Open Job...", QKeySequence::Open);
+    SaveJob1 = Item(File, "SaveJob1", "Save &Job...", QKeySequence::Save);
+    RecentJobs1 = File->addMenu("&Recent Jobs");
+    RecentJobs1->setObjectName("RecentJobs1");
+    File->addSeparator()->setObjectName("N4");
     SaveAs1 = Item(File, "SaveAs1", "Save &As", QKeySequence::SaveAs, 0);
     File->addSeparator()->setObjectName("N1");
     Exit1 = Item(File, "Exit1", "E&xit", QKeySequence::Quit, 1);
@@ -84,6 +89,8 @@ void TTaperForm::BuildMenu()
     Help1->setObjectName("Help1");
     Help2 = Item(Help1, "Help2", "&Help", QKeySequence::HelpContents, 4);
 
+    connect(OpenJob1, &QAction::triggered, this, &TTaperForm::OpenJob1Click);
+    connect(SaveJob1, &QAction::triggered, this, &TTaperForm::SaveJob1Click);
     connect(SaveAs1, &QAction::triggered, this, &TTaperForm::SaveAs1Click);
     connect(Exit1, &QAction::triggered, this, &TTaperForm::Exit1Click);
     connect(Edit1, &QMenu::aboutToShow, this, &TTaperForm::Edit1Click);

@@ -8,6 +8,7 @@
 #include "ui/ToolpathView.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -56,7 +57,7 @@ void TTaperForm::ConnectToolpathPanel()
             HandEditPause_->start();
         }
     });
-    connect(Memo1, &QsciScintilla::modificationChanged, this, &TTaperForm::ShowEditedState);
+    connect(Memo1, &QsciScintilla::modificationChanged, this, &TTaperForm::ShowTitle);
     connect(Memo1, &QsciScintilla::cursorPositionChanged, this,
             [this](int line, int) { Toolpath_->SetCurrentLine(line); });
     // A marker in the margin is a finding: the same as a click on it in the list.
@@ -170,9 +171,16 @@ void TTaperForm::ShowProgramText(std::shared_ptr<const std::string> text)
     }
 }
 
-void TTaperForm::ShowEditedState(bool edited)
+void TTaperForm::ShowTitle()
 {
-    setWindowTitle(edited ? QString("%1 (program edited by hand)").arg(WindowTitle) : QString(WindowTitle));
+    QString title = WindowTitle;
+    if (!JobPath_.isEmpty()) {
+        title = QFileInfo(JobPath_).completeBaseName() + " - " + title;
+    }
+    if (Memo1->EditedByHand()) {
+        title += " (program edited by hand)";
+    }
+    setWindowTitle(title);
 }
 
 void TTaperForm::FinishCheck()

@@ -2,6 +2,7 @@
 #include "../FileSizeLimit.h"
 #include "WindowFixture.h"
 #include "catalogue/TaperCatalogue.h"
+#include "cli/CliRun.h"
 #include "generator/GenerateGCode.h"
 #include "text/TextLines.h"
 #include "ui/ToolpathView.h"
@@ -10,11 +11,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -31,6 +34,8 @@ protected:
     {
         TaperFormOptions options = WindowTest::Options();
         options.AskSaveFileName = [this](QWidget*) { return SaveAnswer; };
+        options.AskOpenJob = [this](QWidget*, const QString&) { return JobAnswer; };
+        options.AskSaveJob = [this](QWidget*, const QString&) { return JobAnswer; };
         options.OpenDocument = [this](const QString& path) {
             Opened.push_back(path.toStdString());
             return ViewerAvailable;
@@ -44,6 +49,7 @@ protected:
     void OpenEditMenu() { emit Find<QMenu>("Edit1")->aboutToShow(); }
 
     QString SaveAnswer;
+    QString JobAnswer;
     std::vector<std::string> Opened;
     bool ViewerAvailable = true;
 };
@@ -59,9 +65,9 @@ TEST_F(MenuTest, MenuBarHasTheItemsInOrder)
         }
     }
     // The captions, each with its mnemonic.
-    EXPECT_EQ(
-        captions.join('|').toStdString(),
-        "&File|  Save &As|-|  E&xit|&Edit|  &Undo|-|  &Copy|  &Paste|-|  Select &All|&View|  &Toolpath|&Help|  &Help");
+    EXPECT_EQ(captions.join('|').toStdString(),
+              "&File|  &Open Job...|  Save &Job...|  &Recent Jobs|-|  Save &As|-|  E&xit|&Edit|  &Undo|-|  &Copy|  "
+              "&Paste|-|  Select &All|&View|  &Toolpath|&Help|  &Help");
     const std::pair<const char*, QKeySequence::StandardKey> shortcuts[] = {
         {"SaveAs1", QKeySequence::SaveAs}, {"Exit1", QKeySequence::Quit},         {"Copy1", QKeySequence::Copy},
         {"Paste1", QKeySequence::Paste},   {"Help2", QKeySequence::HelpContents},
@@ -311,6 +317,56 @@ TEST_F(MenuTest, ALongSavedProgramIsShownAtOnce)
     Action("SaveAs1")->trigger();
     EXPECT_EQ(ReadBytes(Folder.Path() / "long.nc"), ProgramFileText(expected.Lines));
     EXPECT_FALSE(Form->CheckPending());
+}
+
+// A job file holds one part's inputs: saved, changed, opened again, the
+// inputs and the program are back, the title names the job, and the job is
+// first in Recent Jobs, at the next start too. The headless command reads
+// the same file with --settings and writes the same program.
+TEST_F(MenuTest, AJobSavedAndOpenedBringsItsInputsBack)
+{
+    Open();
+    Type("StartpointX", "32");
+    Type("Feedrate", "120");
+    const ProgramInputs saved = Form->ReadInputs();
+    const QString program = Program();
+    JobAnswer = QString::fromStdString((Folder.Path() / "flange.taperjob").string());
+    Action("SaveJob1")->trigger();
+    EXPECT_TRUE(Form->windowTitle().startsWith("flange - ")) << Form->windowTitle().toStdString();
+
+    Type("StartpointX", "50");
+    Check("Cylinder")->click();
+    ASSERT_NE(Program(), program);
+    Action("OpenJob1")->trigger();
+    EXPECT_EQ(Form->ReadInputs(), saved);
+    EXPECT_EQ(Program(), program);
+    EXPECT_FALSE(Edit("CylinderX")->isEnabled()) << "the enabling rules follow the job's inputs";
+    EXPECT_TRUE(Errors.empty());
+
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli({"--settings", JobAnswer.toStdString()}, Folder.Path(), QLocale().decimalPoint().toStdString(),
+                     out, err),
+              0)
+        << err.str();
+    EXPECT_EQ(QString::fromStdString(out.str()), program + "\n");
+
+    Close();
+    Open();
+    auto* recent = Find<QMenu>("RecentJobs1");
+    ASSERT_FALSE(recent->actions().isEmpty());
+    EXPECT_EQ(recent->actions().front()->text(), "&1 flange.taperjob");
+    Type("StartpointX", "50");
+    recent->actions().front()->trigger();
+    EXPECT_EQ(Form->ReadInputs(), saved);
+
+    // A job that is gone is said, and nothing changes.
+    std::filesystem::remove(Folder.Path() / "flange.taperjob");
+    Type("StartpointX", "51");
+    recent->actions().front()->trigger();
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("no such file"), std::string::npos) << Errors[0];
+    EXPECT_EQ(Edit("StartpointX")->text(), "51");
 }
 
 TEST_F(MenuTest, ExitClosesTheWindowAndSavesTheSettings)

@@ -37,4 +37,7 @@ void AddPlacementValues(std::vector<IniValue>& values, const WindowPlacement& pl
 void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine);
 void AddMachineValues(std::vector<IniValue>& values, const MachineOptions& machine);
 
+// The [RecentJobs] section (settings/RecentJobs.h), newest first.
+std::vector<std::string> ReadRecentJobs(const CSimpleIniA& ini);
+
 } // namespace tapergcode

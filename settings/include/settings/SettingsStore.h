@@ -29,7 +29,8 @@ std::optional<Controller> ControllerFromName(std::string_view name);
 // window's sections when given.
 std::vector<IniValue> SettingsValues(const ProgramInputs& inputs,
                                      const std::optional<ToolpathSettings>& toolpath = std::nullopt,
-                                     const std::optional<WindowPlacement>& placement = std::nullopt);
+                                     const std::optional<WindowPlacement>& placement = std::nullopt,
+                                     const std::vector<std::string>& recentJobs = {});
 
 // Writes every key over the text of Data.ini, each where it stands (a new
 // file lists them in the table's order); a text's line keys past its count
@@ -50,7 +51,8 @@ struct SettingsLoadResult {
     ToolpathSettings Toolpath;
     std::optional<WindowPlacement> Placement;
     std::optional<std::string> Error; // the file exists but cannot be read
-    std::string Text;                 // the file's bytes as read
+    std::vector<std::string> RecentJobs;
+    std::string Text; // the file's bytes as read
 };
 
 // A missing file gives every default (a first start).

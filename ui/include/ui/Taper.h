@@ -22,6 +22,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QTimer;
 
@@ -65,6 +66,11 @@ public:
     void CheckShownProgram();
 
     // Menu commands.
+    void OpenJob1Click();
+    void SaveJob1Click();
+    // Opens a job file: its inputs and toolpath settings replace the
+    // window's; false (said) when it cannot be read.
+    bool OpenJob(const QString& path);
     void SaveAs1Click();
     void Exit1Click();
     void Edit1Click();
@@ -134,8 +140,11 @@ private:
     void FinishCheck();
     void ShowProgramText(std::shared_ptr<const std::string> text);
     void ShowProgramLine(int line);
-    // The title says whether the program shown was edited by hand.
-    void ShowEditedState(bool edited);
+    // The title names the job and says whether the program shown was edited
+    // by hand.
+    void ShowTitle();
+    void RememberJob(const QString& path);
+    void FillRecentJobs();
 
     // What the window says of the inputs and the program besides the text
     // (TaperFeedback.cpp): the error line, the marks on fields read
@@ -204,6 +213,9 @@ private:
     int MeasurementModeKept_ = 0;
     int ProgramNumber_ = MachineOptions().ProgramNumber;
 
+    QAction* OpenJob1 = nullptr;
+    QAction* SaveJob1 = nullptr;
+    QMenu* RecentJobs1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* Copy1 = nullptr;
@@ -228,6 +240,9 @@ private:
     std::vector<IniValue> SavedValues_;
     QTimer* KeepSettingsPause_ = nullptr;
     QString KeepSettingsError_; // the last failure said in the status bar
+
+    QString JobPath_; // the job file opened or saved last, empty for none
+    std::vector<std::string> RecentJobs_;
 };
 
 } // namespace tapergcode

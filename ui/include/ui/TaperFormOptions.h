@@ -31,6 +31,10 @@ struct TaperFormOptions {
     // Asks where to save the program; an empty name means the user cancelled.
     std::function<QString(QWidget* owner)> AskSaveFileName;
 
+    // Ask which job file to open, and where to save one; an empty name means
+    // the user cancelled. Each starts in the folder given.
+    std::function<QString(QWidget* owner, const QString& folder)> AskOpenJob;
+    std::function<QString(QWidget* owner, const QString& folder)> AskSaveJob;
     // Asks a yes-or-no question (a warning box); true for yes.
     std::function<bool(QWidget* owner, const QString& question)> Confirm;
 
@@ -47,5 +51,9 @@ struct TaperFormOptions {
 // first, ".nc" added to a name typed without an extension. The dialog's own
 // behaviour asks before an existing file is replaced.
 QFileDialog* CreateSaveDialog(QWidget* owner);
+
+// The dialogs of job files: "Taper jobs (*.taperjob)" first, ".taperjob"
+// added to a name typed without an extension when saving.
+QFileDialog* CreateJobDialog(QWidget* owner, const QString& folder, bool save);
 
 } // namespace tapergcode

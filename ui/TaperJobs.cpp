@@ -1,0 +1,113 @@
+// Job files: the inputs of one part, kept apart from Data.ini in a file of
+// the same sections, opened and saved from the File menu, the last few
+// listed under Recent Jobs.
+#include "settings/RecentJobs.h"
+#include "settings/SettingsStore.h"
+#include "ui/AtomicSave.h"
+#include "ui/Taper.h"
+#include "ui/ToolpathPanel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStatusBar>
+
+namespace tapergcode {
+
+namespace {
+
+// How long the status bar says a job was opened or saved.
+constexpr int JobMessageMs = 8000;
+
+QString Shown(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+void TTaperForm::OpenJob1Click()
+{
+    const QString folder = JobPath_.isEmpty() ? QDir::homePath() : QFileInfo(JobPath_).absolutePath();
+    const QString path = Options_.AskOpenJob ? Options_.AskOpenJob(this, folder) : QString();
+    if (!path.isEmpty()) {
+        OpenJob(path);
+    }
+}
+
+bool TTaperForm::OpenJob(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        ReportError(QString("Cannot open the job \"%1\": there is no such file.").arg(Shown(path)));
+        return false;
+    }
+    const SettingsLoadResult job = LoadSettingsFile(path.toStdString());
+    if (job.Error) {
+        ReportError(QString::fromStdString(*job.Error));
+        return false;
+    }
+    // Every input first, every enabling rule after, one generation at the end,
+    // as at start-up.
+    StartingUp_ = true;
+    ApplyInputs(job.Inputs);
+    NumberLinesClick();
+    WaypointClick();
+    FacedClick();
+    CylinderClick();
+    ToolpathSettings toolpath = CurrentToolpathSettings();
+    toolpath.RapidRate = job.Toolpath.RapidRate;
+    toolpath.StretchX = job.Toolpath.StretchX;
+    toolpath.RapidRateX = job.Toolpath.RapidRateX;
+    toolpath.RapidRateZ = job.Toolpath.RapidRateZ;
+    ToolpathSettings_ = toolpath;
+    Toolpath_->ApplySettings(toolpath);
+    StartingUp_ = false;
+    GenerateGCode();
+    RememberJob(path);
+    statusBar()->showMessage(QString("Opened job %1").arg(Shown(path)), JobMessageMs);
+    return true;
+}
+
+void TTaperForm::SaveJob1Click()
+{
+    const QString folder = JobPath_.isEmpty() ? QDir::homePath() : JobPath_;
+    const QString path = Options_.AskSaveJob ? Options_.AskSaveJob(this, folder) : QString();
+    if (path.isEmpty()) {
+        return;
+    }
+    // The inputs and the toolpath view's settings; the window's place and
+    // the recent jobs are no part of a job.
+    const std::string text = WriteSettingsText("", ReadInputs(), CurrentToolpathSettings());
+    if (const auto reason = SaveWholeFile(path, QByteArray::fromStdString(text))) {
+        ReportError(QString("Cannot create file \"%1\". %2").arg(Shown(path), *reason));
+        return;
+    }
+    RememberJob(path);
+    statusBar()->showMessage(QString("Saved job %1").arg(Shown(path)), JobMessageMs);
+}
+
+void TTaperForm::RememberJob(const QString& path)
+{
+    JobPath_ = QFileInfo(path).absoluteFilePath();
+    RecentJobs_ = WithRecentJob(RecentJobs_, JobPath_.toStdString());
+    FillRecentJobs();
+    ShowTitle();
+    KeepSettingsSoon();
+}
+
+void TTaperForm::FillRecentJobs()
+{
+    RecentJobs1->clear();
+    for (std::size_t i = 0; i < RecentJobs_.size(); ++i) {
+        const QString path = QString::fromStdString(RecentJobs_[i]);
+        // "&1 part.taperjob": a digit to pick it by key, the folder in the tooltip.
+        QAction* action = RecentJobs1->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setToolTip(Shown(path));
+        action->setStatusTip(Shown(path));
+        connect(action, &QAction::triggered, this, [this, path] { OpenJob(path); });
+    }
+    RecentJobs1->setEnabled(!RecentJobs_.empty());
+}
+
+} // namespace tapergcode
