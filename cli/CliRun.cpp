@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueLoader.h"
 #include "cli/CommandLine.h"
 #include "generator/GenerateGCode.h"
+#include "generator/NumberFormat.h"
 #include "settings/FileLocations.h"
 #include "settings/SettingsStore.h"
 #include "text/FileRead.h"
@@ -77,10 +78,14 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (catalogue.Warning) {
         err << CommandName << "warning: " << *catalogue.Warning << "\n";
     }
-    SettingsLoadResult settings = LoadSettingsFile(options.SettingsPath.value_or(files.StartingSettings.string()));
+    const std::string settingsPath = options.SettingsPath.value_or(files.StartingSettings.string());
+    SettingsLoadResult settings = LoadSettingsFile(settingsPath);
     if (settings.Error) {
         err << CommandName << *settings.Error << "\n";
         return ExitBadInput;
+    }
+    for (const std::string& note : settings.Notes) {
+        err << CommandName << "warning: " << settingsPath << ": " << note << "\n";
     }
 
     ProgramInputs& inputs = settings.Inputs;
@@ -97,7 +102,8 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     const RapidRateReading rapid =
         ReadRapidRate(options.RapidRate.value_or(settings.Toolpath.RapidRate), inputs.DecimalSeparator);
     if (rapid.Note && options.RapidRate) {
-        err << CommandName << "the rapid rate must be more than 0\n";
+        err << CommandName << "the rapid rate must be more than 0 and at most "
+            << FormatNumber(MostRapidRate, NumberPattern::Feed) << " mm/min\n";
         return ExitBadInput;
     }
     if (rapid.Note) {

@@ -33,4 +33,13 @@ std::string StoredForm(const std::string& value)
     return (padded || quoted) ? "\"" + value + "\"" : value;
 }
 
+std::string SettingNote(const char* section, std::string_view key, std::string_view value, std::string_view why)
+{
+    // A damaged value is shown short.
+    constexpr std::size_t MostShown = 40;
+    const std::string shown =
+        value.size() > MostShown ? std::string(value.substr(0, MostShown)) + "..." : std::string(value);
+    return "[" + std::string(section) + "] " + std::string(key) + "=" + shown + ": " + std::string(why);
+}
+
 } // namespace tapergcode

@@ -26,19 +26,34 @@ std::optional<Controller> ControllerFromName(std::string_view name)
     return std::nullopt;
 }
 
-void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine)
+void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine, SettingsNotes* notes)
 {
+    const auto note = [&](const char* key, const char* value, const std::string& why) {
+        if (notes) {
+            notes->push_back(SettingNote(MachineSection, key, value, why));
+        }
+    };
     if (const char* name = ini.GetValue(MachineSection, ControllerKey, nullptr)) {
-        machine.Dialect = ControllerFromName(name).value_or(DefaultController);
+        const std::optional<Controller> known = ControllerFromName(name);
+        machine.Dialect = known.value_or(DefaultController);
+        if (!known) {
+            note(ControllerKey, name,
+                 std::string("no controller of that name: ") + DialectOf(DefaultController).Name + " is used");
+        }
     }
     if (const char* rapids = ini.GetValue(MachineSection, OneAxisRapidsKey, nullptr)) {
         if (const auto flag = ReadWholeNumber(rapids); flag && (*flag == 0 || *flag == 1)) {
             machine.OneAxisRapids = *flag == 1;
+        } else {
+            note(OneAxisRapidsKey, rapids, "neither 0 nor 1: rapids move as the controller moves them");
         }
     }
     if (const char* number = ini.GetValue(MachineSection, ProgramNumberKey, nullptr)) {
         if (const auto value = ReadWholeNumber(number); value && MachineOptions::IsProgramNumber(*value)) {
             machine.ProgramNumber = *value;
+        } else {
+            note(ProgramNumberKey, number,
+                 "no program number from 1 to 9999: " + std::to_string(machine.ProgramNumber) + " is used");
         }
     }
 }

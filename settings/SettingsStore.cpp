@@ -31,8 +31,13 @@ std::string LineKey(const InputEntry& entry, std::size_t index)
     return entry.Key + std::to_string(index);
 }
 
-void ReadEntry(const CSimpleIniA& ini, const InputEntry& entry, ProgramInputs& inputs)
+void ReadEntry(const CSimpleIniA& ini, const InputEntry& entry, ProgramInputs& inputs, SettingsNotes* notes)
 {
+    const auto note = [&](const char* key, const char* value, const std::string& why) {
+        if (notes) {
+            notes->push_back(SettingNote(SettingsSection, key, value, why));
+        }
+    };
     if (entry.Kind == InputKind::Lines) {
         const char* countText = ini.GetValue(SettingsSection, entry.CountKey, nullptr);
         const std::optional<int> count = countText ? ReadWholeNumber(countText) : std::nullopt;
@@ -46,6 +51,10 @@ void ReadEntry(const CSimpleIniA& ini, const InputEntry& entry, ProgramInputs& i
                 ini.GetValue(SettingsSection, LineKey(entry, static_cast<std::size_t>(lineCount)).c_str(), nullptr)) {
                 ++lineCount;
             }
+            note(entry.CountKey, countText,
+                 "more lines than any text has: the " + std::to_string(lineCount) + " the file holds are used");
+        } else if (countText && !count) {
+            note(entry.CountKey, countText, "not a whole number: no lines are used");
         }
         std::vector<std::string>& lines = inputs.*entry.Lines;
         for (int i = 0; i < lineCount; ++i) {
@@ -64,7 +73,14 @@ void ReadEntry(const CSimpleIniA& ini, const InputEntry& entry, ProgramInputs& i
     }
     const std::optional<int> number = ReadWholeNumber(value);
     if (!number) {
+        const std::string used =
+            entry.Kind == InputKind::Flag ? (inputs.*entry.Flag ? "1" : "0") : std::to_string(inputs.*entry.Index);
+        note(entry.Key, value, "not a whole number: " + used + " is used");
         return;
+    }
+    if (entry.Kind == InputKind::Choice && ClampRadioIndex(*number) != *number) {
+        note(entry.Key, value,
+             ClampRadioIndex(*number) < 0 ? "no choice: neither is ticked" : "no choice: the second is ticked");
     }
     switch (entry.Kind) {
     case InputKind::Flag:
@@ -132,13 +148,13 @@ bool IsLineKeyPast(std::string_view key, const ProgramInputs& inputs)
     return false;
 }
 
-ProgramInputs ReadInputs(const CSimpleIniA& ini)
+ProgramInputs ReadInputs(const CSimpleIniA& ini, SettingsNotes* notes = nullptr)
 {
     ProgramInputs inputs;
     for (const InputEntry& entry : InputTable) {
-        ReadEntry(ini, entry, inputs);
+        ReadEntry(ini, entry, inputs, notes);
     }
-    ReadMachineSection(ini, inputs.Machine);
+    ReadMachineSection(ini, inputs.Machine, notes);
     return inputs;
 }
 
@@ -214,8 +230,8 @@ SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path)
         // One parse for every section.
         CSimpleIniA ini;
         ConfigureIni(ini, file.Bytes);
-        result.Inputs = ReadInputs(ini);
-        result.Toolpath = ReadToolpathSettings(ini);
+        result.Inputs = ReadInputs(ini, &result.Notes);
+        result.Toolpath = ReadToolpathSettings(ini, &result.Notes);
         result.Placement = ReadWindowPlacement(ini);
         result.RecentJobs = ReadRecentJobs(ini);
         result.Text = file.Bytes;

@@ -28,7 +28,7 @@ std::optional<int> Number(const CSimpleIniA& ini, const char* section, const cha
 
 } // namespace
 
-ToolpathSettings ReadToolpathSettings(const CSimpleIniA& ini)
+ToolpathSettings ReadToolpathSettings(const CSimpleIniA& ini, SettingsNotes* notes)
 {
     ToolpathSettings settings;
     settings.RapidRate = ini.GetValue(ToolpathSection, RapidRateKey, settings.RapidRate.c_str());
@@ -38,6 +38,10 @@ ToolpathSettings ReadToolpathSettings(const CSimpleIniA& ini)
     }
     if (const auto width = number(ViewWidthKey); width && *width >= 0 && *width <= MostViewWidth) {
         settings.ViewWidth = *width;
+    } else if (const char* text = ini.GetValue(ToolpathSection, ViewWidthKey, nullptr); text && notes) {
+        notes->push_back(SettingNote(ToolpathSection, ViewWidthKey, text,
+                                     "no panel width from 0 to " + std::to_string(MostViewWidth) +
+                                         " pixels: the panel's own width is used"));
     }
     if (const auto stretch = number(StretchXKey)) {
         settings.StretchX = *stretch != 0;

@@ -339,6 +339,27 @@ TEST(CliTest, OutputFollowsLinksAndRefusesWhatIsNoRegularFile)
     EXPECT_TRUE(std::filesystem::is_fifo(fifo)) << "the pipe is left as it was";
 }
 
+// A setting read otherwise than written is named on standard error with the
+// value used; the program is still written, and so is a rapid rate no lathe
+// has, which no longer fills the summary with 309 digits.
+TEST(CliTest, SettingsReadOtherwiseAreNamedOnStandardError)
+{
+    ScratchFolder folder;
+    folder.Write("Data.ini", "[Quillbrook]\nStartpointX=30\n[Machine]\nController=garbage\nProgramNumber=0\n"
+                             "[Toolpath]\nRapidRate=1e308\n");
+    const CommandRun run = RunCommand({"--check"}, folder);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Err.find("warning: " + (folder.Path() / "Data.ini").string() +
+                           ": [Machine] Controller=garbage: no controller of that name: LinuxCNC is used\n"),
+              std::string::npos)
+        << run.Err;
+    EXPECT_NE(run.Err.find("[Machine] ProgramNumber=0: no program number from 1 to 9999: 1000 is used"),
+              std::string::npos)
+        << run.Err;
+    EXPECT_NE(run.Err.find("(rapids at 5000 mm/min)"), std::string::npos) << run.Err;
+    EXPECT_FALSE(run.Out.empty());
+}
+
 // A file the user may not write is not replaced, though its folder would
 // let a rename go over it: refused with the system's reason, status 2. As
 // root (who may write anything) the command runs as "nobody" to try it.

@@ -214,3 +214,34 @@ TEST(LoadSettingsFileTest, UnreadableFileIsReported)
 } // namespace
 
 } // namespace tapergcode
+
+namespace tapergcode {
+
+namespace {
+
+// Every value read otherwise than it is written is named with the value
+// used, so a damaged or hand-edited file never changes a program silently.
+TEST(LoadSettingsFileTest, EverySettingReadOtherwiseIsNamedWithTheValueUsed)
+{
+    ScratchFolder folder;
+    const auto path = folder.Write("Data.ini", "[Quillbrook]\nUnits=-7\nFaced=yes\nNumberofHeaderLines=2147483647\n"
+                                               "HeaderLine0=T0101\n[Machine]\nController=garbage\n"
+                                               "OneAxisRapids=2\nProgramNumber=123456\n[Toolpath]\n"
+                                               "ViewWidth=99999\n");
+    const SettingsLoadResult loaded = LoadSettingsFile(path);
+    const std::vector<std::string> expected = {
+        "[Quillbrook] Units=-7: no choice: neither is ticked",
+        "[Quillbrook] Faced=yes: not a whole number: 0 is used",
+        "[Quillbrook] NumberofHeaderLines=2147483647: more lines than any text has: the 1 the file holds are used",
+        "[Machine] Controller=garbage: no controller of that name: LinuxCNC is used",
+        "[Machine] OneAxisRapids=2: neither 0 nor 1: rapids move as the controller moves them",
+        "[Machine] ProgramNumber=123456: no program number from 1 to 9999: 1000 is used",
+        "[Toolpath] ViewWidth=99999: no panel width from 0 to 10000 pixels: the panel's own width is used",
+    };
+    EXPECT_EQ(loaded.Notes, expected);
+    EXPECT_TRUE(LoadSettingsFile(folder.Write("clean.ini", WriteSettingsText("", ProgramInputs{}))).Notes.empty());
+}
+
+} // namespace
+
+} // namespace tapergcode

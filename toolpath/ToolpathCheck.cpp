@@ -83,10 +83,11 @@ void AddFindingsOf(CuttingResult& into, const CuttingResult& other)
 RapidRateReading ReadRapidRate(std::string_view text, std::string_view decimalSeparator)
 {
     const double value = LenientStrToFloat(text, DefaultRapidRate, decimalSeparator);
-    if (value > 0 && std::isfinite(value)) {
+    if (value > 0 && value <= MostRapidRate) {
         return {value, std::nullopt};
     }
-    return {DefaultRapidRate, "Rapid rate: '" + std::string(text) + "' is no rate above 0: " +
+    return {DefaultRapidRate, "Rapid rate: '" + std::string(text) + "' is no rate above 0 and up to " +
+                                  FormatNumber(MostRapidRate, NumberPattern::Feed) + " mm/min: " +
                                   FormatNumber(DefaultRapidRate, NumberPattern::Feed) + " mm/min is used"};
 }
 

@@ -28,6 +28,9 @@ namespace {
 // How long the status bar says the numbers were not converted.
 constexpr int UnitsNoticeMs = 10000;
 
+// How long the status bar names the settings read otherwise than written.
+constexpr int SettingsNoticeMs = 30000;
+
 // How long after the last change the settings are written.
 constexpr int KeepSettingsPauseMs = 1000;
 
@@ -132,6 +135,7 @@ void TTaperForm::LoadSettings()
     RestorePlacement(settings.Placement);
     RecentJobs_ = settings.RecentJobs;
     FillRecentJobs();
+    ShowSettingsNotes(settings.Notes);
     if (readFrom == Options_.SettingsPath && !firstStart && !settings.Error) {
         // As the file holds them: a value read otherwise than it is written
         // (a choice out of range) is written back as it is read.
@@ -251,6 +255,19 @@ void TTaperForm::FacedClick()
 void TTaperForm::CylinderClick()
 {
     SwitchInputs(Cylinder->isChecked(), {}, {CylinderX, CylinderZ});
+}
+
+void TTaperForm::ShowSettingsNotes(const std::vector<std::string>& notes)
+{
+    if (notes.empty()) {
+        return;
+    }
+    QStringList lines;
+    for (const std::string& note : notes) {
+        lines << QString::fromStdString(note);
+    }
+    statusBar()->showMessage("Settings read otherwise than written: " + lines.join("; "), SettingsNoticeMs);
+    statusBar()->setToolTip(lines.join('\n'));
 }
 
 std::optional<QString> TTaperForm::KeepSettings()

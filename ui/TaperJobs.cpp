@@ -66,6 +66,7 @@ bool TTaperForm::OpenJob(const QString& path)
     GenerateGCode();
     RememberJob(path);
     statusBar()->showMessage(QString("Opened job %1").arg(Shown(path)), JobMessageMs);
+    ShowSettingsNotes(job.Notes);
     return true;
 }
 

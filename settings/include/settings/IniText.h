@@ -26,7 +26,10 @@ void ConfigureIni(CSimpleIniA& ini, std::string_view text);
 std::string StoredForm(const std::string& value);
 
 // The toolpath view's section, and the values it is written as.
-ToolpathSettings ReadToolpathSettings(const CSimpleIniA& ini);
+// `notes` collects what was read otherwise than written ("[Toolpath]
+// ViewWidth=99999 ...: 0 is used"), when given.
+using SettingsNotes = std::vector<std::string>;
+ToolpathSettings ReadToolpathSettings(const CSimpleIniA& ini, SettingsNotes* notes = nullptr);
 void AddToolpathValues(std::vector<IniValue>& values, const ToolpathSettings& settings);
 // Empty when the file has no placement, or one too small to be a window.
 std::optional<WindowPlacement> ReadWindowPlacement(const CSimpleIniA& ini);
@@ -34,7 +37,10 @@ void AddPlacementValues(std::vector<IniValue>& values, const WindowPlacement& pl
 
 // The [Machine] section: a missing or unreadable value keeps the default
 // (LinuxCNC; rapids as the controller moves them; program number 1000).
-void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine);
+void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine, SettingsNotes* notes = nullptr);
+
+// "[Section] Key=value" and why it is read otherwise, for a note.
+std::string SettingNote(const char* section, std::string_view key, std::string_view value, std::string_view why);
 void AddMachineValues(std::vector<IniValue>& values, const MachineOptions& machine);
 
 // The [RecentJobs] section (settings/RecentJobs.h), newest first.

@@ -52,6 +52,9 @@ struct SettingsLoadResult {
     std::optional<WindowPlacement> Placement;
     std::optional<std::string> Error; // the file exists but cannot be read
     std::vector<std::string> RecentJobs;
+    // Each value read otherwise than it is written, with the value used:
+    // "[Machine] Controller=garbage: no controller of that name: LinuxCNC is used".
+    std::vector<std::string> Notes;
     std::string Text; // the file's bytes as read
 };
 

@@ -17,10 +17,12 @@ class TaperCatalogue;
 // The rapid rate the run time is estimated with unless the operator sets
 // another: a modest one for the small lathes this tool is for.
 inline constexpr double DefaultRapidRate = 5000; // mm/min
+// No lathe moves a kilometre a minute: a larger rate is a slip of the keys.
+inline constexpr double MostRapidRate = 1e6; // mm/min
 
 // The rapid rate as the settings, the command line or the window's field
-// hold it, read as every input is; one that is no number above 0 gives the
-// default, and Note says so.
+// hold it, read as every input is; one that is no number above 0 and up to
+// MostRapidRate gives the default, and Note says so.
 struct RapidRateReading {
     double Value = DefaultRapidRate;
     std::optional<std::string> Note;

@@ -108,6 +108,8 @@ private:
     // The settings written a moment after the last change, so a kill or a
     // logout loses nothing; a failure is said in the status bar.
     void KeepSettingsSoon();
+    // Names in the status bar each setting read otherwise than written.
+    void ShowSettingsNotes(const std::vector<std::string>& notes);
     void ConnectInputs();
     // Enables a group of optional inputs or disables them (the field marks
     // follow), then regenerates.
