@@ -4,6 +4,7 @@
 // announces, and the window's place.
 #include "catalogue/TaperFigures.h"
 #include "catalogue/Units.h"
+#include "generator/GenerationError.h"
 #include "generator/NumberFormat.h"
 #include "generator/ProgramLineWriter.h"
 #include "text/LenientStrToFloat.h"
@@ -106,6 +107,10 @@ void TTaperForm::ShowGenerationError(const GenerationResult& result)
     QString text = QString::fromStdString(*result.Error);
     if (result.ErrorInput) {
         text = QString::fromStdString(*result.ErrorInput) + ": " + text;
+        // The control's own words, then what to change.
+        if (const char* advice = GenerationErrorAdvice(*result.ErrorInput)) {
+            text += QString(". ") + advice;
+        }
     }
     QPalette palette = ErrorLine->palette();
     palette.setColor(QPalette::WindowText, ToneColour(QApplication::palette(), Tone::Error));

@@ -248,7 +248,8 @@ TEST_F(WindowTest, GenerationErrorShowsAboveTheTextWithoutABoxAndKeepsTheLinesBe
     Type("RoughingDOC", "0");
     EXPECT_TRUE(Errors.empty()) << "no box: it would take the next keys";
     EXPECT_FALSE(errorLine->isHidden());
-    EXPECT_EQ(errorLine->text(), "Roughing Depth Of Cut: Floating point division by zero");
+    EXPECT_EQ(errorLine->text(),
+              "Roughing Depth Of Cut: Floating point division by zero. Type a roughing depth of cut above 0.");
     EXPECT_TRUE(Program().endsWith("G00 X1.0000 Z1.0000\nF1"));
     Type("RoughingDOC", "0.5");
     EXPECT_TRUE(errorLine->isHidden()) << "cleared by the next generation that succeeds";
@@ -392,8 +393,8 @@ TEST_F(WindowTest, SettingsAreKeptSoonAfterEachChangeAndTwoWindowsMerge)
     second.show();
     Type("StartpointX", "40");
     const auto saved = [&](const char* text) {
-        return QTest::qWaitFor(
-            [&] { return ReadBytes(Folder.Path() / "Data.ini").find(text) != std::string::npos; }, 5000);
+        return QTest::qWaitFor([&] { return ReadBytes(Folder.Path() / "Data.ini").find(text) != std::string::npos; },
+                               5000);
     };
     EXPECT_TRUE(saved("StartpointX=40\n")) << "written without closing the window";
     auto* feed = second.findChild<QLineEdit*>("Feedrate");

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tapergcode {
 
@@ -35,6 +36,21 @@ inline constexpr const char* InvalidOperationMessage = "Invalid floating point o
 // catalogue entry's.
 inline constexpr const char* RoughingDepthInput = InputOf(&ProgramInputs::RoughingDOC).Caption;
 inline constexpr const char* TaperInput = InputOf(&ProgramInputs::TaperSize).Caption;
+
+// What the operator can change when a generation stops at one of those
+// divisions, to go beside the message; nothing for other errors, whose
+// messages say it themselves.
+inline const char* GenerationErrorAdvice(std::string_view input)
+{
+    if (input == RoughingDepthInput) {
+        return "Type a roughing depth of cut above 0.";
+    }
+    if (input == TaperInput) {
+        return "The selected taper has a length of 0 or no slope, or the cylinder takes its whole length: choose "
+               "another taper, correct its line in Tapers.csv, or shorten Cylinder Z.";
+    }
+    return nullptr;
+}
 
 inline double CheckedDivide(double numerator, double divisor, const char* input = nullptr)
 {
