@@ -21,6 +21,14 @@ constexpr double PickDistance = 6;       // pixels within which a click takes a 
 constexpr double WheelStep = 1.2;        // zoom per notch of the wheel
 constexpr double ChuckWidthShare = 0.04; // the chuck's drawn width, as a share of the scene
 constexpr double MostChordsDrawn = 512;  // per arc
+constexpr double LegendBand = 22;        // pixels at the top kept for the legend
+constexpr double GuideBand = 50;         // pixels at the bottom kept for the directions and notes
+// How far beyond the bar a move still counts for the fit, as a share of the
+// bar's size: the approach and the clearances, not a retract to the far end
+// of the machine.
+constexpr double NearBarShare = 0.25;
+// How much of the side below the axis a fit shows, as a share of the bar's radius.
+constexpr double BelowAxisShare = 0.12;
 
 QColor FeedColour()
 {
@@ -101,19 +109,39 @@ ToolpathView::Bounds ToolpathView::SceneBounds() const
         bounds.LowR = std::min(bounds.LowR, r);
         bounds.HighR = std::max(bounds.HighR, r);
     };
-    if (Check_->Stock) {
-        include(0, Check_->Stock->ChuckZ);
-        include(Check_->Stock->BarX, Check_->Stock->BarEndZ);
-        for (const ToolPoint& point : Check_->Stock->Outline) {
+    if (const auto& stock = Check_->Stock) {
+        // The bar and the part, and the moves near them: a retract to the far
+        // end of the machine would shrink the part to a few pixels.
+        include(0, stock->ChuckZ);
+        include(stock->BarX, stock->BarEndZ);
+        for (const ToolPoint& point : stock->Outline) {
             include(point.X, point.Z);
         }
+        const Bounds bar = bounds;
+        const double marginZ = (bar.HighZ - bar.LowZ) * NearBarShare;
+        const double marginR = (bar.HighR - bar.LowR) * NearBarShare;
+        const auto nearBar = [&](const ToolPoint& point) {
+            const double r = point.X / 2;
+            return point.Z >= bar.LowZ - marginZ && point.Z <= bar.HighZ + marginZ && r >= bar.LowR - marginR &&
+                   r <= bar.HighR + marginR;
+        };
+        for (const ToolMove& move : Check_->Program.Moves) {
+            for (const ToolPoint& point : {move.Start, move.End}) {
+                if (nearBar(point)) {
+                    include(point.X, point.Z);
+                }
+            }
+        }
+        // Above the axis, where the part's half-section is; a little of the
+        // mirrored side shows that the bar turns.
+        bounds.LowR = std::min(bounds.LowR, -bounds.HighR * BelowAxisShare);
+    } else {
+        for (const ToolMove& move : Check_->Program.Moves) {
+            include(move.Start.X, move.Start.Z);
+            include(move.End.X, move.End.Z);
+        }
+        bounds.LowR = std::min(bounds.LowR, -bounds.HighR);
     }
-    for (const ToolMove& move : Check_->Program.Moves) {
-        include(move.Start.X, move.Start.Z);
-        include(move.End.X, move.End.Z);
-    }
-    // The bar is drawn whole, mirrored below the axis, as it turns.
-    bounds.LowR = std::min(bounds.LowR, -bounds.HighR);
     if (!(bounds.HighZ - bounds.LowZ > 1e-9)) {
         bounds.LowZ -= 1;
         bounds.HighZ += 1;
@@ -124,11 +152,18 @@ ToolpathView::Bounds ToolpathView::SceneBounds() const
     return bounds;
 }
 
+QRectF ToolpathView::DrawingArea() const
+{
+    const double height = std::max(1.0, this->height() - LegendBand - GuideBand);
+    return {0, LegendBand, static_cast<double>(std::max(1, width())), height};
+}
+
 void ToolpathView::Fit()
 {
     const Bounds bounds = SceneBounds();
-    const double width = std::max(1, this->width()) * (1 - 2 * FitMargin);
-    const double height = std::max(1, this->height()) * (1 - 2 * FitMargin);
+    const QRectF area = DrawingArea();
+    const double width = area.width() * (1 - 2 * FitMargin);
+    const double height = area.height() * (1 - 2 * FitMargin);
     const double spanZ = (bounds.HighZ - bounds.LowZ) * (1 + ChuckWidthShare);
     const double spanR = bounds.HighR - bounds.LowR;
     ScaleZ_ = width / spanZ;
@@ -138,8 +173,8 @@ void ToolpathView::Fit()
     }
     const double middleZ = (bounds.LowZ - spanZ * ChuckWidthShare / 2 + bounds.HighZ) / 2;
     const double middleR = (bounds.LowR + bounds.HighR) / 2;
-    OffsetZ_ = this->width() / 2.0 - middleZ * ScaleZ_;
-    OffsetR_ = this->height() / 2.0 + middleR * ScaleR_;
+    OffsetZ_ = area.center().x() - middleZ * ScaleZ_;
+    OffsetR_ = area.center().y() + middleR * ScaleR_;
     update();
 }
 
@@ -164,6 +199,9 @@ void ToolpathView::paintEvent(QPaintEvent*)
         return;
     }
     const QColor ink = palette().color(QPalette::Text);
+    // The scene stays in its area: the legend and the directions have
+    // bands of their own, and nothing is drawn over them.
+    painter.setClipRect(DrawingArea());
 
     if (const auto& stock = Check_->Stock) {
         // The bar, and the chuck holding it beyond the drawn end.
@@ -202,6 +240,7 @@ void ToolpathView::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     DrawGuides(painter);
+    DrawLegend(painter);
 
     // The path: feed moves solid, rapids dashed, both as one batch each.
     std::vector<QLineF> feeds;
@@ -235,6 +274,9 @@ void ToolpathView::paintEvent(QPaintEvent*)
     for (const Finding& finding : Check_->Cutting.Findings) {
         painter.drawEllipse(ToWidget(finding.Where.X, finding.Where.Z), 5, 5);
     }
+    // The notes in the bottom band, at the right, one above the other.
+    painter.setClipping(false);
+    int notesHeight = 0;
     if (Check_->NotChecked) {
         painter.setPen(ToneColour(palette(), Tone::NotChecked));
         QFont bold = painter.font();
@@ -242,13 +284,14 @@ void ToolpathView::paintEvent(QPaintEvent*)
         painter.setFont(bold);
         painter.drawText(rect().adjusted(8, 6, -8, -6), Qt::AlignBottom | Qt::AlignRight,
                          tr("Not checked from line %1 on").arg(Check_->NotChecked->Line + 1));
+        notesHeight += painter.fontMetrics().height();
     }
     if (Check_->Stock && Check_->Stock->BarThinnerThanPart) {
         painter.setPen(ToneColour(palette(), Tone::Error));
         QFont bold = painter.font();
         bold.setBold(true);
         painter.setFont(bold);
-        painter.drawText(rect().adjusted(8, 6, -8, -6), Qt::AlignTop | Qt::AlignRight, BarTooThinText);
+        painter.drawText(rect().adjusted(8, 6, -8, -6 - notesHeight), Qt::AlignBottom | Qt::AlignRight, BarTooThinText);
     }
 }
 
@@ -260,9 +303,11 @@ void ToolpathView::DrawGuides(QPainter& painter) const
     painter.setPen(QPen(QColor(128, 128, 128), 1, Qt::DashDotLine));
     painter.drawLine(QPointF(0, axisY), QPointF(width(), axisY));
 
-    // The directions, in the lower left corner.
-    const QPointF origin(18, height() - 18);
-    const double length = 34;
+    // The directions, in the band at the bottom left.
+    painter.save();
+    painter.setClipping(false);
+    const QPointF origin(18, height() - 12);
+    const double length = 30;
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(ink, 1.5));
     const auto arrow = [&](QPointF tip, QPointF back1, QPointF back2, const QString& label, QPointF labelAt) {
@@ -275,7 +320,45 @@ void ToolpathView::DrawGuides(QPainter& painter) const
           origin + QPointF(length + 4, 5));
     arrow(origin + QPointF(0, -length), origin + QPointF(-4, -length + 6), origin + QPointF(4, -length + 6), "+X",
           origin + QPointF(-6, -length - 5));
+    painter.restore();
+}
+
+void ToolpathView::DrawLegend(QPainter& painter) const
+{
+    // One row in the top band: what each kind of line and fill stands for.
+    painter.save();
+    painter.setClipping(false);
+    const QColor ink = palette().color(QPalette::Text);
+    const double middle = LegendBand / 2;
+    double x = 8;
+    const auto label = [&](const QString& text) {
+        painter.setPen(ink);
+        painter.drawText(QPointF(x, middle + painter.fontMetrics().ascent() / 2.0 - 1), text);
+        x += painter.fontMetrics().horizontalAdvance(text) + 12;
+    };
+    painter.fillRect(QRectF(x, middle - 5, 16, 10), QColor(120, 140, 160, 110));
+    x += 20;
+    label(tr("bar"));
+    painter.setPen(QPen(ink, 2));
+    painter.drawLine(QPointF(x, middle), QPointF(x + 16, middle));
+    x += 20;
+    label(tr("part"));
+    painter.setPen(QPen(FeedColour(), 1.5));
+    painter.drawLine(QPointF(x, middle), QPointF(x + 16, middle));
+    x += 20;
+    label(tr("feed"));
+    painter.setPen(QPen(RapidColour(), 1.5, Qt::DashLine));
+    painter.drawLine(QPointF(x, middle), QPointF(x + 16, middle));
+    x += 20;
+    label(tr("rapid"));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(ToneColour(palette(), Tone::Error), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(x + 6, middle), 5, 5);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    x += 16;
+    label(tr("finding"));
+    painter.restore();
 }
 
 template <class Visit> void ToolpathView::ForEachDrawnSegment(const ToolMove& move, Visit visit) const

@@ -63,6 +63,29 @@ TEST_F(ToolpathPanelTest, ShownAtFirstStartAndFollowingEveryInput)
     EXPECT_EQ(View()->Shown()->Program.LineCount, static_cast<std::size_t>(Memo()->lines()));
 }
 
+// The view shows the bar and the part large at first sight: a retract to the
+// far end of the machine does not shrink them, and they stay clear of the
+// legend's band and the directions' band.
+TEST_F(ToolpathPanelTest, TheBarAndThePartFillTheViewAndKeepClearOfTheLegendAndArrows)
+{
+    OpenWithABar();
+    const auto barCorners = [&] {
+        const StockAndPart& stock = *View()->Shown()->Stock;
+        return QRectF(View()->ToWidget(stock.BarX, stock.ChuckZ), View()->ToWidget(0, stock.BarEndZ)).normalized();
+    };
+    const QRectF bar = barCorners();
+    const QRectF area = View()->DrawingArea();
+    EXPECT_TRUE(area.contains(bar)) << "within the drawing area";
+    EXPECT_GT(area.top(), 0) << "a band for the legend";
+    EXPECT_LT(area.bottom(), View()->height()) << "a band for the directions";
+    EXPECT_GT(std::max(bar.width() / area.width(), bar.height() / area.height()), 0.8) << "the bar fills the view";
+
+    Find<QPlainTextEdit>("Footer")->setPlainText("G0 X400 Z900\nM30");
+    ASSERT_TRUE(View()->Shown()->Program.Moves.back().End.Z == 900);
+    const QRectF withRetract = barCorners();
+    EXPECT_NEAR(withRetract.width(), bar.width(), 1.0) << "a far retract leaves the fit alone";
+}
+
 TEST_F(ToolpathPanelTest, CursorAndMovesAreLinkedBothWays)
 {
     OpenWithABar();

@@ -4,6 +4,7 @@
 
 #include <QLineF>
 #include <QPointF>
+#include <QRectF>
 #include <QWidget>
 
 #include <memory>
@@ -32,8 +33,12 @@ public:
     int HighlightedLine() const { return Highlighted_; }
     void SetStretchX(bool stretch);
     bool StretchX() const { return StretchX_; }
-    // Zooms so the whole bar and path fill the view.
+    // Zooms so the bar and the part (with the moves near them) fill the
+    // drawing area: above the axis, with a little of the side below it.
     void Fit();
+    // Where the scene is drawn when fitted: the view less the legend's band
+    // at the top and the directions' band at the bottom.
+    QRectF DrawingArea() const;
 
     // The widget position of a point given in millimetres (X on diameter).
     QPointF ToWidget(double x, double z) const;
@@ -61,6 +66,7 @@ private:
     // arc's chords, a dog-leg rapid's legs, or the move itself.
     template <class Visit> void ForEachDrawnSegment(const ToolMove& move, Visit visit) const;
     void DrawGuides(class QPainter& painter) const;
+    void DrawLegend(class QPainter& painter) const;
 
     std::shared_ptr<const ToolpathCheck> Check_;
     int Highlighted_ = -1;
