@@ -172,6 +172,12 @@ void TTaperForm::BuildControls()
     ErrorLine = Named(new QLabel(client), "ErrorLine");
     ErrorLine->setWordWrap(true);
     ErrorLine->setContentsMargins(8, 2, 8, 2);
+    // Room for two lines, kept while no error shows: the program below never
+    // jumps as an error comes and goes.
+    ErrorLine->setFixedHeight(2 * ErrorLine->fontMetrics().lineSpacing() + 4);
+    QSizePolicy errorPolicy = ErrorLine->sizePolicy();
+    errorPolicy.setRetainSizeWhenHidden(true);
+    ErrorLine->setSizePolicy(errorPolicy);
     ErrorLine->hide();
     whole->addWidget(ErrorLine, 0);
     whole->addWidget(Memo1, 1);

@@ -116,6 +116,7 @@ void TTaperForm::ShowGenerationError(const GenerationResult& result)
     palette.setColor(QPalette::WindowText, ToneColour(QApplication::palette(), Tone::Error));
     ErrorLine->setPalette(palette);
     ErrorLine->setText(text);
+    ErrorLine->setToolTip(text); // whole, should the window be too narrow for it
     ErrorLine->show();
 }
 

@@ -12,9 +12,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tapergcode {
 
@@ -88,6 +91,21 @@ void TTaperForm::RestoreToolpathPanel(const ToolpathSettings& settings)
         resizeDocks({Toolpath_}, {panelWidth}, Qt::Horizontal);
         CentreOnScreen();
     }
+}
+
+void TTaperForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const int grown = event->size().width() - event->oldSize().width();
+    if (!event->oldSize().isValid() || grown == 0 || Toolpath_->isHidden() || Toolpath_->isFloating()) {
+        return;
+    }
+    // Half of what the window gains or loses goes to the panel, the other
+    // half to the inputs and the program; the panel never takes more than
+    // half the window.
+    const int wanted = std::clamp(Toolpath_->width() + grown / 2, Toolpath_->minimumSizeHint().width(),
+                                  std::max(Toolpath_->minimumSizeHint().width(), width() / 2));
+    resizeDocks({Toolpath_}, {wanted}, Qt::Horizontal);
 }
 
 ToolpathSettings TTaperForm::CurrentToolpathSettings() const

@@ -6,6 +6,7 @@
 #include "ui/ToolpathView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,30 @@ TEST_F(ToolpathPanelTest, TheBarAndThePartFillTheViewAndKeepClearOfTheLegendAndA
     ASSERT_TRUE(View()->Shown()->Program.Moves.back().End.Z == 900);
     const QRectF withRetract = barCorners();
     EXPECT_NEAR(withRetract.width(), bar.width(), 1.0) << "a far retract leaves the fit alone";
+}
+
+// A wider window widens the panel too, not only the inputs; an error
+// coming and going never moves the program area.
+TEST_F(ToolpathPanelTest, ThePanelGrowsWithTheWindowAndNothingJumps)
+{
+    Open();
+    QApplication::processEvents();
+    auto* dock = Find<QDockWidget>("ToolpathDock");
+    const int panel = dock->width();
+    Form->resize(Form->width() + 200, Form->height());
+    QApplication::processEvents();
+    EXPECT_GE(dock->width(), panel + 80) << "the panel takes its share";
+    EXPECT_LE(dock->width(), panel + 120);
+
+    const int programTop = Memo()->mapTo(Form.get(), QPoint(0, 0)).y();
+    Type("RoughingDOC", "0");
+    QApplication::processEvents();
+    ASSERT_FALSE(Label("ErrorLine")->isHidden());
+    EXPECT_EQ(Memo()->mapTo(Form.get(), QPoint(0, 0)).y(), programTop);
+    Type("RoughingDOC", "0.5");
+    QApplication::processEvents();
+    EXPECT_TRUE(Label("ErrorLine")->isHidden());
+    EXPECT_EQ(Memo()->mapTo(Form.get(), QPoint(0, 0)).y(), programTop);
 }
 
 TEST_F(ToolpathPanelTest, CursorAndMovesAreLinkedBothWays)

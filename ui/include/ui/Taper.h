@@ -82,6 +82,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The toolpath panel takes its share of a wider or narrower window.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     template <typename Control> Control* ControlOf(const InputEntry& entry) const;
