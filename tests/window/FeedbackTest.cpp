@@ -167,6 +167,36 @@ TEST_F(FeedbackTest, EveryInputSaysWhatItMeansAndAUnitSwitchSaysNothingWasConver
 // The window comes back where it was, as large as it was, as far as its
 // screen's free area allows: a place saved on a larger screen, or damaged,
 // still opens a window whose top edge and menu are on this one.
+// A hostile settings file (crash damage, a count no header has, sizes no
+// screen has, a controller no one knows) starts a usable window on the
+// screen, names what it read otherwise, and loses nothing of the file when
+// the window writes it again.
+TEST_F(FeedbackTest, AHostileSettingsFileStartsAUsableWindowAndLosesNothing)
+{
+    using namespace std::string_literals;
+    const std::string hostile = "[Quillbrook]\nStartpointX=30\n\0\0garbage\nNumberofHeaderLines=2147483647\n"
+                                "HeaderLine0=T0101\n[Machine]\nController=garbage\nSpindleLimit=2000\n"
+                                "[Toolpath]\nViewWidth=10000\n[WindowPlacement]\nLeft=-50\nTop=-9\n"
+                                "Width=20000\nHeight=20000\n[Mine]\nKept=yes\n"s;
+    Folder.Write("Data.ini", hostile);
+    Open();
+    const QRect area = Form->screen()->availableGeometry();
+    EXPECT_LE(Form->width(), std::max(area.width(), Form->minimumWidth()));
+    EXPECT_GE(Form->pos().y(), area.top());
+    EXPECT_TRUE(Form->statusBar()->currentMessage().contains("Controller=garbage"))
+        << Form->statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(Form->ReadInputs().HeaderLines, std::vector<std::string>{"T0101"}) << "the lines there are";
+    Type("Feedrate", "90");
+    Close();
+    const std::string written = ReadBytes(Folder.Path() / "Data.ini");
+    for (const std::string& kept : {"\0\0garbage\n"s, "SpindleLimit=2000\n"s, "[Mine]\nKept=yes\n"s}) {
+        EXPECT_NE(written.find(kept), std::string::npos) << kept;
+    }
+    EXPECT_NE(written.find("Feedrate=90\n"), std::string::npos);
+    EXPECT_NE(written.find("NumberofHeaderLines=1\n"), std::string::npos) << "the count written back is the lines'";
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
+}
+
 TEST_F(FeedbackTest, TheWindowsPlaceComesBackWithinTheScreen)
 {
     Open();
