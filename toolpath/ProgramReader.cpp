@@ -1,5 +1,6 @@
 #include "toolpath/ProgramReader.h"
 
+#include "GCodeCharacters.h"
 #include "catalogue/Units.h"
 #include "generator/ControllerDialect.h"
 #include "generator/NumberFormat.h"
@@ -35,21 +36,6 @@ constexpr double ArcEndTolerance = 0.002;
 constexpr std::size_t MostQuoted = 24;
 
 enum class Motion { None, Rapid, Feed, ArcClockwise, ArcCounterClockwise };
-
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool IsLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-char Upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 bool SameLetters(std::string_view a, std::string_view b)
 {
@@ -162,7 +148,7 @@ public:
                                                           std::to_string(Dialect_.LongestLine) + " characters");
         }
         std::size_t i = 0;
-        while (i < line.size() && IsSpace(line[i])) {
+        while (i < line.size() && IsBlank(line[i])) {
             ++i;
         }
         if (i < line.size() && line[i] == '/') {
@@ -182,7 +168,7 @@ public:
         Words_.clear();
         while (i < line.size()) {
             const char c = line[i];
-            if (IsSpace(c)) {
+            if (IsBlank(c)) {
                 ++i;
             } else if (c == '(') {
                 const std::size_t close = line.find(')', i + 1);
@@ -200,7 +186,7 @@ public:
             } else if (IsLetter(c)) {
                 const std::size_t start = i;
                 std::size_t j = i + 1;
-                while (j < line.size() && IsSpace(line[j])) {
+                while (j < line.size() && IsBlank(line[j])) {
                     ++j;
                 }
                 const char letter = Upper(c);

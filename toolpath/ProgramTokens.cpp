@@ -1,5 +1,6 @@
 #include "toolpath/ProgramTokens.h"
 
+#include "GCodeCharacters.h"
 #include "generator/ControllerDialect.h"
 
 #include <cstring>
@@ -7,26 +8,6 @@
 namespace tapergcode {
 
 namespace {
-
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool IsLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-char Upper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // The length of a number at the start of `text`: sign, digits, one point;
 // 0 when no digit is there.
@@ -110,12 +91,12 @@ void TokeniseProgramLine(std::string_view line, Controller controller, std::vect
     };
 
     std::size_t i = 0;
-    while (i < line.size() && IsSpace(line[i])) {
+    while (i < line.size() && IsBlank(line[i])) {
         ++i;
     }
     if (i < line.size() && line[i] == '%') {
         std::size_t rest = i + 1;
-        while (rest < line.size() && IsSpace(line[rest])) {
+        while (rest < line.size() && IsBlank(line[rest])) {
             ++rest;
         }
         if (rest == line.size()) {
@@ -128,7 +109,7 @@ void TokeniseProgramLine(std::string_view line, Controller controller, std::vect
     while (i < line.size()) {
         const char c = line[i];
         const std::size_t start = i;
-        if (IsSpace(c) || (c == '/' && start == line.find_first_not_of(" \t"))) {
+        if (IsBlank(c) || (c == '/' && start == line.find_first_not_of(" \t"))) {
             ++i;
             // Fanuc's numbered block skip, /1 to /9.
             if (c == '/' && dialect.NumberedBlockSkip && i < line.size() && line[i] >= '1' && line[i] <= '9') {
@@ -150,7 +131,7 @@ void TokeniseProgramLine(std::string_view line, Controller controller, std::vect
         } else if (IsLetter(c)) {
             const char letter = Upper(c);
             std::size_t j = i + 1;
-            while (j < line.size() && IsSpace(line[j])) {
+            while (j < line.size() && IsBlank(line[j])) {
                 ++j;
             }
             const std::size_t number = NumberLength(line.substr(j));
