@@ -76,6 +76,13 @@ void CheckRunner::TakeResult()
     }
 }
 
+void CheckRunner::Forget()
+{
+    ++Requested_;
+    Waiting_.reset();
+    Stop_.request_stop();
+}
+
 void CheckRunner::Wait()
 {
     while (Running_) {

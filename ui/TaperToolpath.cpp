@@ -55,8 +55,14 @@ void TTaperForm::ConnectToolpathPanel()
 {
     connect(Memo1, &QsciScintilla::textChanged, this, [this] {
         if (!WritingProgram_) {
-            // The markers belong to the text that was checked.
-            Memo1->ClearCheckMarkers();
+            // What was checked is no longer the text shown: its markers and
+            // its findings go until the edit is checked, and a check still
+            // running for the old text is never shown.
+            if (!HandEditPause_->isActive()) {
+                Checks_->Forget();
+                Memo1->ClearCheckMarkers();
+                Toolpath_->ShowChecking();
+            }
             HandEditPause_->start();
         }
     });

@@ -278,6 +278,29 @@ TEST_F(ToolpathPanelTest, ALongProgramsCheckGivesWayToANewerOne)
     checkShown(30);
 }
 
+// A hand edit typed while a long program's check runs: that check, of a
+// text no longer shown, never appears; the edit's own check does.
+TEST_F(ToolpathPanelTest, AnEditTypedWhileALongCheckRunsIsWhatGetsChecked)
+{
+    Open();
+    Type("StartpointX", "3450");
+    ASSERT_TRUE(Form->CheckPending());
+    Memo()->setFocus();
+    CursorToLine(1);
+    QTest::keyClicks(Memo(), "G00 X10 Z-10");
+    QTest::keyClick(Memo(), Qt::Key_Return);
+    const int lines = Memo()->lines();
+    for (int i = 0; i < 500 && (Form->CheckPending() || !View()->Shown()); ++i) {
+        if (const ToolpathCheck* shown = View()->Shown()) {
+            ASSERT_EQ(shown->Program.LineCount, static_cast<std::size_t>(lines)) << "a check of the old text";
+        }
+        QTest::qWait(20);
+    }
+    ASSERT_NE(View()->Shown(), nullptr);
+    EXPECT_EQ(View()->Shown()->Program.LineCount, static_cast<std::size_t>(lines));
+    EXPECT_TRUE(FirstCheckLine().startsWith("line 2: rapid through stock")) << FirstCheckLine().toStdString();
+}
+
 TEST_F(ToolpathPanelTest, PanelStateComesBackAtTheNextStart)
 {
     Open();

@@ -57,6 +57,9 @@ public:
     bool Pending() const { return Delivered_ != Requested_; }
     // Blocks until the newest request's check is handed back.
     void Wait();
+    // The text checked last is no longer the one shown (a hand edit): no
+    // check requested so far is handed back, and one running is stopped.
+    void Forget();
 
 signals:
     void Ready(const CheckRunner::Result& result);
