@@ -73,7 +73,10 @@ void GCodeLexer::SetController(Controller controller)
     }
     Controller_ = controller;
     if (QsciScintilla* area = editor()) {
-        area->recolor();
+        // Coloured anew as it is drawn: only what is seen, not a long
+        // program whole.
+        area->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL);
+        area->viewport()->update();
     }
 }
 
