@@ -65,11 +65,13 @@ bool ProgramEditor::ShowProgram(const std::string& text)
     if (setAside) {
         SetAside_ = Program();
     }
-    // The bytes go in as they are: no conversion to UTF-16 and back. A
+    // The bytes go in as they are, all of them: no conversion to UTF-16 and
+    // back, no stop at a NUL. A
     // generated program is no edit: there is nothing to undo in it, so the
     // old text is not kept for an undo either.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    SendScintilla(SCI_SETTEXT, text.c_str());
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     setModified(false);

@@ -51,7 +51,8 @@ TEST(ProgramEditorTest, TheLexerColoursEachWordAsTheControllerReadsIt)
 TEST(ProgramEditorTest, AGeneratedProgramIsNoEditAndTheTextComesBackByteForByte)
 {
     ProgramEditor editor;
-    const std::string text = "(Ø 30 mm)\nG0 X30\n\nM30";
+    using namespace std::string_literals;
+    const std::string text = "(Ø 30 mm)\nG0 X30\n\0\nM30"s; // a NUL too: nothing stops at it
     EXPECT_FALSE(editor.ShowProgram(text));
     EXPECT_EQ(editor.Program(), text);
     EXPECT_FALSE(editor.EditedByHand());
