@@ -69,6 +69,11 @@ TTaperForm::TTaperForm(TaperFormOptions options, QWidget* parent) : QMainWindow(
 TTaperForm::~TTaperForm()
 {
     FormDestroy();
+    // The base class closes and hides the controls after this one is gone
+    // (the panel then says it was hidden): nothing of theirs may reach it.
+    for (QObject* child : findChildren<QObject*>()) {
+        child->disconnect(this);
+    }
 }
 
 void TTaperForm::FormCreate()
