@@ -39,7 +39,9 @@ std::string SettingNote(const char* section, std::string_view key, std::string_v
     constexpr std::size_t MostShown = 40;
     const std::string shown =
         value.size() > MostShown ? std::string(value.substr(0, MostShown)) + "..." : std::string(value);
-    return "[" + std::string(section) + "] " + std::string(key) + "=" + shown + ": " + std::string(why);
+    std::string note;
+    note.append("[").append(section).append("] ").append(key).append("=").append(shown).append(": ").append(why);
+    return note;
 }
 
 } // namespace tapergcode
