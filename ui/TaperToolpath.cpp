@@ -59,6 +59,7 @@ void TTaperForm::ConnectToolpathPanel()
             // its findings go until the edit is checked, and a check still
             // running for the old text is never shown.
             if (!HandEditPause_->isActive()) {
+                FirstCheck_.reset();
                 Checks_->Forget();
                 Memo1->ClearCheckMarkers();
                 Toolpath_->ShowChecking();
@@ -146,7 +147,15 @@ AxisRapidRates TTaperForm::AxisRates(const ProgramInputs& inputs) const
 
 void TTaperForm::CheckProgram(std::shared_ptr<const std::string> text, const ProgramInputs& inputs)
 {
-    Checks_->Check({std::move(text), inputs, Tapers, RapidRate(inputs), AxisRates(inputs)});
+    CheckRunner::Request request{std::move(text), inputs, Tapers, RapidRate(inputs), AxisRates(inputs)};
+    if (!Painted_ && request.Text->size() > CheckRunner::MostBytesCheckedAtOnce) {
+        FirstCheck_ = std::move(request);
+        Memo1->ClearCheckMarkers();
+        Toolpath_->ShowChecking();
+        return;
+    }
+    FirstCheck_.reset();
+    Checks_->Check(std::move(request));
     if (Checks_->Pending()) {
         Memo1->ClearCheckMarkers();
         Toolpath_->ShowChecking();
@@ -213,7 +222,27 @@ void TTaperForm::FinishCheck()
     if (HandEditPause_->isActive()) {
         CheckShownProgram();
     }
+    StartFirstCheck();
     Checks_->Wait();
+}
+
+void TTaperForm::StartFirstCheck()
+{
+    Painted_ = true;
+    if (FirstCheck_) {
+        CheckRunner::Request request = std::move(*FirstCheck_);
+        FirstCheck_.reset();
+        Checks_->Check(std::move(request));
+    }
+}
+
+bool TTaperForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !Painted_) {
+        // After this frame is on the screen.
+        QTimer::singleShot(0, this, &TTaperForm::StartFirstCheck);
+    }
+    return QMainWindow::event(event);
 }
 
 void TTaperForm::ShowProgramLine(int line)

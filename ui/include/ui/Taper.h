@@ -48,7 +48,7 @@ public:
     void GenerateGCode();
 
     // Whether the check of the program shown is still running aside.
-    bool CheckPending() const { return Checks_->Pending(); }
+    bool CheckPending() const { return Checks_->Pending() || FirstCheck_.has_value(); }
 
     // Handlers, named after their control and event.
     void FormCreate();
@@ -81,6 +81,8 @@ public:
     void Help2Click();
 
 protected:
+    // The first paint lets the check of a long program start.
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The toolpath panel takes its share of a wider or narrower window.
     void resizeEvent(QResizeEvent* event) override;
@@ -142,6 +144,7 @@ private:
     AxisRapidRates AxisRates(const ProgramInputs& inputs) const;
     // Waits for the check of the program as it stands (typing paused or not).
     void FinishCheck();
+    void StartFirstCheck();
     void ShowProgramText(std::shared_ptr<const std::string> text);
     void ShowProgramLine(int line);
     // The title names the job and says whether the program shown was edited
@@ -238,6 +241,10 @@ private:
     // the operator has edited it since, Memo1 knows), shared with its check.
     std::shared_ptr<const std::string> ShownProgram_ = std::make_shared<const std::string>();
     CheckRunner* Checks_ = nullptr;
+    // A long program's first check, held until the window has been painted:
+    // at start-up it would take a core from the first frame.
+    std::optional<CheckRunner::Request> FirstCheck_;
+    bool Painted_ = false;
 
     // The settings as last read from or written to the file: a save writes
     // only what differs, over the file as it is then.
