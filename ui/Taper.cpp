@@ -193,6 +193,9 @@ void TTaperForm::ConnectInputs()
 
 void TTaperForm::GenerateGCode()
 {
+    if (ApplyingJob_) {
+        return; // once, when every input of the job is in
+    }
     const ProgramInputs inputs = ReadInputs();
     AreaText area = GenerateAreaText(inputs, Tapers);
     GenerationWarnings_ = area.Result.Warnings;

@@ -50,6 +50,7 @@ bool TTaperForm::OpenJob(const QString& path)
     // Every input first, every enabling rule after, one generation at the end,
     // as at start-up.
     StartingUp_ = true;
+    ApplyingJob_ = true; // the controls' own signals generate nothing meanwhile
     ApplyInputs(job.Inputs);
     NumberLinesClick();
     WaypointClick();
@@ -63,6 +64,7 @@ bool TTaperForm::OpenJob(const QString& path)
     ToolpathSettings_ = toolpath;
     Toolpath_->ApplySettings(toolpath);
     StartingUp_ = false;
+    ApplyingJob_ = false;
     GenerateGCode();
     RememberJob(path);
     statusBar()->showMessage(QString("Opened job %1").arg(Shown(path)), JobMessageMs);

@@ -253,6 +253,7 @@ private:
     QString KeepSettingsError_; // the last failure said in the status bar
 
     QString JobPath_; // the job file opened or saved last, empty for none
+    bool ApplyingJob_ = false;
     std::vector<std::string> RecentJobs_;
 };
 
