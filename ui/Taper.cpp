@@ -144,8 +144,8 @@ void TTaperForm::LoadSettings()
     if (readFrom == Options_.SettingsPath && !firstStart && !settings.Error) {
         // As the file holds them: a value read otherwise than it is written
         // (a choice out of range) is written back as it is read.
-        SavedValues_ =
-            StoredValues(settings.Text, SettingsValues(settings.Inputs, settings.Toolpath, settings.Placement));
+        SavedValues_ = StoredValues(
+            settings.Text, SettingsValues(settings.Inputs, settings.Toolpath, settings.Placement, settings.RecentJobs));
     }
     // Said at once, while nothing is lost yet.
     if (const auto problem = SettingsPlaceProblem(Options_.SettingsPath)) {

@@ -369,6 +369,26 @@ TEST_F(MenuTest, AJobSavedAndOpenedBringsItsInputsBack)
     EXPECT_EQ(Edit("StartpointX")->text(), "51");
 }
 
+// A second window's saves leave the recent jobs the first one added alone.
+TEST_F(MenuTest, AnotherWindowKeepsTheRecentJobsAsTheFirstLeftThem)
+{
+    const std::string old = (Folder.Path() / "old.taperjob").string();
+    Folder.Write("Data.ini", "[RecentJobs]\nJob1=" + old + "\n");
+    Open();
+    TTaperForm second(Options());
+    JobAnswer = QString::fromStdString((Folder.Path() / "new.taperjob").string());
+    Action("SaveJob1")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ReadBytes(Folder.Path() / "Data.ini").find("new.taperjob") != std::string::npos; }, 5000));
+    auto* feed = second.findChild<QLineEdit*>("Feedrate");
+    feed->setText("90");
+    second.close();
+    const std::string saved = ReadBytes(Folder.Path() / "Data.ini");
+    EXPECT_NE(saved.find("Feedrate=90\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Job1=" + JobAnswer.toStdString() + "\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Job2=" + old + "\n"), std::string::npos) << saved;
+}
+
 TEST_F(MenuTest, ExitClosesTheWindowAndSavesTheSettings)
 {
     Open();
