@@ -10,6 +10,7 @@
 #include "text/FileWrite.h"
 #include "text/TextDecoding.h"
 #include "text/TextLines.h"
+#include "text/WholeNumber.h"
 #include "toolpath/CheckReport.h"
 
 #include <cerrno>
@@ -96,6 +97,21 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     }
     if (options.OneAxisRapids) {
         inputs.Machine.OneAxisRapids = options.OneAxisRapids;
+    }
+    if (options.NoseRadius) {
+        inputs.Tool.NoseRadius = *options.NoseRadius;
+    }
+    if (options.TipOrientation) {
+        inputs.Tool.TipOrientation = ReadWholeNumber(*options.TipOrientation).value_or(3);
+    }
+    if (options.Compensation) {
+        inputs.Tool.Compensation = static_cast<NoseCompensation>(*CompensationFromName(*options.Compensation));
+    }
+    if (options.GaugeStandOff) {
+        inputs.Tool.GaugeStandOff = *options.GaugeStandOff;
+    }
+    if (options.FinishingOnly) {
+        inputs.Tool.FinishingOnly = true;
     }
     // The settings' rate is read as the window reads it; a rate given on
     // the command line must be one.

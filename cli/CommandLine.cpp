@@ -3,6 +3,9 @@
 #include "generator/ControllerDialect.h"
 #include "settings/SettingsStore.h"
 #include "text/TextDecoding.h"
+#include "text/WholeNumber.h"
+
+#include <strings.h>
 
 #include <utility>
 
@@ -61,6 +64,9 @@ std::string CommandLineHelp()
                        [--check] [--program FILE] [--rapid-rate MM_PER_MIN]
                        [--controller NAME]
                        [--one-axis-rapids | --straight-rapids]
+                       [--nose-radius R] [--tip N]
+                       [--compensation none|path|control]
+                       [--gauge-stand-off S] [--finishing-only]
 
 Writes the G-code part program for a taper turned on a two-axis CNC lathe,
 from the same inputs the window uses, without a display.
@@ -105,6 +111,21 @@ from the same inputs the window uses, without a display.
                             move rapids "dog-leg"; on by default for those.
   --straight-rapids         write rapids as single straight moves; the default
                             for the others.
+  --nose-radius R           the insert's nose radius, in the program's unit
+                            (default: [Tool] NoseRadius, 0 for a sharp tool)
+  --tip N                   the imaginary tip's standard number, 1 to 9: 3 for
+                            an external tool cutting toward the chuck (the
+                            default); LinuxCNC numbers the same tip 2
+  --compensation MODE       none: the tip follows the part line, the taper
+                            comes out oversize; path: the program's
+                            coordinates are the compensated path (every
+                            controller); control: the part line with the
+                            controller's G41/G42 words for the finishing cut
+  --gauge-stand-off S       how far (along Z) a test-cut part stood off its
+                            ring gauge: the finishing cut goes S x the taper
+                            deeper
+  --finishing-only          write the taper's finishing cut alone (a spring
+                            pass on a part already cut)
   --help                    show this text.
 
 Exit status:
@@ -120,6 +141,17 @@ Exit status:
      follow (a word it does not model, a line the control refuses, a path
      too intricate to follow): the program is not checked from there on
 )";
+}
+
+std::optional<int> CompensationFromName(const std::string& name)
+{
+    constexpr const char* Names[] = {"none", "path", "control"};
+    for (int i = 0; i < 3; ++i) {
+        if (strcasecmp(name.c_str(), Names[i]) == 0) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -142,6 +174,10 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         {"--program", &CommandLineOptions::ProgramPath},
         {"--rapid-rate", &CommandLineOptions::RapidRate},
         {"--controller", &CommandLineOptions::Controller},
+        {"--nose-radius", &CommandLineOptions::NoseRadius},
+        {"--tip", &CommandLineOptions::TipOrientation},
+        {"--compensation", &CommandLineOptions::Compensation},
+        {"--gauge-stand-off", &CommandLineOptions::GaugeStandOff},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -152,6 +188,10 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         }
         if (argument == "--check") {
             options.Check = true;
+            continue;
+        }
+        if (argument == "--finishing-only") {
+            options.FinishingOnly = true;
             continue;
         }
         if (argument == "--one-axis-rapids" || argument == "--straight-rapids") {
@@ -195,6 +235,15 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
             names += (names.empty() ? "" : " or ") + CommandLineName(controller);
         }
         return "--controller takes " + names + ", not \"" + *options.Controller + "\"";
+    }
+    if (options.TipOrientation) {
+        const std::optional<int> tip = ReadWholeNumber(*options.TipOrientation);
+        if (!tip || !ToolOptions::IsTipOrientation(*tip)) {
+            return "--tip takes a tip number from 1 to 9, not \"" + *options.TipOrientation + "\"";
+        }
+    }
+    if (options.Compensation && !CompensationFromName(*options.Compensation)) {
+        return "--compensation takes none, path or control, not \"" + *options.Compensation + "\"";
     }
     if (options.ProgramPath && options.OutputPath) {
         return std::string("--program checks a program and writes none: it does not go with --output");

@@ -42,6 +42,7 @@ constexpr ControllerDialect LinuxCncLathe = {
     .PercentEndsProgram = true,
     .MissingEndText = "no program end (M2 or M30): LinuxCNC stops with \"File ended with no percent sign or "
                       "program end\"; the footer must hold it",
+    .NoseCompensation = NoseCompensationWords::DiameterAndTipWords,
     .DiameterOnlyX = false,
     .StatusText = "Program for LinuxCNC (lathe mode) or grblHAL",
     .HelpText = "LinuxCNC's lathe mode and grblHAL's",
@@ -74,6 +75,7 @@ constexpr ControllerDialect FanucLathe = {
     .PercentEndsProgram = false,
     .MissingEndText = "no program end (M30): the control stops with an alarm at the end of the program; the "
                       "footer must hold it",
+    .NoseCompensation = NoseCompensationWords::OffsetPage,
     .DiameterOnlyX = true,
     .StatusText = "Program for a Fanuc-type lathe control (G-code system A)",
     .HelpText = "Fanuc-type lathe controls (Fanuc 0i-T with G-code system A, Haas, Centroid): %, an O number, G21 "

@@ -6,8 +6,9 @@
 
 namespace tapergcode {
 
-void PlanFacingCycle(const CutParameters& p, Operation& op)
+void PlanFacingCycle(const CutParameters& p, Operation& op, double overtravelX)
 {
+    const double centreX = -p.FinishDOC - overtravelX;
     const double floorZ = p.FaceZ + p.FinishDOC;
     const RoughingPlan plan =
         PlanRoughing("Facing cycle", p.StartpointZ, floorZ, p.RoughingDOC, NonFiniteQuotient::StopsGeneration);
@@ -20,7 +21,7 @@ void PlanFacingCycle(const CutParameters& p, Operation& op)
     const auto roughingPass = [&](long long passNumber, double z) {
         op.AddPassComment(PassCycle::Face, passNumber);
         op.AddMove(Motion::Rapid, outsideX, z);
-        op.AddMove(Motion::Feed, -p.FinishDOC, z);
+        op.AddMove(Motion::Feed, centreX, z);
         op.AddMove(Motion::Rapid, p.ClearanceX, z + p.ClearanceZ);
         op.AddMove(Motion::Rapid, outsideX, z + p.ClearanceZ);
     };
@@ -30,7 +31,7 @@ void PlanFacingCycle(const CutParameters& p, Operation& op)
     // drag across the new surface.
     op.AddCommentLine("(Face Finishing Cut)");
     op.AddMove(Motion::Rapid, outsideX, p.FaceZ);
-    op.AddMove(Motion::Feed, -p.FinishDOC, p.FaceZ);
+    op.AddMove(Motion::Feed, centreX, p.FaceZ);
     op.AddMove(Motion::Feed, p.ClearanceX, p.FaceZ + p.ClearanceZ);
     op.AddMove(Motion::Rapid, p.StartpointX, p.FaceZ + p.ClearanceZ);
 }

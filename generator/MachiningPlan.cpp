@@ -1,10 +1,12 @@
 #include "generator/MachiningPlan.h"
 
 #include "catalogue/TaperCatalogue.h"
+#include "generator/CuttingToolPlan.h"
 #include "generator/CylinderCycle.h"
 #include "generator/FacingCycle.h"
 #include "generator/GenerateGCode.h"
 #include "generator/GenerationError.h"
+#include "generator/NoseGeometry.h"
 #include "generator/Preamble.h"
 #include "generator/TaperCycle.h"
 
@@ -58,11 +60,32 @@ void Operation::AddPassComment(PassCycle cycle, long long number)
 
 void Operation::AddMove(Motion motion, double x, double z, NumberPattern pattern)
 {
+    // Added only when there is something to add: -0 + 0 is +0, and a
+    // program written for a sharp tool stays what it always was.
+    if (ShiftX != 0) {
+        x += ShiftX;
+    }
+    if (ShiftZ != 0) {
+        z += ShiftZ;
+    }
+    AddPartLineMove(motion, x, z, pattern);
+}
+
+void Operation::AddPartLineMove(Motion motion, double x, double z, NumberPattern pattern)
+{
     PlanStep& step = Add(PlanStep::Kind::Move);
     step.Move = motion;
     step.Pattern = pattern;
     step.X = x;
     step.Z = z;
+}
+
+void Operation::AddNoseCompensation(NoseSide side, double radius, int tip)
+{
+    PlanStep& step = Add(PlanStep::Kind::NoseCompensation);
+    step.Index = static_cast<unsigned>(side);
+    step.X = radius;
+    step.Z = tip;
 }
 
 void Operation::AddFeedWord(double feed)
@@ -95,13 +118,21 @@ public:
         if (!Whole_) {
             return nullptr;
         }
+        Operation* op = &Current_;
         if (Stream_) {
             Finish();
             Current_.Kind = kind;
-            return &Current_;
+        } else {
+            Plan_.Operations.push_back({kind, {}, {}, {}});
+            op = &Plan_.Operations.back();
         }
-        Plan_.Operations.push_back({kind, {}, {}, {}});
-        return &Plan_.Operations.back();
+        // The cycles plan the nose's corner; the way-point is the
+        // operator's own.
+        const bool planned = kind == OperationKind::Approach || kind == OperationKind::Facing ||
+                             kind == OperationKind::Cylinder || kind == OperationKind::Taper;
+        op->ShiftX = planned ? Nose_.ShiftX : 0;
+        op->ShiftZ = planned ? Nose_.ShiftZ : 0;
+        return op;
     }
 
     // Hands on what is left of the operation being streamed.
@@ -128,6 +159,11 @@ public:
         CutParameters p = ReadCutParameters(inputs, tapers);
         const ProgramModes modes = ReadProgramModes(inputs);
         Plan_.Modes = modes;
+        Plan_.Tool = ReadCuttingTool(inputs, p, Plan_.Warnings);
+        Nose_ =
+            PlanNoseAllowance(Plan_.Tool.NoseRadius, Plan_.Tool.TipOrientation, Plan_.Tool.Compensation,
+                              modes.DiameterMode, p.Length != 0 ? (p.LargeDiameter - p.SmallDiameter) / p.Length : 0);
+        const bool roughing = !inputs.Tool.FinishingOnly;
         if (p.LargeDiameter > p.StartpointX) {
             if (Operation* op = Add(OperationKind::BarWarning)) {
                 // A code line on purpose: the operator must see it even with comments hidden.
@@ -137,6 +173,7 @@ public:
         }
         if (Operation* op = Add(OperationKind::Information)) {
             PlanInformationComments(p, inputs, *op);
+            PlanToolComments(Plan_.Tool, inputs.Tool, *op);
         }
         if (Operation* op = Add(OperationKind::Header)) {
             PlanTextBlock("Header", inputs.HeaderLines, *op);
@@ -161,15 +198,15 @@ public:
         shape.BarX = p.StartpointX;
         shape.BarEndZ = p.StartpointZ;
         if (!inputs.Faced) {
-            if (Operation* op = Add(OperationKind::Facing)) {
-                PlanFacingCycle(p, *op);
+            if (Operation* op = roughing ? Add(OperationKind::Facing) : nullptr) {
+                PlanFacingCycle(p, *op, Nose_.FaceOvertravelX);
             }
             p.StartpointZ = FacedEndZ(p);
         }
         shape.FrontZ = p.StartpointZ;
         if (inputs.Cylinder) {
             const CylinderShape cylinder = ShapeCylinder(p);
-            if (Operation* op = Add(OperationKind::Cylinder)) {
+            if (Operation* op = roughing ? Add(OperationKind::Cylinder) : nullptr) {
                 PlanCylinderCycle(p, cylinder, *op);
             }
             shape.HasCylinder = true;
@@ -177,13 +214,15 @@ public:
             ApplyCylinder(cylinder, p);
         }
         shape.TaperSmallZ = p.StartpointZ;
-        shape.TaperSmallX = p.SmallDiameter;
+        shape.GaugeOffsetX = Plan_.Tool.GaugeOffsetX;
+        shape.FinishingOnly = !roughing;
+        shape.TaperSmallX = p.SmallDiameter + shape.GaugeOffsetX;
         shape.TaperLargeZ = TaperLargeEndZ(p);
-        shape.TaperLargeX = p.LargeDiameter;
+        shape.TaperLargeX = p.LargeDiameter + shape.GaugeOffsetX;
         Plan_.Part = shape;
 
         if (Operation* op = Add(OperationKind::Taper)) {
-            PlanTaperCycle(p, modes, *op, Plan_.Warnings);
+            PlanTaperCycle(p, modes, *op, Plan_.Warnings, {Nose_, Plan_.Tool.GaugeOffsetX, roughing});
         }
         if (Operation* op = Add(OperationKind::Footer)) {
             PlanTextBlock("Footer", inputs.FooterLines, *op);
@@ -194,6 +233,7 @@ private:
     MachiningPlan& Plan_;
     bool Whole_;
     PlanStream Stream_;
+    NoseAllowance Nose_;
     Operation Current_{OperationKind::BarWarning, {}, {}, {}}; // the one streamed operation
 };
 

@@ -1,5 +1,6 @@
 #include "generator/PlanWriter.h"
 
+#include "generator/NoseGeometry.h"
 #include "generator/ProgramLineWriter.h"
 
 namespace tapergcode {
@@ -24,6 +25,32 @@ void WriteModalLines(const ProgramModes& modes, ProgramLineWriter& writer)
     line += modes.DiameterMode ? "G7 " : "G8 ";
     line += feedMode + " ";
     writer.AddCodeLine(line);
+}
+
+// The control's words that start or end its nose radius compensation.
+std::string NoseCompensationWords(const PlanStep& step, const ControllerDialect& dialect)
+{
+    const auto side = static_cast<NoseSide>(step.Index);
+    if (side == NoseSide::Off) {
+        return "G40";
+    }
+    const bool right = side == NoseSide::Right;
+    switch (dialect.NoseCompensation) {
+    case NoseCompensationWords::DiameterAndTipWords: {
+        // The plane with it: LinuxCNC compensates a lathe tool (L) only
+        // in G18, which its configuration may not start in.
+        std::string words = right ? "G18 G42.1 D" : "G18 G41.1 D";
+        AppendNumber(words, 2 * step.X, NumberPattern::Feed);
+        words += " L";
+        words += FormatInteger(LinuxCncTipNumber(static_cast<int>(step.Z)));
+        return words;
+    }
+    case NoseCompensationWords::OffsetPage:
+        return right ? "G42" : "G41";
+    case NoseCompensationWords::None:
+        break;
+    }
+    return {};
 }
 
 void WriteStep(const Operation& operation, const PlanStep& step, const ProgramModes& modes, ProgramLineWriter& writer)
@@ -52,6 +79,9 @@ void WriteStep(const Operation& operation, const PlanStep& step, const ProgramMo
         return;
     case PlanStep::Kind::Modal:
         WriteModalLines(modes, writer);
+        return;
+    case PlanStep::Kind::NoseCompensation:
+        writer.PrefixNextMove(NoseCompensationWords(step, writer.Dialect()));
         return;
     }
 }

@@ -137,10 +137,16 @@ void ProgramLineWriter::AddMove(std::string_view word, double x, double z, Numbe
         const bool towardAxis = LastX_ && newX < *LastX_;
         LastX_ = newX;
         LastZ_ = newZ;
-        const std::string prefix = std::string(word) + " ";
+        std::string prefix = std::move(MovePrefix_);
+        MovePrefix_.clear();
+        if (!prefix.empty()) {
+            prefix += ' ';
+        }
+        prefix += word;
+        prefix += ' ';
         if (word == "G00" && xChanges && zChanges) {
             AddCodeLine(prefix + (towardAxis ? zWord : xWord));
-            AddCodeLine(prefix + (towardAxis ? xWord : zWord));
+            AddCodeLine(std::string(word) + " " + (towardAxis ? xWord : zWord));
         } else {
             AddCodeLine(prefix + xWord + " " + zWord);
         }
@@ -148,6 +154,11 @@ void ProgramLineWriter::AddMove(std::string_view word, double x, double z, Numbe
     }
     // The common case, written straight into the line.
     StartLine();
+    if (!MovePrefix_.empty()) {
+        Line_ += MovePrefix_;
+        Line_ += ' ';
+        MovePrefix_.clear();
+    }
     Line_ += word;
     Line_ += ' ';
     AppendNumberWord(Line_, 'X', x, pattern);

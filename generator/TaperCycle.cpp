@@ -5,6 +5,7 @@
 #include "generator/MachiningPlan.h"
 #include "generator/RoughingPlan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,8 +40,18 @@ double CosDeg(double angle)
     return std::cos(angle * std::numbers::pi / 180);
 }
 
+namespace {
+
+// a + b, leaving a as it is when b is 0 (-0 + 0 would write "0" for "-0").
+double Plus(double a, double b)
+{
+    return b == 0 ? a : a + b;
+}
+
+} // namespace
+
 void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation& op,
-                    std::vector<std::string>& warnings)
+                    std::vector<std::string>& warnings, const TaperCut& cut)
 {
     const double slope = CheckedDivide(p.LargeDiameter - p.SmallDiameter, p.Length, TaperInput);
     const double slopeOnDiameter = modes.DiameterMode ? slope : slope * 2;
@@ -60,32 +71,60 @@ void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation
         PlanRoughing("Taper cycle", firstPassX, floorX, steps.RoughStep, NonFiniteQuotient::CountsZero);
 
     const double frontZ = p.StartpointZ + p.ClearanceZ;
-    const auto roughingPass = [&](long long passNumber, double passX) {
+    // With a nose radius every cut along the taper runs on the line the
+    // allowance lowers, and enters it a little toward the chuck, where the
+    // nose touches the line's first point.
+    const NoseAllowance& nose = cut.Nose;
+    const double entryZ = Plus(p.StartpointZ, nose.TaperEntryZ);
+    const double entryX = nose.TaperEntryZ == 0 ? -nose.TaperDropX : -slope * nose.TaperEntryZ - nose.TaperDropX;
+    const auto roughingPass = [&](long long passNumber, double sharpX) {
+        const double passX = sharpX - nose.TaperDropX;
         op.AddPassComment(PassCycle::Taper, passNumber);
-        op.AddMove(Motion::Rapid, passX, frontZ);
-        op.AddMove(Motion::Feed, passX, p.StartpointZ);
+        op.AddMove(Motion::Rapid, Plus(sharpX, entryX), frontZ);
+        op.AddMove(Motion::Feed, Plus(sharpX, entryX), entryZ);
 
         // The cut runs parallel to the taper and stops FinishDOC short of the
         // large end, unless it would leave the bar first.
         double endZ = p.StartpointZ - p.Length + p.FinishDOC;
-        double endX = passX + slope * p.Length;
+        double endX = sharpX + slope * p.Length;
         if (endX > p.StartpointX) {
             endX = p.StartpointX;
-            endZ = p.StartpointZ - CheckedDivide(firstPassX - passX, slope, TaperInput);
+            endZ = p.StartpointZ - CheckedDivide(firstPassX - sharpX, slope, TaperInput);
         }
+        endX -= nose.TaperDropX;
         op.AddMove(Motion::Feed, endX, endZ);
         op.AddMove(Motion::Rapid, endX + p.ClearanceX, endZ + p.ClearanceZ);
         op.AddMove(Motion::Rapid, passX + p.ClearanceX, frontZ);
     };
-    ForEachPass(plan, roughingPass);
+    if (cut.Roughing) {
+        ForEachPass(plan, roughingPass);
+    }
 
     using enum NumberPattern;
     const double largeEndZ = TaperLargeEndZ(p);
     const double outsideX = p.StartpointX + p.ClearanceX;
     op.AddCommentLine("(Taper Finishing Cut)");
-    op.AddMove(Motion::Rapid, p.SmallDiameter, frontZ, FineCoordinate);
-    op.AddMove(Motion::Feed, p.SmallDiameter, p.StartpointZ, FineCoordinate);
-    op.AddMove(Motion::Feed, p.LargeDiameter, largeEndZ, FineCoordinate);
+    // A gauge fit moves the whole line in X: the cone deeper, its angle kept.
+    const double smallX = Plus(p.SmallDiameter, cut.GaugeOffsetX);
+    const double largeX = Plus(p.LargeDiameter, cut.GaugeOffsetX);
+    if (nose.ByControl) {
+        // The part line itself, the control keeping the nose outside it:
+        // compensation starts on a straight move in the air in front of
+        // the work, longer than the radius, and ends on one leaving it.
+        const double lead = std::max(p.ClearanceZ, 2 * nose.Radius);
+        op.AddMove(Motion::Rapid, smallX, frontZ + lead, FineCoordinate);
+        op.AddNoseCompensation(NoseSide::Right, nose.Radius, nose.Tip);
+        op.AddPartLineMove(Motion::Feed, smallX, frontZ, FineCoordinate);
+        op.AddPartLineMove(Motion::Feed, smallX, p.StartpointZ, FineCoordinate);
+        op.AddPartLineMove(Motion::Feed, largeX, largeEndZ, FineCoordinate);
+        op.AddPartLineMove(Motion::Feed, outsideX, largeEndZ, FineCoordinate);
+        op.AddNoseCompensation(NoseSide::Off, nose.Radius, nose.Tip);
+        op.AddMove(Motion::Rapid, outsideX, largeEndZ + lead, Coordinate);
+        return;
+    }
+    op.AddMove(Motion::Rapid, Plus(smallX, entryX), frontZ, FineCoordinate);
+    op.AddMove(Motion::Feed, Plus(smallX, entryX), entryZ, FineCoordinate);
+    op.AddMove(Motion::Feed, largeX - nose.TaperDropX, largeEndZ, FineCoordinate);
     op.AddMove(Motion::Feed, outsideX, largeEndZ, FineCoordinate);
     op.AddMove(Motion::Rapid, outsideX, largeEndZ + p.ClearanceZ, Coordinate);
 }

@@ -88,6 +88,10 @@ std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapi
         lines.push_back("Largest facing cut: " + Length(summary.LargestFacingCut.Depth, inches) + " in Z (" +
                         LineWord(summary.LargestFacingCut.Line) + ")");
     }
+    if (summary.TaperOversize && summary.GaugeLineShift) {
+        lines.push_back("Taper oversize " + Length(*summary.TaperOversize, inches) +
+                        " on diameter: the gauge line stands " + Length(*summary.GaugeLineShift, inches) + " off");
+    }
     lines.push_back("Feed length: " + Length(summary.FeedLength, inches, NumberPattern::Feed) +
                     ", rapid length: " + Length(summary.RapidLength, inches, NumberPattern::Feed));
     lines.push_back(

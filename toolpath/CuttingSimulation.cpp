@@ -2,10 +2,12 @@
 
 #include "StockProfile.h"
 #include "toolpath/MovePath.h"
+#include "toolpath/NoseEnvelope.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 namespace tapergcode {
@@ -49,9 +51,9 @@ Extent CoveredExtent(const std::vector<ToolMove>& moves, const StockAndPart& sto
 
 // The part as a profile of radii, never above `barRadius`: within the bar,
 // where the bar is thinner what can be made of it is the bar itself.
-RadiusProfile PartProfile(const StockAndPart& stock, const Extent& extent, double barRadius)
+RadiusProfile OutlineProfile(const std::vector<ToolPoint>& outline, const Extent& extent, double barRadius)
 {
-    std::vector<ToolPoint> points(stock.Outline.rbegin(), stock.Outline.rend()); // shoulder first, toward +Z
+    std::vector<ToolPoint> points(outline.rbegin(), outline.rend()); // shoulder first, toward +Z
     std::vector<Piece> pieces;
     const auto add = [&](double z0, double r0, double z1, double r1) {
         if (!(z1 > z0)) {
@@ -77,6 +79,60 @@ RadiusProfile PartProfile(const StockAndPart& stock, const Extent& extent, doubl
     }
     add(z, 0, extent.High, 0);
     return RadiusProfile(std::move(pieces));
+}
+
+RadiusProfile PartProfile(const StockAndPart& stock, const Extent& extent, double barRadius)
+{
+    return OutlineProfile(stock.Outline, extent, barRadius);
+}
+
+// The part as a round nose of `radius` can make it: in each inside corner,
+// where a cut toward the chuck meets a shoulder, the nose leaves a fillet
+// of its own radius, followed here by chords within CheckSagitta (inside
+// the arc, so the fillet's material is never overstated).
+std::vector<ToolPoint> WithNoseFillets(const std::vector<ToolPoint>& outline, double radius)
+{
+    if (outline.size() < 3) {
+        return outline;
+    }
+    std::vector<ToolPoint> filleted{outline.front()};
+    const double step = 2 * std::acos(1 - std::fmin(CheckSagitta / radius, 1.0));
+    for (std::size_t i = 1; i + 1 < outline.size(); ++i) {
+        const ToolPoint& before = outline[i - 1];
+        const ToolPoint& corner = outline[i];
+        const ToolPoint& after = outline[i + 1];
+        const double dr = (corner.X - before.X) / 2;
+        const double dz = corner.Z - before.Z;
+        const double length = std::hypot(dr, dz);
+        const bool inside = dz < 0 && after.Z == corner.Z && after.X > corner.X && length > 0;
+        if (!inside) {
+            filleted.push_back(corner);
+            continue;
+        }
+        // Square to the cut, toward the air.
+        const double nr = -dz / length;
+        const double nz = dr / length;
+        // The nose's centre: a radius off the cut and a radius off the shoulder.
+        const double centreZ = corner.Z + radius;
+        const double along = (centreZ - before.Z - radius * nz) / (dz / length);
+        const double centreR = before.X / 2 + radius * nr + along * dr / length;
+        const double touchR = centreR - radius * nr; // where it leaves the cut
+        const double touchZ = centreZ - radius * nz;
+        if (along < 0 || touchZ > before.Z || centreR > after.X / 2) {
+            filleted.push_back(corner); // too short a cut or shoulder for the fillet
+            continue;
+        }
+        const double from = std::atan2(-nz, -nr); // angles about the centre, in (R, Z)
+        const double to = -std::numbers::pi / 2;  // toward the chuck: the shoulder's touch point
+        const long long chords = std::max(1LL, static_cast<long long>(std::ceil(std::fabs(to - from) / step)));
+        filleted.push_back({2 * touchR, touchZ});
+        for (long long k = 1; k <= chords; ++k) {
+            const double angle = from + (to - from) * static_cast<double>(k) / static_cast<double>(chords);
+            filleted.push_back({2 * (centreR + radius * std::cos(angle)), centreZ + radius * std::sin(angle)});
+        }
+    }
+    filleted.push_back(outline.back());
+    return filleted;
 }
 
 RadiusProfile::Sweep SweepOf(const ToolPoint& start, const ToolPoint& end)
@@ -106,17 +162,23 @@ bool IsFacingMove(const ToolPoint& start, const ToolPoint& end)
 class Simulation {
 public:
     Simulation(const std::vector<ToolMove>& moves, const StockAndPart& stock, const RapidMotion& rapids,
-               double tolerance)
-        : Moves_(moves), Rapids_(rapids), RadiusTolerance_(tolerance / 2)
+               double tolerance, const ToolNose& nose)
+        : Moves_(moves), Rapids_(rapids), RadiusTolerance_(tolerance / 2), Nose_(nose)
     {
         const Extent extent = CoveredExtent(moves, stock);
-        Stock_.emplace(RadiusProfile(extent.Low, extent.High, stock.BarX / 2, stock.BarEndZ));
+        Stock_.emplace(stock.StartOutline.empty()
+                           ? RadiusProfile(extent.Low, extent.High, stock.BarX / 2, stock.BarEndZ)
+                           : OutlineProfile(stock.StartOutline, extent, stock.BarX / 2));
         Result.Part = PartProfile(stock, extent, stock.BarX / 2);
         // The part never grows toward +Z: moved toward the chuck it is the
         // part less the tolerance along Z, moved away it is the part with it.
         // A cut below the part is one even where the bar is too thin for it.
         PartLessTolerance_ = PartProfile(stock, extent, std::numeric_limits<double>::infinity()).Shifted(-tolerance);
-        PartWithTolerance_ = Result.Part.Shifted(tolerance);
+        // A round nose leaves its fillet in the inside corners: no stock left.
+        PartWithTolerance_ =
+            (nose.Round() ? OutlineProfile(WithNoseFillets(stock.Outline, nose.Radius), extent, stock.BarX / 2)
+                          : Result.Part)
+                .Shifted(tolerance);
         if (stock.BarThinnerThanPart) {
             double widest = 0;
             ToolPoint where;
@@ -178,24 +240,46 @@ private:
         return Stock_->MostAboveLine(from.Z, from.X / 2, to.Z, to.X / 2, RadiusTolerance_);
     }
 
+    // How far the stock stands above the tool moving straight from one
+    // imaginary-tip position to another: above the point, or above the
+    // band the round nose sweeps.
+    RadiusProfile::Excess AboveTool(const ToolPoint& from, const ToolPoint& to)
+    {
+        if (!Nose_.Round()) {
+            return AboveLine(from, to);
+        }
+        NoseEnvelope(Nose_.CentreAt(from), Nose_.CentreAt(to), Nose_.Radius, CheckSagitta, Chain_);
+        RadiusProfile::Excess deepest;
+        for (std::size_t i = 1; i < Chain_.size(); ++i) {
+            const RadiusProfile::Excess piece = AboveLine(Chain_[i - 1], Chain_[i]);
+            if (piece.Amount > deepest.Amount) {
+                deepest = piece;
+            }
+        }
+        return deepest;
+    }
+
     void Rapid(const ToolMove& move)
     {
         RadiusProfile::Excess deepest;
         if (Rapids_.Path == RapidPath::Straight || move.Start.X == move.End.X || move.Start.Z == move.End.Z) {
-            deepest = AboveLine(move.Start, move.End);
+            deepest = AboveTool(move.Start, move.End);
         } else if (Rapids_.RatesKnown()) {
             const ToolPoint corner = DogLegCorner(move, Rapids_);
-            const RadiusProfile::Excess first = AboveLine(move.Start, corner);
-            const RadiusProfile::Excess second = AboveLine(corner, move.End);
+            const RadiusProfile::Excess first = AboveTool(move.Start, corner);
+            const RadiusProfile::Excess second = AboveTool(corner, move.End);
             deepest = first.Amount >= second.Amount ? first : second;
         } else {
             // Any path between the ends: the rectangle they span. The
             // material in it stands highest at its end toward the chuck, and
-            // the tool comes nearest the axis at its inner edge.
-            const double r0 = move.Start.X / 2;
-            const double r1 = move.End.X / 2;
+            // the tool comes nearest the axis at its inner edge (a round
+            // nose's lowest point, taken at its corner toward the chuck).
+            const ToolPoint start = LowerCorner(move.Start);
+            const ToolPoint end = LowerCorner(move.End);
+            const double r0 = start.X / 2;
+            const double r1 = end.X / 2;
             const double inner = (r0 < 0) != (r1 < 0) ? 0.0 : std::min(std::fabs(r0), std::fabs(r1));
-            const double lowZ = std::min(move.Start.Z, move.End.Z);
+            const double lowZ = std::min(start.Z, end.Z);
             const double radius = Stock_->RadiusAfter(lowZ);
             deepest = {radius - inner, lowZ, radius, RadiusProfile::NoLine};
         }
@@ -207,8 +291,33 @@ private:
         }
     }
 
-    // Returns whether the straight piece of a feed move removed material.
+    // The corner of the box round the nose toward the axis and the chuck.
+    ToolPoint LowerCorner(const ToolPoint& tip) const
+    {
+        if (!Nose_.Round()) {
+            return tip;
+        }
+        const ToolPoint centre = Nose_.CentreAt(tip);
+        return {centre.X - 2 * Nose_.Radius, centre.Z - Nose_.Radius};
+    }
+
+    // Returns whether the straight piece of a feed move removed material:
+    // what the point, or the round nose, sweeps.
     bool Feed(std::size_t line, const ToolPoint& start, const ToolPoint& end)
+    {
+        const bool facing = IsFacingMove(start, end);
+        if (!Nose_.Round()) {
+            return FeedPiece(line, start, end, facing);
+        }
+        NoseEnvelope(Nose_.CentreAt(start), Nose_.CentreAt(end), Nose_.Radius, CheckSagitta, Chain_);
+        bool cuts = false;
+        for (std::size_t i = 1; i < Chain_.size(); ++i) {
+            cuts = FeedPiece(line, Chain_[i - 1], Chain_[i], facing) || cuts;
+        }
+        return cuts;
+    }
+
+    bool FeedPiece(std::size_t line, const ToolPoint& start, const ToolPoint& end, bool facing)
     {
         const RadiusProfile::Sweep sweep = SweepOf(start, end);
         const RadiusProfile::Excess gouge = PartLessTolerance_.MostAbove(sweep);
@@ -234,7 +343,7 @@ private:
         const RadiusProfile::Excess removed = Stock_->SustainedCut(sweep);
         const bool cuts = removed.Amount > RadiusTolerance_;
         if (cuts) {
-            if (IsFacingMove(start, end)) {
+            if (facing) {
                 if (removed.Amount > Result.LargestFacingCut.Depth) {
                     Result.LargestFacingCut = {removed.Amount, line, {end.X, sweep.Z0}};
                 }
@@ -283,6 +392,8 @@ private:
     const std::vector<ToolMove>& Moves_;
     RapidMotion Rapids_;
     double RadiusTolerance_;
+    ToolNose Nose_;
+    std::vector<ToolPoint> Chain_;      // the nose's envelope of the move being followed
     std::optional<StockProfile> Stock_; // the bar as the moves leave it
     RadiusProfile PartLessTolerance_;
     RadiusProfile PartWithTolerance_;
@@ -291,9 +402,9 @@ private:
 } // namespace
 
 CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock, const RapidMotion& rapids,
-                              double tolerance, std::stop_token stop)
+                              double tolerance, std::stop_token stop, const ToolNose& nose)
 {
-    Simulation simulation(moves, stock, rapids, tolerance);
+    Simulation simulation(moves, stock, rapids, tolerance, nose);
     simulation.Run(stop);
     return std::move(simulation.Result);
 }

@@ -2,6 +2,8 @@
 
 #include "catalogue/Units.h"
 #include "generator/FinishedShape.h"
+#include "generator/NoseGeometry.h"
+#include "text/LenientStrToFloat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,19 @@ constexpr double ChuckSideShare = 0.2;
 constexpr double ChuckSideMillimetres = 5;
 
 } // namespace
+
+ToolNose NoseOfInputs(const ProgramInputs& inputs)
+{
+    const double radius = std::fabs(LenientStrToFloat(inputs.Tool.NoseRadius, 0, inputs.DecimalSeparator));
+    ToolNose nose;
+    if (radius > 0 && std::isfinite(radius)) {
+        nose.Radius = inputs.Units == 0 ? radius : radius * MillimetresPerInch;
+    }
+    const TipDirection tip = TipDirectionOf(inputs.Tool.TipOrientation);
+    nose.TipX = tip.X;
+    nose.TipZ = tip.Z;
+    return nose;
+}
 
 StockAndPartResult DescribeStockAndPart(const ProgramInputs& inputs, const TaperCatalogue& tapers)
 {
@@ -41,6 +56,12 @@ StockAndPartResult DescribeStockAndPart(const ProgramInputs& inputs, const Taper
     stock.Outline.push_back({shape.TaperSmallX * xScale, smallZ});
     stock.Outline.push_back({shape.TaperLargeX * xScale, largeZ});
     stock.Outline.push_back({stock.BarX, largeZ});
+    if (shape.FinishingOnly) {
+        stock.StartOutline = stock.Outline;
+        const std::size_t taperAt = stock.Outline.size() - 3;
+        stock.StartOutline[taperAt].X -= shape.GaugeOffsetX * xScale;
+        stock.StartOutline[taperAt + 1].X -= shape.GaugeOffsetX * xScale;
+    }
 
     const double partLength = std::fabs(std::max(stock.BarEndZ, frontZ) - largeZ);
     stock.ChuckZ = std::min(largeZ, frontZ) - ChuckSideShare * partLength - ChuckSideMillimetres;

@@ -100,6 +100,34 @@ AxisRapidRates ReadAxisRapidRates(std::string_view x, std::string_view z, std::s
     return {rate(x), rate(z)};
 }
 
+namespace {
+
+// The stock left standing over the taper at its middle, and where that puts
+// the gauge line: an oversize cone fits its gauge that much further out.
+void MeasureTaperOversize(const StockAndPart& stock, const CuttingResult& cutting, double tolerance,
+                          ProgramSummary& summary)
+{
+    const std::vector<ToolPoint>& outline = stock.Outline;
+    if (outline.size() < 3 || cutting.Stock.Pieces().empty() || cutting.Part.Pieces().empty()) {
+        return;
+    }
+    const ToolPoint small = outline[outline.size() - 3];
+    const ToolPoint large = outline[outline.size() - 2];
+    const double length = small.Z - large.Z;
+    const double taperOnDiameter = length > 0 ? (large.X - small.X) / length : 0;
+    if (!(taperOnDiameter > 0)) {
+        return;
+    }
+    const double middle = (small.Z + large.Z) / 2;
+    const double oversize = 2 * (cutting.Stock.RadiusAfter(middle) - cutting.Part.RadiusAfter(middle));
+    if (oversize > tolerance) {
+        summary.TaperOversize = oversize;
+        summary.GaugeLineShift = oversize / taperOnDiameter;
+    }
+}
+
+} // namespace
+
 bool ToolpathCheck::HasHazard() const
 {
     return std::any_of(Cutting.Findings.begin(), Cutting.Findings.end(), IsHazard);
@@ -138,13 +166,15 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
     check.Rapids = {rapids.value_or(DialectOf(controller).DogLegRapids ? RapidPath::DogLeg : RapidPath::Straight),
                     rates.X, rates.Z};
     const double tolerance = modes.Millimetres ? FindingTolerance : InchFindingTolerance;
+    check.Nose = NoseOfInputs(inputs);
     if (check.Stock) {
-        check.Cutting = SimulateCutting(check.Program.Moves, *check.Stock, check.Rapids, tolerance, stop);
+        check.Cutting = SimulateCutting(check.Program.Moves, *check.Stock, check.Rapids, tolerance, stop, check.Nose);
         if (check.Program.HasBlockSkip) {
             // The operator may run it either way: what either way finds counts.
             assumptions.BlockSkip = true;
             const ReadProgramResult skipped = ReadProgram(text, assumptions, stop);
-            AddFindingsOf(check.Cutting, SimulateCutting(skipped.Moves, *check.Stock, check.Rapids, tolerance, stop));
+            AddFindingsOf(check.Cutting,
+                          SimulateCutting(skipped.Moves, *check.Stock, check.Rapids, tolerance, stop, check.Nose));
             check.CheckedBlockSkip = true;
             if (skipped.StoppedAt && !check.Program.StoppedAt) {
                 check.Program.StoppedAt = skipped.StoppedAt;
@@ -161,6 +191,9 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
         check.NotChecked = NotFollowed{check.Cutting.IncompleteLine, "", "the path is too intricate to follow further"};
     }
     check.Summary = Summarise(check.Program, check.Cutting, rapidRate);
+    if (check.Stock && !check.NotChecked) {
+        MeasureTaperOversize(*check.Stock, check.Cutting, tolerance, check.Summary);
+    }
     check.Abandoned = stop.stop_requested();
     return check;
 }

@@ -11,6 +11,8 @@ namespace tapergcode {
 //                 [--decimal-separator C] [--output FILE]
 //                 [--check] [--program FILE] [--rapid-rate MM_PER_MIN]
 //                 [--controller linuxcnc|fanuc] [--one-axis-rapids|--straight-rapids]
+//                 [--nose-radius R] [--tip N] [--compensation none|path|control]
+//                 [--gauge-stand-off S] [--finishing-only]
 struct CommandLineOptions {
     std::optional<std::string> SettingsPath;
     std::optional<std::string> CataloguePath;
@@ -20,6 +22,12 @@ struct CommandLineOptions {
     std::optional<std::string> RapidRate;   // as typed; read with the decimal separator
     std::optional<std::string> Controller;  // as typed; checked by the parser
     std::optional<bool> OneAxisRapids;
+    // The tool, as typed; checked by the parser.
+    std::optional<std::string> NoseRadius;
+    std::optional<std::string> TipOrientation;
+    std::optional<std::string> Compensation; // none, path or control
+    std::optional<std::string> GaugeStandOff;
+    bool FinishingOnly = false;
     bool Check = false;
     bool ShowHelp = false;
 };
@@ -28,5 +36,9 @@ struct CommandLineOptions {
 [[nodiscard]] std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector<std::string>& arguments);
 
 std::string CommandLineHelp();
+
+// The compensation a --compensation value names (none, path, control; any
+// letter case), if any.
+std::optional<int> CompensationFromName(const std::string& name);
 
 } // namespace tapergcode

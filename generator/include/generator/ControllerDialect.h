@@ -8,6 +8,13 @@
 
 namespace tapergcode {
 
+// How a control offsets the tool's nose radius itself.
+enum class NoseCompensationWords {
+    None,                // no G41/G42: the path must carry the compensation
+    DiameterAndTipWords, // LinuxCNC: "G42.1 D<diameter> L<tip>", the tool given in the program
+    OffsetPage,          // Fanuc: "G42", the radius and tip number on the control's offset page
+};
+
 // What each controller reads differently, as a table the one line writer,
 // the preamble and the program reader consult; no cycle knows which
 // controller it writes for.
@@ -66,6 +73,9 @@ struct ControllerDialect {
     bool PercentEndsProgram;
     // What the check says of a program without its end.
     const char* MissingEndText;
+
+    // How the control compensates a nose radius, if at all.
+    NoseCompensationWords NoseCompensation;
 
     // X is always a diameter: the Diameter/Radius choice is not offered,
     // and the stored one is kept for another controller.

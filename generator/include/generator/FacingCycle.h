@@ -11,6 +11,8 @@ struct Operation;
 // apart stop FinishDOC short of FaceZ, then a finishing pass at FaceZ. Every
 // face cut runs across the centre line to X = -FinishDOC so that no pip is
 // left. The faced end, where what follows starts, is FacedEndZ.
-void PlanFacingCycle(const CutParameters& p, Operation& op);
+// A nose radius runs every face cut `overtravelX` further, so the nose's
+// side reaches the centre line.
+void PlanFacingCycle(const CutParameters& p, Operation& op, double overtravelX = 0);
 
 } // namespace tapergcode

@@ -56,6 +56,11 @@ struct FinishedShape {
     double TaperSmallX = 0;
     double TaperLargeZ = 0; // the shoulder at the taper's large end
     double TaperLargeX = 0;
+    // A gauge fit's deeper finishing cut (already in TaperSmallX and
+    // TaperLargeX; the part before it had them less this), and whether the
+    // program is that finishing cut alone, run on a part already cut.
+    double GaugeOffsetX = 0;
+    bool FinishingOnly = false;
 };
 
 struct FinishedShapeResult {

@@ -32,6 +32,10 @@ struct PlanStep {
         Move,        // Motion to X, Z (the program's unit and X mode), written with Pattern
         FeedWord,    // F<X>
         Modal,       // the modal comment and line for the plan's modes
+        // The control's nose radius compensation, written with the next
+        // move: Index is the side (NoseSide), X the nose radius and Z the
+        // tip number.
+        NoseCompensation,
     };
     Kind What = Kind::Code;
     Motion Move = Motion::Rapid;
@@ -41,6 +45,10 @@ struct PlanStep {
     double X = 0;
     double Z = 0;
 };
+
+// Which side of the programmed line the control keeps the nose on, looking
+// along the motion with the Y axis toward the viewer (G41 left, G42 right).
+enum class NoseSide : unsigned { Off = 0, Right = 1, Left = 2 };
 
 // The parts of a program, in the order they run.
 enum class OperationKind {
@@ -64,7 +72,12 @@ struct Operation {
     void AddCodeLine(std::string text);
     void AddCommentLine(std::string text);
     void AddPassComment(PassCycle cycle, long long number);
+    // A point the cycle planned for the tool's corner, moved to its
+    // imaginary tip by ShiftX and ShiftZ.
     void AddMove(Motion motion, double x, double z, NumberPattern pattern = NumberPattern::Coordinate);
+    // A point on the part line itself, which the control offsets.
+    void AddPartLineMove(Motion motion, double x, double z, NumberPattern pattern = NumberPattern::Coordinate);
+    void AddNoseCompensation(NoseSide side, double radius, int tip);
     void AddFeedWord(double feed);
     void AddModalLines();
 
@@ -73,14 +86,24 @@ struct Operation {
     static constexpr std::size_t StreamedBatch = 4096;
     std::function<void(const Operation&)> Streamed;
 
+    // From the corner of the nose the cycles plan to the tool's imaginary
+    // tip; 0 for a sharp tool and for tip 3.
+    double ShiftX = 0;
+    double ShiftZ = 0;
+
 private:
     PlanStep& Add(PlanStep::Kind kind);
 };
 
-// The tool the plan drives: its point, the imaginary tip, follows the
-// moves. A sharp point today; a nose radius and its orientation belong here.
+// The tool the plan drives: its imaginary tip follows the moves. The nose
+// radius is in the program's unit.
 struct CuttingTool {
     double NoseRadius = 0;
+    int TipOrientation = 3;
+    NoseCompensation Compensation = NoseCompensation::None;
+    // The finishing cut's own offset in X (the program's X mode) from a
+    // gauge fit: 0, or negative (deeper).
+    double GaugeOffsetX = 0;
 };
 
 // Everything a program will do, before it is written for a controller: the

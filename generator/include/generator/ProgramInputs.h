@@ -23,6 +23,33 @@ struct MachineOptions {
     bool operator==(const MachineOptions&) const = default;
 };
 
+// How the tool's nose radius is allowed for.
+enum class NoseCompensation {
+    None,      // the imaginary tip follows the part line, as with a sharp tool
+    InPath,    // the program's coordinates are the imaginary tip's compensated path
+    ByControl, // the program holds the part line and the control's G41/G42 words
+};
+
+// The cutting tool: its insert's nose radius and where its imaginary tip
+// lies, and the gauge fit of a part already cut. Edit texts unparsed, as
+// the form's; the defaults give every program as a sharp tool writes it.
+struct ToolOptions {
+    std::string NoseRadius = "0"; // in the program's unit
+    // The standard imaginary-tip number, 1 to 9: 3 for an external tool
+    // cutting toward the chuck (the tip toward the centre and the chuck).
+    int TipOrientation = 3;
+    NoseCompensation Compensation = NoseCompensation::None;
+    // How far the part stood off its ring gauge after a test cut, along Z
+    // in the program's unit: the finishing cut goes deeper by that times
+    // the taper.
+    std::string GaugeStandOff = "0";
+    // Only the taper's finishing cut: a spring pass on a part already cut.
+    bool FinishingOnly = false;
+
+    static constexpr bool IsTipOrientation(int tip) { return tip >= 1 && tip <= 9; }
+    bool operator==(const ToolOptions&) const = default;
+};
+
 // A snapshot of every input of the window, as the operator left it: edit
 // texts unparsed, check states, selected indices (-1 for no selection) and
 // the logical lines of the header and footer. The defaults are the values of
@@ -58,6 +85,7 @@ struct ProgramInputs {
     std::string DecimalSeparator = ".";
 
     MachineOptions Machine;
+    ToolOptions Tool;
 
     bool operator==(const ProgramInputs&) const = default;
 };

@@ -45,6 +45,10 @@ public:
     // along Z and travels along Z before it goes in.
     void AddMove(std::string_view word, double x, double z, NumberPattern pattern = NumberPattern::Coordinate);
 
+    // Words the next move's line begins with (the control's nose radius
+    // compensation, which takes effect on that move).
+    void PrefixNextMove(std::string words) { MovePrefix_ = std::move(words); }
+
     // Appends the feed word, "F<feed>".
     void AddFeedWord(double feed);
 
@@ -68,6 +72,7 @@ private:
     std::string NumberWord(char letter, double value, NumberPattern pattern) const;
 
     LineSink Sink_;
+    std::string MovePrefix_;
     std::string Line_; // the line being written, its room kept from line to line
     const ControllerDialect& Dialect_;
     bool OneAxisRapids_;

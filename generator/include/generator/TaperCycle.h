@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/CutParameters.h"
+#include "generator/NoseGeometry.h"
 
 #include <string>
 #include <vector>
@@ -26,8 +27,17 @@ struct Operation;
 // arc cosine is undefined): the passes are then written with X values that
 // are not numbers, as the arithmetic gives them, and a warning is added to
 // `warnings`.
+//
+// With a nose radius the passes follow the allowance's offset lines; the
+// gauge offset moves the finishing cut alone; without roughing only the
+// finishing cut is written (a spring pass).
+struct TaperCut {
+    NoseAllowance Nose;
+    double GaugeOffsetX = 0;
+    bool Roughing = true;
+};
 void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation& op,
-                    std::vector<std::string>& warnings);
+                    std::vector<std::string>& warnings, const TaperCut& cut = {});
 
 // Degrees, with the pi and 180 of the cycle's arithmetic.
 double ArcCosDeg(double x);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolpath/MovePath.h"
+#include "toolpath/NoseEnvelope.h"
 #include "toolpath/RadiusProfile.h"
 #include "toolpath/StockAndPart.h"
 #include "toolpath/ToolMove.h"
@@ -59,9 +60,11 @@ struct CuttingResult {
 // Arcs are followed by chords within CheckSagitta of them; rapids as
 // `rapids` says the control moves them. Where the bar is thinner than the
 // part, a cut below the part is still one. A stop requested through `stop`
-// ends the run between moves, as Incomplete.
+// ends the run between moves, as Incomplete. A round `nose` is swept as the
+// disc it is (its band's edge followed by chords within CheckSagitta)
+// instead of the point.
 [[nodiscard]] CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock,
                                             const RapidMotion& rapids = {}, double tolerance = FindingTolerance,
-                                            std::stop_token stop = {});
+                                            std::stop_token stop = {}, const ToolNose& nose = {});
 
 } // namespace tapergcode

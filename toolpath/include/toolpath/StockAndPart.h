@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/ProgramInputs.h"
+#include "toolpath/NoseEnvelope.h"
 #include "toolpath/ToolMove.h"
 
 #include <optional>
@@ -20,8 +21,15 @@ struct StockAndPart {
     // The finished outline from the axis at the end face out to the bar at
     // the shoulder: end face, cylinder, taper, shoulder.
     std::vector<ToolPoint> Outline;
+    // For a finishing cut alone, the part as the earlier cut left it (the
+    // outline without the gauge fit's deeper cut): the stock the program
+    // starts from instead of the bar. Empty for a whole program.
+    std::vector<ToolPoint> StartOutline;
     bool BarThinnerThanPart = false;
 };
+
+// The tool's nose as the inputs give it, in millimetres.
+[[nodiscard]] ToolNose NoseOfInputs(const ProgramInputs& inputs);
 
 struct StockAndPartResult {
     std::optional<StockAndPart> Stock;

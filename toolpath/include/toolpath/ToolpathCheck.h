@@ -40,6 +40,11 @@ struct ProgramSummary {
     // Minutes; empty when a feed per revolution has no spindle speed to go
     // with (no S word, or constant surface speed), or a feed move has no F.
     std::optional<double> RunMinutes;
+    // Where the taper is left oversize all along (a nose radius not
+    // compensated): by how much on diameter at its middle (mm), and how far
+    // that moves the gauge line along Z (mm).
+    std::optional<double> TaperOversize;
+    std::optional<double> GaugeLineShift;
 };
 
 // What the check as a whole says of a program's path, worst first.
@@ -71,6 +76,7 @@ struct ToolpathCheck {
     CuttingResult Cutting; // empty without a part
     ProgramSummary Summary;
     RapidMotion Rapids;            // how the rapids were followed
+    ToolNose Nose;                 // the tool swept: a point, or a round nose
     bool Inches = false;           // the program's unit, for the report
     bool CheckedBlockSkip = false; // run both with Block Skip off and on
     // Where and why the check stopped following the program: a word it
@@ -94,7 +100,8 @@ struct ToolpathCheck {
 // rapids move as the inputs' controller moves them unless `rapids` says. A
 // program with block-skip lines is run both with them and without, and
 // what either run finds is reported. A stop requested through `stop` ends
-// the check between lines or moves, Abandoned.
+// the check between lines or moves, Abandoned. The tool is swept as the
+// inputs' nose radius and tip give it.
 [[nodiscard]] ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& inputs,
                                              const TaperCatalogue& tapers, double rapidRate = DefaultRapidRate,
                                              std::optional<RapidPath> rapids = std::nullopt, AxisRapidRates rates = {},

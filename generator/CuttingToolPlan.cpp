@@ -1,0 +1,69 @@
+#include "generator/CuttingToolPlan.h"
+
+#include "generator/ControllerDialect.h"
+#include "generator/NumberFormat.h"
+#include "text/LenientStrToFloat.h"
+
+#include <cmath>
+
+namespace tapergcode {
+
+double GaugeOffsetX(double standOff, const CutParameters& p)
+{
+    if (!(standOff > 0) || !(p.Length != 0)) {
+        return 0;
+    }
+    const double offset = -standOff * (p.LargeDiameter - p.SmallDiameter) / p.Length;
+    return std::isfinite(offset) ? offset : 0;
+}
+
+CuttingTool ReadCuttingTool(const ProgramInputs& inputs, const CutParameters& p, std::vector<std::string>& warnings)
+{
+    const ToolOptions& options = inputs.Tool;
+    CuttingTool tool;
+    const double radius = std::fabs(LenientStrToFloat(options.NoseRadius, 0, inputs.DecimalSeparator));
+    tool.NoseRadius = std::isfinite(radius) ? radius : 0;
+    tool.TipOrientation = ToolOptions::IsTipOrientation(options.TipOrientation) ? options.TipOrientation : 3;
+    tool.Compensation = options.Compensation;
+    if (tool.Compensation == NoseCompensation::ByControl &&
+        DialectOf(inputs.Machine.Dialect).NoseCompensation == NoseCompensationWords::None) {
+        // A control without G41/G42 can only run a compensated path.
+        tool.Compensation = NoseCompensation::InPath;
+    }
+    const double standOff = LenientStrToFloat(options.GaugeStandOff, 0, inputs.DecimalSeparator);
+    if (standOff < 0) {
+        warnings.push_back("Gauge Stand-off is negative: the part went too far into its gauge and is undersize. "
+                           "No cut puts metal back, so the finishing cut is not moved.");
+    }
+    tool.GaugeOffsetX = GaugeOffsetX(standOff, p);
+    return tool;
+}
+
+void PlanToolComments(const CuttingTool& tool, const ToolOptions& options, Operation& op)
+{
+    using enum NumberPattern;
+    if (tool.NoseRadius > 0) {
+        std::string comment = "(Tool nose radius " + FormatNumber(tool.NoseRadius, Clearance) + " tip ";
+        comment += FormatInteger(tool.TipOrientation);
+        switch (tool.Compensation) {
+        case NoseCompensation::None:
+            comment += ": not compensated, the taper comes out oversize)";
+            break;
+        case NoseCompensation::InPath:
+            comment += ": compensated in the path)";
+            break;
+        case NoseCompensation::ByControl:
+            comment += ": the finishing cut compensated by the control)";
+            break;
+        }
+        op.AddCommentLine(comment);
+    }
+    if (tool.GaugeOffsetX != 0) {
+        op.AddCommentLine("(Gauge fit: finishing cut moved X" + FormatNumber(tool.GaugeOffsetX, FineCoordinate) + ")");
+    }
+    if (options.FinishingOnly) {
+        op.AddCommentLine("(Finishing cut only: a spring pass on a part already cut)");
+    }
+}
+
+} // namespace tapergcode
