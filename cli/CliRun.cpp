@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueLoader.h"
 #include "cli/CommandLine.h"
 #include "generator/GenerateGCode.h"
+#include "generator/NoseGeometry.h"
 #include "generator/NumberFormat.h"
 #include "settings/FileLocations.h"
 #include "settings/SettingsStore.h"
@@ -105,7 +106,7 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         inputs.Tool.TipOrientation = ReadWholeNumber(*options.TipOrientation).value_or(3);
     }
     if (options.Compensation) {
-        inputs.Tool.Compensation = static_cast<NoseCompensation>(*CompensationFromName(*options.Compensation));
+        inputs.Tool.Compensation = *CompensationFromName(*options.Compensation);
     }
     if (options.GaugeStandOff) {
         inputs.Tool.GaugeStandOff = *options.GaugeStandOff;

@@ -1,11 +1,10 @@
 #include "cli/CommandLine.h"
 
 #include "generator/ControllerDialect.h"
+#include "generator/NoseGeometry.h"
 #include "settings/SettingsStore.h"
 #include "text/TextDecoding.h"
 #include "text/WholeNumber.h"
-
-#include <strings.h>
 
 #include <utility>
 
@@ -141,17 +140,6 @@ Exit status:
      follow (a word it does not model, a line the control refuses, a path
      too intricate to follow): the program is not checked from there on
 )";
-}
-
-std::optional<int> CompensationFromName(const std::string& name)
-{
-    constexpr const char* Names[] = {"none", "path", "control"};
-    for (int i = 0; i < 3; ++i) {
-        if (strcasecmp(name.c_str(), Names[i]) == 0) {
-            return i;
-        }
-    }
-    return std::nullopt;
 }
 
 namespace {

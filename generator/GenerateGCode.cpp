@@ -13,6 +13,7 @@ GenerationResult Outcome(MachiningPlan& plan)
     result.Error = std::move(plan.Error);
     result.ErrorInput = std::move(plan.ErrorInput);
     result.Warnings = std::move(plan.Warnings);
+    result.GaugeOffsetX = plan.Tool.GaugeOffsetX;
     return result;
 }
 

@@ -155,6 +155,7 @@ ProgramInputs ReadInputs(const CSimpleIniA& ini, SettingsNotes* notes = nullptr)
         ReadEntry(ini, entry, inputs, notes);
     }
     ReadMachineSection(ini, inputs.Machine, notes);
+    ReadToolSection(ini, inputs.Tool, notes);
     return inputs;
 }
 
@@ -176,6 +177,7 @@ std::vector<IniValue> SettingsValues(const ProgramInputs& inputs, const std::opt
         AddEntryValues(values, entry, inputs);
     }
     AddMachineValues(values, inputs.Machine);
+    AddToolValues(values, inputs.Tool);
     if (toolpath) {
         AddToolpathValues(values, *toolpath);
     }

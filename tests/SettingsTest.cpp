@@ -83,7 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Machine]\nController=Mazak\nOneAxisRapids=2\nProgramNumber=10000\n",
                  [](auto& i) { return i.Machine == MachineOptions{}; }},
         ReadCase{"a program number below 1 takes the default", "[Machine]\nProgramNumber=0\n",
-                 [](auto& i) { return i.Machine.ProgramNumber == 1000; }}),
+                 [](auto& i) { return i.Machine.ProgramNumber == 1000; }},
+        ReadCase{"the tool's keys as written",
+                 "[Tool]\nNoseRadius=0,4\nTipOrientation=2\nCompensation=control\nGaugeStandOff=0.35\n"
+                 "FinishingOnly=1\n",
+                 [](auto& i) {
+                     return i.Tool == ToolOptions{"0,4", 2, NoseCompensation::ByControl, "0.35", true};
+                 }},
+        ReadCase{"bad tool values take the defaults", "[Tool]\nTipOrientation=0\nCompensation=G41\nFinishingOnly=yes\n",
+                 [](auto& i) { return i.Tool == ToolOptions{}; }}),
     NameFromDescription());
 
 TEST(WriteSettingsTest, FirstStartWritesEveryKeyInTableOrder)
@@ -93,7 +101,8 @@ TEST(WriteSettingsTest, FirstStartWritesEveryKeyInTableOrder)
               "FeedRateMode=0\nTaperSize=0\nWaypoint=0\nWaypointX=0.0\nWaypointZ=0.0\nStartpointX=0.0\n"
               "StartpointZ=0.0\nClearanceX=1.0\nClearanceZ=1.0\nFaced=0\nFaceZ=-1.0\nCylinder=0\nCylinderX=18.5\n"
               "CylinderZ=5\nFeedrate=1\nRoughingDOC=0.5\nFinishDOC=0.05\nNumberofHeaderLines=0\n"
-              "NumberofFooterLines=0\n\n[Machine]\nController=LinuxCNC\nProgramNumber=1000\n");
+              "NumberofFooterLines=0\n\n[Machine]\nController=LinuxCNC\nProgramNumber=1000\n\n[Tool]\n"
+              "NoseRadius=0\nTipOrientation=3\nCompensation=None\nGaugeStandOff=0\nFinishingOnly=0\n");
 }
 
 TEST(WriteSettingsTest, WritesEachKeyWhereItStandsAndKeepsEverythingElse)

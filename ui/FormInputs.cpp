@@ -73,6 +73,7 @@ ProgramInputs TTaperForm::ReadInputs() const
     }
     inputs.DecimalSeparator = QLocale().decimalPoint().toStdString();
     ReadMachine(inputs);
+    ReadTool(inputs);
     return inputs;
 }
 
@@ -108,6 +109,7 @@ void TTaperForm::ApplyInputs(const ProgramInputs& inputs)
             break;
         }
     }
+    ApplyTool(inputs);
     ApplyMachine(inputs);
 }
 

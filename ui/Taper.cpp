@@ -1,4 +1,5 @@
 #include "ui/Taper.h"
+#include "generator/CutParameters.h"
 
 #include "catalogue/CatalogueLoader.h"
 #include "generator/GenerateGCode.h"
@@ -188,6 +189,13 @@ void TTaperForm::ConnectInputs()
     connect(Footer, &QPlainTextEdit::textChanged, this, &TTaperForm::UnitsClick);
     connect(ControllerList, &QComboBox::activated, this, &TTaperForm::ControllerChange);
     connect(OneAxisRapids, &QCheckBox::toggled, this, &TTaperForm::UnitsClick);
+    for (QLineEdit* edit : {NoseRadius, GaugeStandOff}) {
+        connect(edit, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
+    }
+    for (QComboBox* list : {TipOrientation, Compensation}) {
+        connect(list, &QComboBox::activated, this, &TTaperForm::UnitsClick);
+    }
+    connect(FinishingOnly, &QCheckBox::toggled, this, &TTaperForm::UnitsClick);
     ConnectToolpathPanel();
 }
 
@@ -207,6 +215,7 @@ void TTaperForm::GenerateGCode()
     // box would take the keys typed after it, and a depth passes through 0
     // on its way to 0.05.
     ShowGenerationError(area.Result);
+    ShowGaugeOffset(area.Result.GaugeOffsetX, ReadProgramModes(inputs).DiameterMode);
     MarkNumericFields(inputs);
     ShowTaperData(inputs);
     KeepSettingsSoon();

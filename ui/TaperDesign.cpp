@@ -139,6 +139,7 @@ void TTaperForm::BuildControls()
         {Label8, RoughingDOC, nullptr}, {Label9, FinishDOC, nullptr},
     };
     int row = 1;
+    BuildToolControls(grid, 6); // beside Feedrate and what follows it
     for (const auto& [label, xField, zField] : rows) {
         grid->addWidget(label, row, 0);
         grid->addWidget(xField, row, 1, xField == Label12 ? Qt::AlignRight : Qt::Alignment());
@@ -213,6 +214,11 @@ void TTaperForm::BuildControls()
                                       FinishDOC,
                                       ControllerList,
                                       OneAxisRapids,
+                                      NoseRadius,
+                                      TipOrientation,
+                                      Compensation,
+                                      GaugeStandOff,
+                                      FinishingOnly,
                                       Footer,
                                       Memo1};
     for (QPlainTextEdit* area : {Header, Footer}) {

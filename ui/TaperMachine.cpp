@@ -93,6 +93,7 @@ void TTaperForm::ApplyControllerRules()
         MeasurementMode->SetItemIndex(MeasurementModeKept_);
     }
     MeasurementMode->setEnabled(!diameterOnly);
+    OfferCompensation(DialectOf(ControllerAt(ControllerList->currentIndex())));
     ShowController();
 }
 

@@ -37,8 +37,4 @@ struct CommandLineOptions {
 
 std::string CommandLineHelp();
 
-// The compensation a --compensation value names (none, path, control; any
-// letter case), if any.
-std::optional<int> CompensationFromName(const std::string& name);
-
 } // namespace tapergcode

@@ -17,6 +17,9 @@ struct GenerationResult {
     std::optional<std::string> Error;      // set when the run stopped early; Lines keeps what came before
     std::optional<std::string> ErrorInput; // the caption of the input the error comes from, where known
     std::vector<std::string> Warnings;     // problems the operator must hear of, besides the program
+    // How far a gauge fit moved the finishing cut in X (the program's X
+    // mode): 0, or negative (deeper).
+    double GaugeOffsetX = 0;
 };
 
 // Said (besides the program's own warning line) when the bar is thinner

@@ -3,6 +3,9 @@
 #include "generator/CutParameters.h"
 #include "generator/ProgramInputs.h"
 
+#include <optional>
+#include <string_view>
+
 namespace tapergcode {
 
 // Where the imaginary tip lies from the nose's centre, in nose radii along
@@ -24,6 +27,11 @@ int LinuxCncTipNumber(int tip);
 // surface: r (sin alpha + cos alpha - 1). An external taper comes out this
 // much oversize all along, its angle unchanged.
 double NoseNormalError(double radius, double tanHalfAngle);
+
+// "None", "Path", "Control", as Data.ini and the command line name them;
+// any letter case is read.
+const char* CompensationName(NoseCompensation compensation);
+std::optional<NoseCompensation> CompensationFromName(std::string_view name);
 
 // What the cycles do for the nose, in the program's unit with X in its X
 // mode. The cycles plan where the nose's lower corner toward the axis and

@@ -43,6 +43,11 @@ void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine, Setting
 std::string SettingNote(const char* section, std::string_view key, std::string_view value, std::string_view why);
 void AddMachineValues(std::vector<IniValue>& values, const MachineOptions& machine);
 
+// The [Tool] section: a missing or unreadable value keeps the default (a
+// sharp tool, tip 3, no compensation, no gauge fit, the whole program).
+void ReadToolSection(const CSimpleIniA& ini, ToolOptions& tool, SettingsNotes* notes = nullptr);
+void AddToolValues(std::vector<IniValue>& values, const ToolOptions& tool);
+
 // The [RecentJobs] section (settings/RecentJobs.h), newest first.
 std::vector<std::string> ReadRecentJobs(const CSimpleIniA& ini);
 

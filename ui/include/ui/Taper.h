@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/TaperCatalogue.h"
+#include "generator/ControllerDialect.h"
 #include "generator/GenerateGCode.h"
 #include "generator/InputTable.h"
 #include "generator/ProgramInputs.h"
@@ -130,6 +131,14 @@ private:
     void ApplyControllerRules();
     void ShowController();
 
+    // The tool inputs (TaperTool.cpp).
+    void BuildToolControls(QGridLayout* grid, int row);
+    void ReadTool(ProgramInputs& inputs) const;
+    void ApplyTool(const ProgramInputs& inputs);
+    // The gauge fit's offset as the last generation worked it out.
+    void ShowGaugeOffset(double offsetX, bool diameterMode);
+    void OfferCompensation(const ControllerDialect& dialect);
+
     // The toolpath panel (TaperToolpath.cpp).
     void BuildToolpathPanel();
     void ConnectToolpathPanel();
@@ -212,6 +221,12 @@ private:
     QComboBox* ControllerList = nullptr;
     QCheckBox* OneAxisRapids = nullptr;
     QLabel* ControllerStatus_ = nullptr;
+    QLineEdit* NoseRadius = nullptr;
+    QComboBox* TipOrientation = nullptr;
+    QComboBox* Compensation = nullptr;
+    QLineEdit* GaugeStandOff = nullptr;
+    QLabel* GaugeOffset = nullptr;
+    QCheckBox* FinishingOnly = nullptr;
     QLabel* ErrorLine = nullptr;
     QLabel* TaperData = nullptr;
     QLabel* WarningLine = nullptr;
