@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueLoader.h"
 #include "cli/CommandLine.h"
+#include "generator/CutParameters.h"
 #include "generator/GenerateGCode.h"
 #include "generator/NoseGeometry.h"
 #include "generator/NumberFormat.h"
@@ -180,6 +181,12 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     }
     for (const std::string& warning : program.Warnings) {
         err << CommandName << "warning: " << warning << "\n";
+    }
+    if (program.GaugeOffsetX != 0) {
+        // The offset a script's operator must see before the part is cut.
+        err << CommandName << "gauge fit: the finishing cut moves X"
+            << FormatNumber(program.GaugeOffsetX, NumberPattern::FineCoordinate)
+            << (ReadProgramModes(inputs).DiameterMode ? " on diameter\n" : " on radius\n");
     }
     if (program.Error) {
         err << CommandName << *program.Error << "\n";

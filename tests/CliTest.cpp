@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CliBadArgumentsTest,
                                          BadArgumentsCase{{"--settings"}, "--settings needs a value"},
                                          BadArgumentsCase{{"--output", "a", "--output=b"}, "--output is given twice"},
                                          BadArgumentsCase{{"--decimal-separator", ",,"}, "exactly one character"},
-                                         BadArgumentsCase{{"--decimal-separator="}, "exactly one character"}),
+                                         BadArgumentsCase{{"--decimal-separator="}, "exactly one character"},
+                                         BadArgumentsCase{{"--tip", "0"}, "--tip takes a tip number from 1 to 9"},
+                                         BadArgumentsCase{{"--compensation=G42"}, "none, path or control"}),
                          [](const auto& test) {
                              return CaseName(testing::PrintToString(test.param.Arguments), test.index);
                          });
@@ -161,6 +163,32 @@ TEST(CliTest, ALongProgramStreamedIsTheProgramWhole)
         EXPECT_EQ(RunCommand({"--output", output.string()}, folder).Status, 0);
         EXPECT_TRUE(ReadBytes(output) == ProgramFileText(lines)) << machine;
     }
+}
+
+TEST(CliTest, TheToolFromTheSettingsUnlessTheCommandLineSays)
+{
+    ScratchFolder folder;
+    folder.Write("Tapers.csv", "MT 3,mm,84,19.86019,24.07615\n");
+    folder.Write("Data.ini", "[Quillbrook]\nFaced=1\nStartpointX=30\n[Tool]\nNoseRadius=0.4\nCompensation=Path\n");
+    const CommandRun path = RunCommand({}, folder);
+    EXPECT_NE(path.Out.find("(Tool nose radius 0.40 tip 3: compensated in the path)"), std::string::npos);
+    EXPECT_NE(path.Out.find("\nG01 X24.05633 Z-84.00000\n"), std::string::npos) << "n / cos a lower on diameter";
+
+    const CommandRun sharp = RunCommand({"--nose-radius", "0"}, folder);
+    EXPECT_EQ(sharp.Out.find("nose"), std::string::npos) << "a sharp tool's program as it always was";
+    EXPECT_NE(sharp.Out.find("\nG01 X24.07615 Z-84.00000\n"), std::string::npos);
+
+    const CommandRun control = RunCommand({"--compensation", "control", "--tip", "2"}, folder);
+    EXPECT_NE(control.Out.find("\nG18 G42.1 D0.8 L3 G01 X19.86019 Z1.00000\n"), std::string::npos)
+        << "tip 2 is LinuxCNC's 3";
+    // Off the part line the program drives tip 2, a diameter of the nose
+    // above the corner the cycles plan.
+    EXPECT_NE(control.Out.find("\nG40 G00 X32.6000 Z-83.0000\n"), std::string::npos);
+
+    const CommandRun fit = RunCommand({"--nose-radius=0", "--gauge-stand-off", "0.4", "--finishing-only"}, folder);
+    EXPECT_NE(fit.Err.find("gauge fit: the finishing cut moves X-0.02008 on diameter"), std::string::npos) << fit.Err;
+    EXPECT_EQ(fit.Out.find("Roughing Loop"), std::string::npos);
+    EXPECT_NE(fit.Out.find("\nG01 X24.05607 Z-84.00000\n"), std::string::npos);
 }
 
 TEST(CliTest, ControllerAndRapidsFromTheSettingsUnlessTheCommandLineSays)
