@@ -248,9 +248,13 @@ void ToolpathView::paintEvent(QPaintEvent*)
     std::vector<QLineF> highlighted;
     PixelSegments feedPixels;
     PixelSegments rapidPixels;
+    const ToolMove* highlightedMove = nullptr; // the last move of the highlighted line
     for (const ToolMove& move : Check_->Program.Moves) {
         const bool feed = move.Kind == MoveKind::Feed;
         const bool isHighlighted = static_cast<int>(move.Line) == Highlighted_;
+        if (isHighlighted) {
+            highlightedMove = &move;
+        }
         ForEachDrawnSegment(move, [&](const QLineF& line) {
             if (isHighlighted) {
                 highlighted.push_back(line);
@@ -267,6 +271,20 @@ void ToolpathView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(HighlightColour(), 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawLines(highlighted.data(), static_cast<int>(highlighted.size()));
+    if (highlightedMove && Check_->Nose.Round()) {
+        // The nose where the highlighted move ends, at the drawing's scale
+        // (both axes' scales: the view may stretch X), and its centre.
+        const ToolPoint centre = Check_->Nose.CentreAt(highlightedMove->End);
+        const double r = Check_->Nose.Radius;
+        const QPointF middle = ToWidget(centre.X, centre.Z);
+        const QPointF edgeX = ToWidget(centre.X + 2 * r, centre.Z);
+        const QPointF edgeZ = ToWidget(centre.X, centre.Z + r);
+        const double rx = std::max(2.0, std::abs(edgeZ.x() - middle.x()));
+        const double ry = std::max(2.0, std::abs(edgeX.y() - middle.y()));
+        painter.setPen(QPen(HighlightColour(), 1.5));
+        painter.drawEllipse(middle, rx, ry);
+        painter.drawPoint(middle);
+    }
 
     // Where each finding is deepest.
     painter.setPen(QPen(ToneColour(palette(), Tone::Error), 2));

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "ui/RadioGroup.h"
+#include "ui/ToolpathView.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -63,6 +64,41 @@ TEST_F(MachineTest, MachineSectionSurvivesARestartBesideTheInputs)
     EXPECT_NE(saved.find("[Machine]\nController=Fanuc\nOneAxisRapids=0\nProgramNumber=42\n"), std::string::npos)
         << saved;
     EXPECT_NE(saved.find("MeasurementMode=1\n"), std::string::npos) << saved;
+    Open();
+    EXPECT_EQ(Form->ReadInputs(), before);
+}
+
+// The tool's fields are inputs like any other: they rebuild the program,
+// the check sweeps the nose they give, they come back after a restart.
+TEST_F(MachineTest, TheToolFieldsCompensateTheNoseAndComeBack)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nFaced=1\nStartpointX=30\nTaperSize=0\nNumberofFooterLines=1\n"
+                             "FooterLine0=M2\n");
+    Folder.Write("Tapers.csv", "MT 3,mm,84,19.86019,24.07615\n");
+    Open();
+    EXPECT_FALSE(Program().contains("nose"));
+    Edit("NoseRadius")->setText("0.4");
+    EXPECT_TRUE(Program().contains("(Tool nose radius 0.40 tip 3: not compensated, the taper comes out oversize)"));
+    auto* compensation = Find<QComboBox>("Compensation");
+    compensation->setCurrentIndex(1);
+    emit compensation->activated(1);
+    EXPECT_TRUE(Program().contains("\nG01 X24.05633 Z-84.00000\n")) << Program().toStdString();
+    auto* view = Find<ToolpathView>("ToolpathView");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->CheckPending() && view->Shown(); }, 5000));
+    EXPECT_DOUBLE_EQ(view->Shown()->Nose.Radius, 0.4);
+    EXPECT_EQ(view->Shown()->Verdict(), CheckVerdict::Clean);
+
+    Edit("GaugeStandOff")->setText("0.4");
+    EXPECT_EQ(Label("GaugeOffset")->text(), "X-0.02008");
+    Check("FinishingOnly")->click();
+    EXPECT_FALSE(Program().contains("Roughing Loop"));
+    const ProgramInputs before = Form->ReadInputs();
+    EXPECT_EQ(before.Tool, (ToolOptions{"0.4", 3, NoseCompensation::InPath, "0.4", true}));
+    Close();
+    EXPECT_NE(ReadBytes(Folder.Path() / "Data.ini")
+                  .find("[Tool]\nNoseRadius=0.4\nTipOrientation=3\nCompensation=Path\nGaugeStandOff=0.4\n"
+                        "FinishingOnly=1\n"),
+              std::string::npos);
     Open();
     EXPECT_EQ(Form->ReadInputs(), before);
 }
