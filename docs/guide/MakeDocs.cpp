@@ -3,7 +3,9 @@
 //   make-docs guide GUIDE.html OUTPUT.pdf   the operator's guide the Help command opens
 //   make-docs icon OUTPUT.png               the desktop icon
 //   make-docs diagram OUTPUT.png            the guide's diagram alone, for a look
+//   make-docs nose-diagram OUTPUT.png       the nose radius page's diagram alone
 #include "AppIcon.h"
+#include "NoseDiagram.h"
 #include "TaperDiagram.h"
 
 #include <QFile>
@@ -34,6 +36,7 @@ int RenderGuide(const QString& guidePath, const QString& pdfPath)
 
     QTextDocument document;
     document.addResource(QTextDocument::ImageResource, QUrl("taper-diagram.png"), DrawTaperDiagram(1240));
+    document.addResource(QTextDocument::ImageResource, QUrl("nose-diagram.png"), DrawNoseDiagram(1240));
     document.setDefaultFont(QFont("DejaVu Sans", 10));
     document.setHtml(QString::fromUtf8(guide.readAll()));
     document.print(&pdf);
@@ -54,6 +57,9 @@ int main(int argc, char** argv)
     }
     if (arguments.size() == 2 && arguments[0] == "diagram") {
         return DrawTaperDiagram(1240).save(arguments[1]) ? 0 : 1;
+    }
+    if (arguments.size() == 2 && arguments[0] == "nose-diagram") {
+        return DrawNoseDiagram(1240).save(arguments[1]) ? 0 : 1;
     }
     std::fprintf(stderr, "usage: make-docs guide GUIDE.html OUTPUT.pdf | icon OUTPUT.png | diagram OUTPUT.png\n");
     return 2;
