@@ -66,6 +66,25 @@ int main()
     const double floorPerByte = MedianSeconds(largestText, largest, tapers) / static_cast<double>(largestText.size());
     std::printf("largest program: %zu bytes, %.4f s/MB\n", largestText.size(), floorPerByte * 1e6);
 
+    // A round nose sweeps a band of chords instead of a point's one line:
+    // what that costs on an ordinary program and on the largest one.
+    for (const bool large : {false, true}) {
+        ProgramInputs job = large ? largest : ProgramInputs{};
+        if (!large) {
+            job.StartpointX = "30";
+            job.Cylinder = true;
+        }
+        job.Tool.NoseRadius = "0.4";
+        job.Tool.Compensation = NoseCompensation::InPath;
+        const std::string text = JoinTextLines(GenerateGCode(job, tapers).Lines);
+        ProgramInputs point = job;
+        point.Tool.NoseRadius.clear(); // read as 0: a sharp point
+        const double sharp = MedianSeconds(text, point, tapers);
+        const double round = MedianSeconds(text, job, tapers);
+        std::printf("%s program, nose 0.4 mm: %zu bytes, check %.4f s, %.2fx the point's %.4f s\n",
+                    large ? "largest" : "Morse 3", text.size(), round, round / sharp, sharp);
+    }
+
     ProgramInputs bar;
     bar.Faced = true;
     bar.StartpointX = "30";

@@ -248,6 +248,13 @@ private:
         if (!Nose_.Round()) {
             return AboveLine(from, to);
         }
+        // The band lies above and in front of the line its discs' lower
+        // corners follow: where nothing stands above that line, nothing
+        // stands above the band (most rapids).
+        const RadiusProfile::Excess bound = AboveLine(LowerCorner(from), LowerCorner(to));
+        if (!(bound.Amount > RadiusTolerance_)) {
+            return bound;
+        }
         NoseEnvelope(Nose_.CentreAt(from), Nose_.CentreAt(to), Nose_.Radius, CheckSagitta, Chain_);
         RadiusProfile::Excess deepest;
         for (std::size_t i = 1; i < Chain_.size(); ++i) {
@@ -309,9 +316,23 @@ private:
         if (!Nose_.Round()) {
             return FeedPiece(line, start, end, facing);
         }
+        // As for a rapid: a band over no stock and clear of the part cuts
+        // nothing and finds nothing.
+        const ToolPoint lowStart = LowerCorner(start);
+        const ToolPoint lowEnd = LowerCorner(end);
+        if (!(AboveLine(lowStart, lowEnd).Amount > 0) &&
+            !(PartLessTolerance_.MostAbove(SweepOf(lowStart, lowEnd)).Amount > RadiusTolerance_)) {
+            return false;
+        }
         NoseEnvelope(Nose_.CentreAt(start), Nose_.CentreAt(end), Nose_.Radius, CheckSagitta, Chain_);
         bool cuts = false;
         for (std::size_t i = 1; i < Chain_.size(); ++i) {
+            // A chord over no stock and clear of the part changes nothing.
+            const RadiusProfile::Sweep sweep = SweepOf(Chain_[i - 1], Chain_[i]);
+            if (!(AboveLine(Chain_[i - 1], Chain_[i]).Amount > 0) &&
+                !(PartLessTolerance_.MostAbove(sweep).Amount > RadiusTolerance_)) {
+                continue;
+            }
             cuts = FeedPiece(line, Chain_[i - 1], Chain_[i], facing) || cuts;
         }
         return cuts;
