@@ -115,6 +115,23 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (options.FinishingOnly) {
         inputs.Tool.FinishingOnly = true;
     }
+    if (options.Frame) {
+        inputs.Frame.Enabled = *options.Frame;
+    }
+    if (options.ToolNumber) {
+        inputs.Frame.ToolNumber = inputs.Frame.OffsetNumber = ReadWholeNumber(*options.ToolNumber).value_or(1);
+    }
+    if (options.SpindleSpeed) {
+        inputs.Frame.SurfaceSpeed = false;
+        inputs.Frame.Speed = *options.SpindleSpeed;
+    }
+    if (options.SurfaceSpeed) {
+        inputs.Frame.SurfaceSpeed = true;
+        inputs.Frame.Speed = *options.SurfaceSpeed;
+    }
+    if (options.MaxRpm) {
+        inputs.Frame.MaxRpm = *options.MaxRpm;
+    }
     // The settings' rate is read as the window reads it; a rate given on
     // the command line must be one.
     const RapidRateReading rapid =

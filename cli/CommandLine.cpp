@@ -66,6 +66,8 @@ std::string CommandLineHelp()
                        [--nose-radius R] [--tip N]
                        [--compensation none|path|control]
                        [--gauge-stand-off S] [--finishing-only]
+                       [--frame | --no-frame] [--tool-number N]
+                       [--spindle-speed RPM | --surface-speed V] [--max-rpm RPM]
 
 Writes the G-code part program for a taper turned on a two-axis CNC lathe,
 from the same inputs the window uses, without a display.
@@ -125,6 +127,15 @@ from the same inputs the window uses, without a display.
                             deeper
   --finishing-only          write the taper's finishing cut alone (a spring
                             pass on a part already cut)
+  --frame, --no-frame       write the program's frame (tool call, spindle,
+                            coolant, dwell, a safe end and M30) or leave it to
+                            the header and footer (default: [Program] Frame,
+                            off)
+  --tool-number N           the tool and its offset, 1 to 99
+  --spindle-speed RPM       the spindle at a fixed speed
+  --surface-speed V         constant surface speed, m/min (ft/min in inch
+                            programs), clamped by --max-rpm
+  --max-rpm RPM             the spindle's limit under constant surface speed
   --help                    show this text.
 
 Exit status:
@@ -166,6 +177,10 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         {"--tip", &CommandLineOptions::TipOrientation},
         {"--compensation", &CommandLineOptions::Compensation},
         {"--gauge-stand-off", &CommandLineOptions::GaugeStandOff},
+        {"--tool-number", &CommandLineOptions::ToolNumber},
+        {"--spindle-speed", &CommandLineOptions::SpindleSpeed},
+        {"--surface-speed", &CommandLineOptions::SurfaceSpeed},
+        {"--max-rpm", &CommandLineOptions::MaxRpm},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -176,6 +191,14 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         }
         if (argument == "--check") {
             options.Check = true;
+            continue;
+        }
+        if (argument == "--frame" || argument == "--no-frame") {
+            const bool frame = argument == "--frame";
+            if (options.Frame && *options.Frame != frame) {
+                return std::string("--frame and --no-frame do not go together");
+            }
+            options.Frame = frame;
             continue;
         }
         if (argument == "--finishing-only") {
@@ -232,6 +255,15 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
     }
     if (options.Compensation && !CompensationFromName(*options.Compensation)) {
         return "--compensation takes none, path or control, not \"" + *options.Compensation + "\"";
+    }
+    if (options.ToolNumber) {
+        const std::optional<int> tool = ReadWholeNumber(*options.ToolNumber);
+        if (!tool || !ProgramFrame::IsToolNumber(*tool)) {
+            return "--tool-number takes a number from 1 to 99, not \"" + *options.ToolNumber + "\"";
+        }
+    }
+    if (options.SpindleSpeed && options.SurfaceSpeed) {
+        return std::string("--spindle-speed and --surface-speed do not go together");
     }
     if (options.ProgramPath && options.OutputPath) {
         return std::string("--program checks a program and writes none: it does not go with --output");

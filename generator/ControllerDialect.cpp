@@ -6,7 +6,9 @@ namespace {
 
 // G17/G18/G19 planes, G40 and G49 cancels, G54 work offset, G61/G64 path
 // modes, G80 cycle cancel, G98/G99 cycle retract, G28.1/G30.1 stores.
-constexpr int LinuxCncPassiveCodes[] = {170, 180, 190, 281, 301, 400, 490, 540, 610, 611, 640, 800, 980, 990};
+// G43 (the tool's offsets from the table: the program's coordinates are
+// the offset tool's).
+constexpr int LinuxCncPassiveCodes[] = {170, 180, 190, 281, 301, 400, 430, 490, 540, 610, 611, 640, 800, 980, 990};
 // G17/G18/G19 planes, G22/G23 stroke check, G40 cancel, G54 work offset,
 // G80 cycle cancel.
 constexpr int FanucPassiveCodes[] = {170, 180, 190, 220, 230, 400, 540, 800};
@@ -43,6 +45,9 @@ constexpr ControllerDialect LinuxCncLathe = {
     .MissingEndText = "no program end (M2 or M30): LinuxCNC stops with \"File ended with no percent sign or "
                       "program end\"; the footer must hold it",
     .NoseCompensation = NoseCompensationWords::DiameterAndTipWords,
+    .TurretToolWord = false,
+    .DwellWord = "G4 P",
+    .ProgramEndWord = "M30",
     .DiameterOnlyX = false,
     .StatusText = "Program for LinuxCNC (lathe mode) or grblHAL",
     .HelpText = "LinuxCNC's lathe mode and grblHAL's",
@@ -76,6 +81,9 @@ constexpr ControllerDialect FanucLathe = {
     .MissingEndText = "no program end (M30): the control stops with an alarm at the end of the program; the "
                       "footer must hold it",
     .NoseCompensation = NoseCompensationWords::OffsetPage,
+    .TurretToolWord = true,
+    .DwellWord = "G04 X",
+    .ProgramEndWord = "M30",
     .DiameterOnlyX = true,
     .StatusText = "Program for a Fanuc-type lathe control (G-code system A)",
     .HelpText = "Fanuc-type lathe controls (Fanuc 0i-T with G-code system A, Haas, Centroid): %, an O number, G21 "

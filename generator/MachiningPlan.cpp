@@ -8,6 +8,7 @@
 #include "generator/GenerationError.h"
 #include "generator/NoseGeometry.h"
 #include "generator/Preamble.h"
+#include "generator/ProgramFrame.h"
 #include "generator/TaperCycle.h"
 
 namespace tapergcode {
@@ -88,6 +89,22 @@ void Operation::AddNoseCompensation(NoseSide side, double radius, int tip)
     step.Z = tip;
 }
 
+void Operation::AddFrameWord(FrameWord word, double x, double z)
+{
+    PlanStep& step = Add(PlanStep::Kind::Frame);
+    step.Index = static_cast<unsigned>(word);
+    step.X = x;
+    step.Z = z;
+}
+
+void Operation::AddOneAxisMove(Axis axis, double value)
+{
+    const double shift = axis == Axis::X ? ShiftX : ShiftZ;
+    PlanStep& step = Add(PlanStep::Kind::AxisMove);
+    step.Index = static_cast<unsigned>(axis);
+    step.X = shift != 0 ? value + shift : value;
+}
+
 void Operation::AddFeedWord(double feed)
 {
     Add(PlanStep::Kind::FeedWord).X = feed;
@@ -129,7 +146,8 @@ public:
         // The cycles plan the nose's corner; the way-point is the
         // operator's own.
         const bool planned = kind == OperationKind::Approach || kind == OperationKind::Facing ||
-                             kind == OperationKind::Cylinder || kind == OperationKind::Taper;
+                             kind == OperationKind::Cylinder || kind == OperationKind::Taper ||
+                             kind == OperationKind::FrameEnd;
         op->ShiftX = planned ? Nose_.ShiftX : 0;
         op->ShiftZ = planned ? Nose_.ShiftZ : 0;
         return op;
@@ -181,6 +199,12 @@ public:
         if (Operation* op = Add(OperationKind::Modes)) {
             op->AddModalLines();
         }
+        const FrameValues frame = ReadProgramFrame(inputs, p);
+        if (frame.Enabled) {
+            if (Operation* op = Add(OperationKind::FrameStart)) {
+                PlanFrameStart(frame, p, modes.Millimetres, modes.DiameterMode, *op);
+            }
+        }
         if (inputs.Waypoint) {
             if (Operation* op = Add(OperationKind::Waypoint)) {
                 PlanWaypointMove(p, *op);
@@ -188,6 +212,11 @@ public:
         }
         if (Operation* op = Add(OperationKind::Approach)) {
             PlanApproachAndFeed(p, *op);
+        }
+        if (frame.Enabled && frame.SurfaceSpeed) {
+            if (Operation* op = Add(OperationKind::SurfaceSpeed)) {
+                PlanSurfaceSpeed(frame, *op);
+            }
         }
 
         // The one sequence of the part: the bar, the faced end, the cylinder
@@ -224,8 +253,18 @@ public:
         if (Operation* op = Add(OperationKind::Taper)) {
             PlanTaperCycle(p, modes, *op, Plan_.Warnings, {Nose_, Plan_.Tool.GaugeOffsetX, roughing});
         }
+        if (frame.Enabled) {
+            if (Operation* op = Add(OperationKind::FrameEnd)) {
+                PlanFrameEnd(frame, *op);
+            }
+        }
         if (Operation* op = Add(OperationKind::Footer)) {
             PlanTextBlock("Footer", inputs.FooterLines, *op);
+        }
+        if (frame.Enabled) {
+            if (Operation* op = Add(OperationKind::ProgramEnd)) {
+                PlanProgramEnd(*op);
+            }
         }
     }
 

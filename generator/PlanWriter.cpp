@@ -3,6 +3,9 @@
 #include "generator/NoseGeometry.h"
 #include "generator/ProgramLineWriter.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tapergcode {
 
 namespace {
@@ -53,6 +56,77 @@ std::string NoseCompensationWords(const PlanStep& step, const ControllerDialect&
     return {};
 }
 
+// A whole number of rpm, a tool or an offset: the inputs are checked to
+// be above 0; a huge one is held where rounding it stays defined.
+long long Rounded(double value)
+{
+    return std::llround(std::clamp(value, 0.0, 1e15));
+}
+
+std::string Whole(double value)
+{
+    return FormatInteger(Rounded(value));
+}
+
+// The frame's words as the controller reads them.
+void WriteFrameWord(const PlanStep& step, ProgramLineWriter& writer)
+{
+    const ControllerDialect& dialect = writer.Dialect();
+    switch (static_cast<FrameWord>(step.Index)) {
+    case FrameWord::ToolCall: {
+        const long long tool = Rounded(step.X);
+        const long long offset = Rounded(step.Z);
+        if (dialect.TurretToolWord) {
+            std::string word = "T";
+            word += tool < 10 ? "0" : "";
+            word += FormatInteger(tool);
+            word += offset < 10 ? "0" : "";
+            word += FormatInteger(offset);
+            writer.AddCodeLine(word);
+        } else {
+            std::string line = "T" + FormatInteger(tool) + " M6 G43";
+            if (offset != tool) {
+                line += " H" + FormatInteger(offset);
+            }
+            writer.AddCodeLine(line);
+        }
+        return;
+    }
+    case FrameWord::SpindleAtRpm:
+        writer.AddCodeLine("G97 S" + Whole(step.X) + (step.Z != 0 ? " M4" : " M3"));
+        return;
+    case FrameWord::SurfaceSpeed:
+        // The limit before the surface speed, in the control's own words.
+        if (dialect.SpindleLimitLetter != 0) {
+            writer.AddCodeLine("G96 " + std::string(1, dialect.SpindleLimitLetter) + Whole(step.Z) + " S" +
+                               Whole(step.X));
+        } else {
+            writer.AddCodeLine("G" + FormatInteger(dialect.CoordinateSettingCode) + " S" + Whole(step.Z));
+            writer.AddCodeLine("G96 S" + Whole(step.X));
+        }
+        return;
+    case FrameWord::Coolant:
+        writer.AddCodeLine(step.X != 0 ? "M8" : "M9");
+        return;
+    case FrameWord::SpindleStop:
+        writer.AddCodeLine("M5");
+        return;
+    case FrameWord::Dwell: {
+        std::string line = dialect.DwellWord;
+        const std::size_t at = line.size();
+        AppendNumber(line, step.X, NumberPattern::Feed);
+        if (dialect.PointInEveryNumber && line.find('.', at) == std::string::npos) {
+            line += '.';
+        }
+        writer.AddCodeLine(line);
+        return;
+    }
+    case FrameWord::ProgramEnd:
+        writer.AddCodeLine(dialect.ProgramEndWord);
+        return;
+    }
+}
+
 void WriteStep(const Operation& operation, const PlanStep& step, const ProgramModes& modes, ProgramLineWriter& writer)
 {
     switch (step.What) {
@@ -82,6 +156,12 @@ void WriteStep(const Operation& operation, const PlanStep& step, const ProgramMo
         return;
     case PlanStep::Kind::NoseCompensation:
         writer.PrefixNextMove(NoseCompensationWords(step, writer.Dialect()));
+        return;
+    case PlanStep::Kind::Frame:
+        WriteFrameWord(step, writer);
+        return;
+    case PlanStep::Kind::AxisMove:
+        writer.AddAxisMove("G00", step.Index == static_cast<unsigned>(Axis::X) ? 'X' : 'Z', step.X);
         return;
     }
 }

@@ -167,6 +167,18 @@ void ProgramLineWriter::AddMove(std::string_view word, double x, double z, Numbe
     EndLine();
 }
 
+void ProgramLineWriter::AddAxisMove(std::string_view word, char letter, double value, NumberPattern pattern)
+{
+    StartLine();
+    Line_ += word;
+    Line_ += ' ';
+    const std::size_t at = Line_.size();
+    AppendNumberWord(Line_, letter, value, pattern);
+    // Where the tool now is, as the controller reads the word.
+    (letter == 'X' ? LastX_ : LastZ_) = WrittenValue(std::string_view(Line_).substr(at));
+    EndLine();
+}
+
 void ProgramLineWriter::AddFeedWord(double feed)
 {
     StartLine();

@@ -156,6 +156,7 @@ ProgramInputs ReadInputs(const CSimpleIniA& ini, SettingsNotes* notes = nullptr)
     }
     ReadMachineSection(ini, inputs.Machine, notes);
     ReadToolSection(ini, inputs.Tool, notes);
+    ReadProgramSection(ini, inputs.Frame, notes);
     return inputs;
 }
 
@@ -178,6 +179,7 @@ std::vector<IniValue> SettingsValues(const ProgramInputs& inputs, const std::opt
     }
     AddMachineValues(values, inputs.Machine);
     AddToolValues(values, inputs.Tool);
+    AddProgramValues(values, inputs.Frame);
     if (toolpath) {
         AddToolpathValues(values, *toolpath);
     }

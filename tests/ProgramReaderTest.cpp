@@ -209,7 +209,7 @@ TEST(ProgramReaderTest, ArcsTakeTheirCentresAsLinuxCncDoes)
 
 TEST(ProgramReaderTest, WarningsForWhatTheControlMisreadsOrMisses)
 {
-    const ReadProgramResult fanuc = ReadProgram("G21 G98 F100.\nG00 X30. Z1.\nG01 X50 Z-2.\n", Fanuc());
+    const ReadProgramResult fanuc = ReadProgram("G21 G98 F100. M3\nG00 X30. Z1.\nG01 X50 Z-2.\n", Fanuc());
     ASSERT_EQ(fanuc.Warnings.size(), 2u);
     EXPECT_EQ(fanuc.Warnings[0].Line, 2u);
     EXPECT_EQ(fanuc.Warnings[0].Text, "X50 has no decimal point: the control reads it as 0.05 mm");
@@ -221,6 +221,40 @@ TEST(ProgramReaderTest, WarningsForWhatTheControlMisreadsOrMisses)
     const ReadProgramResult tooLong = ReadProgram("G0 X1 Z1 (" + std::string(300, 'a') + ")\n", {});
     ASSERT_TRUE(tooLong.StoppedAt);
     EXPECT_NE(tooLong.StoppedAt->Reason.find("longer than 256"), std::string::npos);
+}
+
+// The spindle as the program leaves it: a feed before any start or after a
+// stop, and constant surface speed with nothing to limit it, are said at
+// their lines; a program that starts and limits its spindle says nothing.
+TEST(ProgramReaderTest, WarningsForASpindleNotRunningOrNotLimited)
+{
+    struct Case {
+        const char* Name;
+        const char* Program;
+        bool FanucDialect;
+        std::size_t Line; // of the warning; 0: none
+        const char* Says;
+    };
+    const Case cases[] = {
+        {"no start", "G0 X31 Z1\nF100\nG1 Z-5\nG1 Z-9\nM30\n", false, 3, "no spindle start (M3 or M4)"},
+        {"stopped", "S500 M3\nG0 X31 Z1\nF100\nM5\nG1 Z-5\nM30\n", false, 5, "spindle stopped (M5 on line 4)"},
+        {"started", "S500 M4\nG0 X31 Z1\nF100\nG1 Z-5\nM30\n", false, 0, ""},
+        {"G96 unlimited", "G96 S150 M3\nG0 X31 Z1\nM30\n", false, 1, "G96 with no spindle limit"},
+        {"G96 with D", "G96 D2500 S150 M3\nG0 X31 Z1\nM30\n", false, 0, ""},
+        {"Fanuc G96 unlimited", "G96 S150 M3\nG00 X31. Z1.\nM30\n", true, 1, "G50 S.. on an earlier line"},
+        {"Fanuc G50 S first", "G50 S2500\nG96 S150 M3\nG00 X31. Z1.\nM30\n", true, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const ReadProgramResult result = ReadProgram(c.Program, c.FanucDialect ? Fanuc() : ReaderAssumptions{});
+        ASSERT_FALSE(result.StoppedAt) << c.Name << ": " << result.StoppedAt->Reason;
+        if (c.Line == 0) {
+            EXPECT_EQ(result.WarningCount, 0u) << c.Name << ": " << result.Warnings.front().Text;
+            continue;
+        }
+        ASSERT_EQ(result.WarningCount, 1u) << c.Name;
+        EXPECT_EQ(result.Warnings[0].Line + 1, c.Line) << c.Name;
+        EXPECT_NE(result.Warnings[0].Text.find(c.Says), std::string::npos) << c.Name << ": " << result.Warnings[0].Text;
+    }
 }
 
 TEST(ProgramReaderTest, BlockSkipLinesRunOrNotAsTheSwitchSays)

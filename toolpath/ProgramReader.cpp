@@ -124,6 +124,7 @@ struct LineCodes {
     std::optional<int> Home;    // G28 or G30 (280, 300)
     bool Setting = false;       // coordinate setting (G92, G50)
     bool ConstantSpeed = false; // G96, whose line may limit the spindle
+    bool ToolOffset = false;    // G43, whose H names the offset
     bool PathTolerance = false; // G64, whose P is the path's tolerance
     bool ProgramEnd = false;    // M2, M30
 };
@@ -370,6 +371,12 @@ private:
                 }
                 const int code = static_cast<int>(word.Value);
                 const auto& passive = Dialect_.PassiveMCodes;
+                if (code == 3 || code == 4) {
+                    SpindleRunning_ = true;
+                } else if (code == 5) {
+                    SpindleRunning_ = false;
+                    SpindleStoppedLine_ = Line_;
+                }
                 if (code == 2 || code == 30) {
                     codes.ProgramEnd = true;
                 } else if (code == 98 || code == 99) {
@@ -414,6 +421,8 @@ private:
                 }
                 if (!(codes.Setting && Dialect_.CoordinateSettingLimitsSpindle)) {
                     Spindle_ = word.Value; // else it is the spindle's limit
+                } else {
+                    SpindleLimited_ = true;
                 }
                 break;
             case 'T':
@@ -431,6 +440,14 @@ private:
                 if (!(codes.ConstantSpeed && Dialect_.SpindleLimitLetter == 'D')) {
                     return Stop(word.Written, "the check does not model this D word");
                 }
+                SpindleLimited_ = true;
+                break;
+            case 'H':
+                // The offset G43 takes from the tool table: the program's
+                // coordinates are the offset tool's.
+                if (!codes.ToolOffset) {
+                    return Stop(word.Written, "the check does not model H words outside G43");
+                }
                 break;
             case 'I':
             case 'K':
@@ -445,7 +462,14 @@ private:
             }
         }
 
+        if (codes.ConstantSpeed && !SpindleLimited_) {
+            Warn(Line_, "G96 with no spindle limit before it (" +
+                            std::string(Dialect_.SpindleLimitLetter != 0 ? "a D word on its line"
+                                                                         : "G50 S.. on an earlier line") +
+                            "): the spindle runs ever faster as the tool nears the centre");
+        }
         Mode_ = lineMotion;
+        const std::size_t movesBefore = Result.Moves.size();
         bool read = true;
         if (codes.Dwell) {
             // X, U and P of a dwell are its time, not a position.
@@ -455,6 +479,16 @@ private:
             read = SetCoordinates();
         } else {
             read = Move();
+        }
+        if (Result.Moves.size() > movesBefore && Result.Moves.back().Kind == MoveKind::Feed && !SpindleRunning_ &&
+            !SpindleWarned_) {
+            // Said once: the rest of the program feeds the same way.
+            SpindleWarned_ = true;
+            Warn(Line_,
+                 SpindleStoppedLine_
+                     ? "a feed with the spindle stopped (M5 on line " + std::to_string(*SpindleStoppedLine_ + 1) + ")"
+                     : std::string("a feed with no spindle start (M3 or M4) before it: the header must start "
+                                   "the spindle, or the operator before the program"));
         }
         if (read && codes.ProgramEnd) {
             Result.EndLine = Line_;
@@ -501,6 +535,9 @@ private:
         case 300:
             codes.Home = code;
             return true;
+        case 430:
+            codes.ToolOffset = true;
+            break;
         case 960:
             ConstantSurfaceSpeed_ = true;
             codes.ConstantSpeed = true;
@@ -798,6 +835,12 @@ private:
     bool AbsoluteCentres_ = false;
     bool FeedPerMinute_ = true;
     bool ConstantSurfaceSpeed_ = false;
+    // The spindle as M3, M4 and M5 leave it, and whether a limit for
+    // constant surface speed was set.
+    bool SpindleRunning_ = false;
+    std::optional<std::size_t> SpindleStoppedLine_;
+    bool SpindleWarned_ = false;
+    bool SpindleLimited_ = false;
     int Plane_ = 180; // a lathe's ZX plane
     std::optional<int> WorkOffset_;
     std::optional<double> Tool_;

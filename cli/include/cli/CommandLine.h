@@ -13,6 +13,8 @@ namespace tapergcode {
 //                 [--controller linuxcnc|fanuc] [--one-axis-rapids|--straight-rapids]
 //                 [--nose-radius R] [--tip N] [--compensation none|path|control]
 //                 [--gauge-stand-off S] [--finishing-only]
+//                 [--frame | --no-frame] [--tool-number N] [--spindle-speed RPM | --surface-speed V]
+//                 [--max-rpm RPM]
 struct CommandLineOptions {
     std::optional<std::string> SettingsPath;
     std::optional<std::string> CataloguePath;
@@ -28,6 +30,12 @@ struct CommandLineOptions {
     std::optional<std::string> Compensation; // none, path or control
     std::optional<std::string> GaugeStandOff;
     bool FinishingOnly = false;
+    // The program frame, as typed; the rest of it from the settings.
+    std::optional<bool> Frame;
+    std::optional<std::string> ToolNumber;
+    std::optional<std::string> SpindleSpeed; // rpm
+    std::optional<std::string> SurfaceSpeed; // m/min or ft/min, with constant surface speed
+    std::optional<std::string> MaxRpm;
     bool Check = false;
     bool ShowHelp = false;
 };

@@ -77,6 +77,15 @@ struct ControllerDialect {
     // How the control compensates a nose radius, if at all.
     NoseCompensationWords NoseCompensation;
 
+    // The program frame's words.
+    // The tool call: "T1 M6 G43" (a tool changer's call with the tool's
+    // offsets) or "T0101" (turret position and offset in one word).
+    bool TurretToolWord;
+    // The dwell and the letter of its seconds: "G4 P2", "G04 X2.".
+    const char* DwellWord;
+    // The program's end.
+    const char* ProgramEndWord;
+
     // X is always a diameter: the Diameter/Radius choice is not offered,
     // and the stored one is kept for another controller.
     bool DiameterOnlyX;

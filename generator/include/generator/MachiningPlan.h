@@ -36,6 +36,10 @@ struct PlanStep {
         // move: Index is the side (NoseSide), X the nose radius and Z the
         // tip number.
         NoseCompensation,
+        // A word of the program's frame (FrameWord in Index), its values in X and Z.
+        Frame,
+        // A rapid along one axis (Axis in Index) to X, the other axis staying.
+        AxisMove,
     };
     Kind What = Kind::Code;
     Motion Move = Motion::Rapid;
@@ -44,6 +48,19 @@ struct PlanStep {
     unsigned Index = 0;
     double X = 0;
     double Z = 0;
+};
+
+enum class Axis : unsigned { X = 0, Z = 1 };
+
+// The frame's words, spelt by the controller's dialect.
+enum class FrameWord : unsigned {
+    ToolCall,     // X tool, Z offset
+    SpindleAtRpm, // X rpm, Z 1 for reverse (M4)
+    SurfaceSpeed, // X surface speed, Z the spindle's limit in rpm
+    Coolant,      // X 1 on, 0 off
+    SpindleStop,
+    Dwell,      // X seconds
+    ProgramEnd, // M30
 };
 
 // Which side of the programmed line the control keeps the nose on, looking
@@ -62,6 +79,14 @@ enum class OperationKind {
     Cylinder,
     Taper, // roughing passes and the finishing cut
     Footer,
+    // The program frame: tool, spindle and coolant before the approach;
+    // the surface speed once the tool stands at the bar; coolant and
+    // spindle off and the retract after the cut; the program's end after
+    // the footer.
+    FrameStart,
+    SurfaceSpeed,
+    FrameEnd,
+    ProgramEnd,
 };
 
 struct Operation {
@@ -78,6 +103,9 @@ struct Operation {
     // A point on the part line itself, which the control offsets.
     void AddPartLineMove(Motion motion, double x, double z, NumberPattern pattern = NumberPattern::Coordinate);
     void AddNoseCompensation(NoseSide side, double radius, int tip);
+    void AddFrameWord(FrameWord word, double x = 0, double z = 0);
+    // A rapid along one axis: the planned corner's value, moved to the tip.
+    void AddOneAxisMove(Axis axis, double value);
     void AddFeedWord(double feed);
     void AddModalLines();
 

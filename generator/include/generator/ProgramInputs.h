@@ -50,6 +50,31 @@ struct ToolOptions {
     bool operator==(const ToolOptions&) const = default;
 };
 
+// What a program needs besides its moves to run as it stands: the tool
+// and its offset, the spindle and coolant, and a safe end. Off by default:
+// the header and footer hold whatever the operator types there. Edit texts
+// unparsed, as the form's.
+struct ProgramFrame {
+    bool Enabled = false;
+    int ToolNumber = 1;   // 1 to 99
+    int OffsetNumber = 1; // 1 to 99
+    bool Reverse = false; // M4 instead of M3
+    // Constant surface speed (G96): Speed is then in m/min (ft/min for an
+    // inch program) and MaxRpm clamps the spindle; otherwise Speed is rpm.
+    bool SurfaceSpeed = false;
+    std::string Speed = "800";
+    std::string MaxRpm = "2000";
+    bool Coolant = true;
+    std::string Dwell = "2"; // seconds for the spindle to reach speed; 0 for none
+    // Where the tool goes at the end, X first then Z, in the program's unit
+    // and X mode; empty for the approach point (the bar plus the clearances).
+    std::string EndX;
+    std::string EndZ;
+
+    static constexpr bool IsToolNumber(int number) { return number >= 1 && number <= 99; }
+    bool operator==(const ProgramFrame&) const = default;
+};
+
 // A snapshot of every input of the window, as the operator left it: edit
 // texts unparsed, check states, selected indices (-1 for no selection) and
 // the logical lines of the header and footer. The defaults are the values of
@@ -86,6 +111,7 @@ struct ProgramInputs {
 
     MachineOptions Machine;
     ToolOptions Tool;
+    ProgramFrame Frame;
 
     bool operator==(const ProgramInputs&) const = default;
 };

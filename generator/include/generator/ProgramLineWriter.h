@@ -45,6 +45,10 @@ public:
     // along Z and travels along Z before it goes in.
     void AddMove(std::string_view word, double x, double z, NumberPattern pattern = NumberPattern::Coordinate);
 
+    // Appends "<word> <letter><value>": a move along one axis.
+    void AddAxisMove(std::string_view word, char letter, double value,
+                     NumberPattern pattern = NumberPattern::Coordinate);
+
     // Words the next move's line begins with (the control's nose radius
     // compensation, which takes effect on that move).
     void PrefixNextMove(std::string words) { MovePrefix_ = std::move(words); }

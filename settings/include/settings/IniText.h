@@ -48,6 +48,11 @@ void AddMachineValues(std::vector<IniValue>& values, const MachineOptions& machi
 void ReadToolSection(const CSimpleIniA& ini, ToolOptions& tool, SettingsNotes* notes = nullptr);
 void AddToolValues(std::vector<IniValue>& values, const ToolOptions& tool);
 
+// The [Program] section: the program's frame; a missing or unreadable
+// value keeps the default (no frame).
+void ReadProgramSection(const CSimpleIniA& ini, ProgramFrame& frame, SettingsNotes* notes = nullptr);
+void AddProgramValues(std::vector<IniValue>& values, const ProgramFrame& frame);
+
 // The [RecentJobs] section (settings/RecentJobs.h), newest first.
 std::vector<std::string> ReadRecentJobs(const CSimpleIniA& ini);
 

@@ -1,0 +1,110 @@
+#include "generator/ProgramFrame.h"
+
+#include "generator/GenerationError.h"
+#include "generator/MachiningPlan.h"
+#include "text/LenientStrToFloat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tapergcode {
+
+namespace {
+
+constexpr const char* SpeedInput = "Spindle Speed";
+constexpr const char* MaxRpmInput = "Max RPM";
+constexpr const char* DwellInput = "Dwell";
+constexpr const char* ToolInput = "Tool Number";
+
+} // namespace
+
+double RpmAt(double surfaceSpeed, double diameter, bool millimetres, double maxRpm)
+{
+    // m/min over a diameter in mm, or ft/min over inches.
+    const double perTurn = std::numbers::pi * std::fabs(diameter) / (millimetres ? 1000.0 : 12.0);
+    const double rpm = perTurn > 0 ? surfaceSpeed / perTurn : maxRpm;
+    return std::min(rpm, maxRpm);
+}
+
+FrameValues ReadProgramFrame(const ProgramInputs& inputs, const CutParameters& p)
+{
+    const ProgramFrame& frame = inputs.Frame;
+    FrameValues values;
+    values.Enabled = frame.Enabled;
+    if (!frame.Enabled) {
+        return values;
+    }
+    const auto number = [&](const std::string& text, double fallback) {
+        return LenientStrToFloat(text, fallback, inputs.DecimalSeparator);
+    };
+    if (!ProgramFrame::IsToolNumber(frame.ToolNumber) || !ProgramFrame::IsToolNumber(frame.OffsetNumber)) {
+        throw GenerationError("Tool Number: the tool and its offset are numbered 1 to 99.", ToolInput);
+    }
+    values.Tool = frame.ToolNumber;
+    values.Offset = frame.OffsetNumber;
+    values.Reverse = frame.Reverse;
+    values.SurfaceSpeed = frame.SurfaceSpeed;
+    values.Speed = number(frame.Speed, 0);
+    if (!(values.Speed > 0) || !std::isfinite(values.Speed)) {
+        throw GenerationError(std::string("Spindle Speed: type a speed above 0 (") +
+                                  (frame.SurfaceSpeed ? "the surface speed" : "rpm") + ").",
+                              SpeedInput);
+    }
+    values.MaxRpm = number(frame.MaxRpm, 0);
+    if (frame.SurfaceSpeed && (!(values.MaxRpm > 0) || !std::isfinite(values.MaxRpm))) {
+        throw GenerationError("Max RPM: constant surface speed needs the spindle's limit, above 0: without it the "
+                              "spindle runs away as the tool nears the centre.",
+                              MaxRpmInput);
+    }
+    values.Coolant = frame.Coolant;
+    values.Dwell = number(frame.Dwell, 0);
+    if (values.Dwell < 0 || !std::isfinite(values.Dwell)) {
+        throw GenerationError("Dwell: the seconds the spindle takes to reach speed, 0 or more.", DwellInput);
+    }
+    values.EndX = number(frame.EndX, p.StartpointX + p.ClearanceX);
+    values.EndZ = number(frame.EndZ, p.StartpointZ + p.ClearanceZ);
+    return values;
+}
+
+void PlanFrameStart(const FrameValues& frame, const CutParameters& p, bool millimetres, bool diameterMode,
+                    Operation& op)
+{
+    op.AddCommentLine("(Tool, Spindle and Coolant)");
+    op.AddFrameWord(FrameWord::ToolCall, frame.Tool, frame.Offset);
+    const double barDiameter = diameterMode ? p.StartpointX : 2 * p.StartpointX;
+    const double rpm = frame.SurfaceSpeed ? RpmAt(frame.Speed, barDiameter, millimetres, frame.MaxRpm) : frame.Speed;
+    op.AddFrameWord(FrameWord::SpindleAtRpm, rpm, frame.Reverse ? 1 : 0);
+    if (frame.Coolant) {
+        op.AddFrameWord(FrameWord::Coolant, 1);
+    }
+    if (frame.Dwell > 0) {
+        op.AddFrameWord(FrameWord::Dwell, frame.Dwell);
+    }
+}
+
+void PlanSurfaceSpeed(const FrameValues& frame, Operation& op)
+{
+    if (frame.SurfaceSpeed) {
+        op.AddFrameWord(FrameWord::SurfaceSpeed, frame.Speed, frame.MaxRpm);
+    }
+}
+
+void PlanFrameEnd(const FrameValues& frame, Operation& op)
+{
+    op.AddCommentLine("(Coolant and Spindle Off, Tool Away)");
+    if (frame.Coolant) {
+        op.AddFrameWord(FrameWord::Coolant, 0);
+    }
+    op.AddFrameWord(FrameWord::SpindleStop);
+    // X first: off the work before travelling along it.
+    op.AddOneAxisMove(Axis::X, frame.EndX);
+    op.AddOneAxisMove(Axis::Z, frame.EndZ);
+}
+
+void PlanProgramEnd(Operation& op)
+{
+    op.AddFrameWord(FrameWord::ProgramEnd);
+}
+
+} // namespace tapergcode
