@@ -74,6 +74,7 @@ ProgramInputs TTaperForm::ReadInputs() const
     inputs.DecimalSeparator = QLocale().decimalPoint().toStdString();
     ReadMachine(inputs);
     ReadTool(inputs);
+    ReadFrame(inputs);
     return inputs;
 }
 
@@ -110,6 +111,7 @@ void TTaperForm::ApplyInputs(const ProgramInputs& inputs)
         }
     }
     ApplyTool(inputs);
+    ApplyFrame(inputs);
     ApplyMachine(inputs);
 }
 

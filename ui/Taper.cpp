@@ -196,6 +196,7 @@ void TTaperForm::ConnectInputs()
         connect(list, &QComboBox::activated, this, &TTaperForm::UnitsClick);
     }
     connect(FinishingOnly, &QCheckBox::toggled, this, &TTaperForm::UnitsClick);
+    ConnectFrame();
     ConnectToolpathPanel();
 }
 
@@ -216,6 +217,7 @@ void TTaperForm::GenerateGCode()
     // on its way to 0.05.
     ShowGenerationError(area.Result);
     ShowGaugeOffset(area.Result.GaugeOffsetX, ReadProgramModes(inputs).DiameterMode);
+    NoteFrameOverlap(inputs);
     MarkNumericFields(inputs);
     ShowTaperData(inputs);
     KeepSettingsSoon();

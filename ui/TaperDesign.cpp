@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -121,6 +122,7 @@ void TTaperForm::BuildControls()
     left->addWidget(Units);
     left->addWidget(MeasurementMode);
     left->addWidget(FeedRateMode);
+    left->addWidget(BuildFrameControls(client));
     left->addStretch();
     left->addWidget(Label10);
     left->addWidget(Header);
@@ -195,6 +197,16 @@ void TTaperForm::BuildControls()
                                       MeasurementMode->Button(1),
                                       FeedRateMode->Button(0),
                                       FeedRateMode->Button(1),
+                                      FrameBox,
+                                      FrameTool,
+                                      FrameSpindle,
+                                      FrameSpeed,
+                                      FrameSpeedMode,
+                                      FrameMaxRpm,
+                                      FrameCoolant,
+                                      FrameDwell,
+                                      FrameEndX,
+                                      FrameEndZ,
                                       Header,
                                       TaperComboBox,
                                       Waypoint,

@@ -249,7 +249,7 @@ TEST_F(KeyboardTest, TabWalksTheFormInReadingOrderAndNeverTypesATab)
     }
     EXPECT_EQ(
         visited.join(' ').toStdString(),
-        "NumberLines HideComments Units1 MeasurementMode0 FeedRateMode0 Header TaperComboBox Waypoint "
+        "NumberLines HideComments Units1 MeasurementMode0 FeedRateMode0 Frame Header TaperComboBox Waypoint "
         "StartpointX StartpointZ ClearanceX ClearanceZ Faced FaceZ Cylinder Feedrate RoughingDOC FinishDOC "
         "Controller OneAxisRapids NoseRadius TipOrientation Compensation GaugeStandOff FinishingOnly Footer Memo1");
     EXPECT_FALSE(Find<QPlainTextEdit>("Header")->toPlainText().contains('\t'));

@@ -2,8 +2,10 @@
 #include "ui/RadioGroup.h"
 #include "ui/ToolpathView.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStatusBar>
 
 namespace tapergcode {
 
@@ -99,6 +101,37 @@ TEST_F(MachineTest, TheToolFieldsCompensateTheNoseAndComeBack)
                   .find("[Tool]\nNoseRadius=0.4\nTipOrientation=3\nCompensation=Path\nGaugeStandOff=0.4\n"
                         "FinishingOnly=1\n"),
               std::string::npos);
+    Open();
+    EXPECT_EQ(Form->ReadInputs(), before);
+}
+
+// The frame's group writes the program's start and end; its fields show
+// only while it is ticked, and a header that says the same is pointed out.
+TEST_F(MachineTest, TheProgramFrameStartsAndEndsTheProgramAndSaysWhereTheHeaderRepeatsIt)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nFaced=1\nStartpointX=30\nNumberofHeaderLines=1\nHeaderLine0=S800 M3\n");
+    Open();
+    auto* box = Find<QGroupBox>("Frame");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(Find<QWidget>("FrameFields")->isVisible());
+    EXPECT_FALSE(Program().contains("M30"));
+    box->setChecked(true);
+    EXPECT_TRUE(Find<QWidget>("FrameFields")->isVisible());
+    EXPECT_TRUE(Program().contains("\nT1 M6 G43\nG97 S800 M3\nM8\nG4 P2\n")) << Program().toStdString();
+    EXPECT_TRUE(Program().endsWith("M9\nM5\nG00 X31.0000\nG00 Z1.0000\nM30")) << Program().right(80).toStdString();
+    EXPECT_TRUE(Form->statusBar()->currentMessage().contains("S800 M3"))
+        << Form->statusBar()->currentMessage().toStdString();
+
+    auto* mode = Find<QComboBox>("FrameSpeedMode");
+    mode->setCurrentIndex(1);
+    emit mode->activated(1);
+    Edit("FrameSpeed")->setText("150");
+    EXPECT_TRUE(Program().contains("\nG96 D2000 S150\n"));
+    Edit("FrameTool")->setText("3");
+    EXPECT_TRUE(Program().contains("\nT3 M6 G43\n"));
+    const ProgramInputs before = Form->ReadInputs();
+    Close();
+    EXPECT_NE(ReadBytes(Folder.Path() / "Data.ini").find("[Program]\nFrame=1\nTool=3\nOffset=3\n"), std::string::npos);
     Open();
     EXPECT_EQ(Form->ReadInputs(), before);
 }

@@ -21,6 +21,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -131,6 +132,16 @@ private:
     void ApplyControllerRules();
     void ShowController();
 
+    // The program frame's inputs (TaperFrame.cpp): a group that shows its
+    // fields only while the frame is on.
+    QWidget* BuildFrameControls(QWidget* parent);
+    void ReadFrame(ProgramInputs& inputs) const;
+    void ApplyFrame(const ProgramInputs& inputs);
+    void ConnectFrame();
+    // Says in the status bar where the header or footer also holds a word
+    // the frame writes.
+    void NoteFrameOverlap(const ProgramInputs& inputs);
+
     // The tool inputs (TaperTool.cpp).
     void BuildToolControls(QGridLayout* grid, int row);
     void ReadTool(ProgramInputs& inputs) const;
@@ -227,6 +238,19 @@ private:
     QLineEdit* GaugeStandOff = nullptr;
     QLabel* GaugeOffset = nullptr;
     QCheckBox* FinishingOnly = nullptr;
+    QGroupBox* FrameBox = nullptr;
+    QWidget* FrameFields = nullptr;
+    QLineEdit* FrameTool = nullptr;
+    QComboBox* FrameSpindle = nullptr;
+    QLineEdit* FrameSpeed = nullptr;
+    QComboBox* FrameSpeedMode = nullptr;
+    QLineEdit* FrameMaxRpm = nullptr;
+    QCheckBox* FrameCoolant = nullptr;
+    QLineEdit* FrameDwell = nullptr;
+    QLineEdit* FrameEndX = nullptr;
+    QLineEdit* FrameEndZ = nullptr;
+    int FrameToolKept_ = 1; // the tool and offset numbers as Data.ini gave them
+    int FrameOffset_ = 1;
     QLabel* ErrorLine = nullptr;
     QLabel* TaperData = nullptr;
     QLabel* WarningLine = nullptr;

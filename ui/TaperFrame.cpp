@@ -1,0 +1,174 @@
+// The program frame: tool, spindle, coolant and a safe end, written when
+// the group is ticked; its fields show only then, so the window keeps its
+// size for the operator who leaves it to the header and footer.
+#include "text/WholeNumber.h"
+#include "ui/Taper.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <optional>
+#include <regex>
+
+namespace tapergcode {
+
+QWidget* TTaperForm::BuildFrameControls(QWidget* parent)
+{
+    FrameBox = new QGroupBox("Program frame", parent);
+    FrameBox->setObjectName("Frame");
+    FrameBox->setCheckable(true);
+    FrameBox->setToolTip("Ticked: the program calls its tool, starts the spindle and coolant, and ends with "
+                         "them off, the tool away (X, then Z) and the program end, in the controller's words. "
+                         "Cleared: the header and footer hold them");
+    auto* outer = new QVBoxLayout(FrameBox);
+    outer->setContentsMargins(4, 2, 4, 2);
+    FrameFields = new QWidget(FrameBox);
+    FrameFields->setObjectName("FrameFields");
+    outer->addWidget(FrameFields);
+    auto* grid = new QGridLayout(FrameFields);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const auto label = [&](const char* text, QWidget* field) {
+        auto* caption = new QLabel(text, FrameFields);
+        caption->setBuddy(field);
+        field->setAccessibleName(text);
+        return caption;
+    };
+    const auto edit = [&](const char* name, const char* tip) {
+        auto* line = new QLineEdit(FrameFields);
+        line->setObjectName(name);
+        line->setToolTip(tip);
+        line->setMaximumWidth(70);
+        return line;
+    };
+
+    FrameTool = edit("FrameTool", "The tool and its offset, 1 to 99 (T0101 on a turret, T1 M6 G43 on LinuxCNC)");
+    FrameSpindle = new QComboBox(FrameFields);
+    FrameSpindle->setObjectName("FrameSpindle");
+    FrameSpindle->addItems({"M3", "M4"});
+    FrameSpindle->setToolTip("The spindle's direction: M3 forward, M4 reverse (a tool upside down or behind)");
+    FrameSpindle->setAccessibleName("Spindle direction");
+    grid->addWidget(label("Tool", FrameTool), 0, 0);
+    grid->addWidget(FrameTool, 0, 1);
+    grid->addWidget(FrameSpindle, 0, 2);
+
+    FrameSpeed = edit("FrameSpeed", "The spindle speed: rpm, or the surface speed (m/min, ft/min in inches)");
+    FrameSpeedMode = new QComboBox(FrameFields);
+    FrameSpeedMode->setObjectName("FrameSpeedMode");
+    FrameSpeedMode->addItems({"rpm", "surface"});
+    FrameSpeedMode->setToolTip("rpm: G97, a fixed speed. surface: G96, constant surface speed, started once the "
+                               "tool stands at the bar, with the limit before it");
+    FrameSpeedMode->setAccessibleName("Speed mode");
+    FrameMaxRpm = edit("FrameMaxRpm", "The spindle's limit under constant surface speed, rpm");
+    grid->addWidget(label("Speed", FrameSpeed), 1, 0);
+    grid->addWidget(FrameSpeed, 1, 1);
+    grid->addWidget(FrameSpeedMode, 1, 2);
+    grid->addWidget(label("Max", FrameMaxRpm), 2, 0);
+    grid->addWidget(FrameMaxRpm, 2, 1);
+    FrameCoolant = new QCheckBox("Coolant", FrameFields);
+    FrameCoolant->setObjectName("FrameCoolant");
+    FrameCoolant->setToolTip("M8 before the cut, M9 after");
+    grid->addWidget(FrameCoolant, 2, 2);
+
+    FrameDwell = edit("FrameDwell", "Seconds for the spindle to reach speed before the first move; 0 for none");
+    grid->addWidget(label("Dwell", FrameDwell), 3, 0);
+    grid->addWidget(FrameDwell, 3, 1);
+    FrameEndX = edit("FrameEndX", "Where the tool goes at the end, X first: empty for the bar plus Clearance X");
+    FrameEndZ = edit("FrameEndZ", "Then Z: empty for the start point plus Clearance Z");
+    grid->addWidget(label("End X", FrameEndX), 4, 0);
+    grid->addWidget(FrameEndX, 4, 1);
+    auto* endZ = new QHBoxLayout;
+    endZ->addWidget(label("Z", FrameEndZ));
+    endZ->addWidget(FrameEndZ);
+    grid->addLayout(endZ, 4, 2);
+    FrameFields->setVisible(false);
+    return FrameBox;
+}
+
+void TTaperForm::ConnectFrame()
+{
+    connect(FrameBox, &QGroupBox::toggled, this, [this](bool on) {
+        FrameFields->setVisible(on);
+        UnitsClick();
+    });
+    for (QLineEdit* edit : {FrameTool, FrameSpeed, FrameMaxRpm, FrameDwell, FrameEndX, FrameEndZ}) {
+        connect(edit, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
+    }
+    for (QComboBox* list : {FrameSpindle, FrameSpeedMode}) {
+        connect(list, &QComboBox::activated, this, &TTaperForm::UnitsClick);
+    }
+    connect(FrameCoolant, &QCheckBox::toggled, this, &TTaperForm::UnitsClick);
+}
+
+void TTaperForm::ReadFrame(ProgramInputs& inputs) const
+{
+    ProgramFrame& frame = inputs.Frame;
+    frame.Enabled = FrameBox->isChecked();
+    // One number for the tool and its offset, as most shops keep them; an
+    // offset of its own from Data.ini stays while the tool does.
+    // A number that is none keeps the last good one: the generation never
+    // sees a tool outside 1 to 99.
+    const std::optional<int> typed = ReadWholeNumber(FrameTool->text().toStdString());
+    frame.ToolNumber = typed && ProgramFrame::IsToolNumber(*typed) ? *typed : FrameToolKept_;
+    frame.OffsetNumber = frame.ToolNumber == FrameToolKept_ ? FrameOffset_ : frame.ToolNumber;
+    frame.Reverse = FrameSpindle->currentIndex() == 1;
+    frame.SurfaceSpeed = FrameSpeedMode->currentIndex() == 1;
+    frame.Speed = FrameSpeed->text().toStdString();
+    frame.MaxRpm = FrameMaxRpm->text().toStdString();
+    frame.Coolant = FrameCoolant->isChecked();
+    frame.Dwell = FrameDwell->text().toStdString();
+    frame.EndX = FrameEndX->text().toStdString();
+    frame.EndZ = FrameEndZ->text().toStdString();
+}
+
+void TTaperForm::ApplyFrame(const ProgramInputs& inputs)
+{
+    const ProgramFrame& frame = inputs.Frame;
+    FrameOffset_ = frame.OffsetNumber;
+    FrameToolKept_ = frame.ToolNumber;
+    const QSignalBlocker box(FrameBox);
+    FrameBox->setChecked(frame.Enabled);
+    FrameFields->setVisible(frame.Enabled);
+    FrameTool->setText(QString::number(frame.ToolNumber));
+    FrameSpindle->setCurrentIndex(frame.Reverse ? 1 : 0);
+    FrameSpeedMode->setCurrentIndex(frame.SurfaceSpeed ? 1 : 0);
+    FrameSpeed->setText(QString::fromStdString(frame.Speed));
+    FrameMaxRpm->setText(QString::fromStdString(frame.MaxRpm));
+    FrameCoolant->setChecked(frame.Coolant);
+    FrameDwell->setText(QString::fromStdString(frame.Dwell));
+    FrameEndX->setText(QString::fromStdString(frame.EndX));
+    FrameEndZ->setText(QString::fromStdString(frame.EndZ));
+}
+
+void TTaperForm::NoteFrameOverlap(const ProgramInputs& inputs)
+{
+    if (!inputs.Frame.Enabled) {
+        return;
+    }
+    // The words the frame writes, as an operator types them in a header or
+    // footer: a tool, the spindle, coolant, a dwell, a program end.
+    static const std::regex frameWord(R"((^|[^A-Z])(T[0-9]+|M0*[345]|M0*[89]|M0*30|M0*2|G0*4|G9[67])([^0-9]|$))",
+                                      std::regex::icase);
+    QStringList found;
+    for (const auto* lines : {&inputs.HeaderLines, &inputs.FooterLines}) {
+        for (const std::string& line : *lines) {
+            const std::string code = line.substr(0, line.find('('));
+            if (std::regex_search(code, frameWord)) {
+                found << QString::fromStdString(line);
+            }
+        }
+    }
+    if (!found.isEmpty()) {
+        statusBar()->showMessage("The program frame and the header or footer both hold: " + found.join(", ") +
+                                 ". Remove them from one of the two.");
+    }
+}
+
+} // namespace tapergcode
