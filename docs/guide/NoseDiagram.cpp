@@ -123,7 +123,7 @@ QImage DrawNoseDiagram(int widthPixels)
             double Z;
             double X;
         } tips[] = {{1, 1, 1}, {2, -1, 1}, {3, -1, -1}, {4, 1, -1}, {5, 1, 0},
-                    {6, 0, 1}, {7, -1, 0}, {8, 0, -1}, {9, 0, 0}};
+                    {6, 0, 1}, {7, -1, 0}, {8, 0, -1},  {9, 0, 0}};
         for (const auto& tip : tips) {
             d.Dot(tip.Z, tip.X, tip.Tip == 3 ? QColor(200, 30, 30) : Qt::black);
             d.Text(tip.Z * 1.45, tip.X * 1.45 + (tip.Tip == 9 ? 0.35 : 0), QString::number(tip.Tip),
