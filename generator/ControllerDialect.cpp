@@ -45,10 +45,13 @@ constexpr ControllerDialect LinuxCncLathe = {
     .MissingEndText = "no program end (M2 or M30): LinuxCNC stops with \"File ended with no percent sign or "
                       "program end\"; the footer must hold it",
     .NoseCompensation = NoseCompensationWords::DiameterAndTipWords,
-    .TurretToolWord = false,
+    .ToolCall = ToolCallWords::ToolChange,
+    .FixedSpeedCode = true,
     .DwellWord = "G4 P",
     .ProgramEndWord = "M30",
     .DiameterOnlyX = false,
+    .RadiusOnlyX = false,
+    .XModeWords = true,
     .StatusText = "Program for LinuxCNC (lathe mode) or grblHAL",
     .HelpText = "LinuxCNC's lathe mode and grblHAL's",
 };
@@ -81,13 +84,147 @@ constexpr ControllerDialect FanucLathe = {
     .MissingEndText = "no program end (M30): the control stops with an alarm at the end of the program; the "
                       "footer must hold it",
     .NoseCompensation = NoseCompensationWords::OffsetPage,
-    .TurretToolWord = true,
+    .ToolCall = ToolCallWords::Turret,
+    .FixedSpeedCode = true,
     .DwellWord = "G04 X",
     .ProgramEndWord = "M30",
     .DiameterOnlyX = true,
+    .RadiusOnlyX = false,
+    .XModeWords = false,
     .StatusText = "Program for a Fanuc-type lathe control (G-code system A)",
-    .HelpText = "Fanuc-type lathe controls (Fanuc 0i-T with G-code system A, Haas, Centroid): %, an O number, G21 "
+    .HelpText = "Fanuc-type lathe controls (Fanuc 0i-T with G-code system A, Centroid): %, an O number, G21 "
                 "G98 or G99, X always a diameter, a decimal point in every X, Z and F, N99999 at most",
+};
+
+// Haas lathes read Fanuc's words; their dwell takes P in seconds when it
+// has a decimal point, and their turret call T101 is also read as T0101.
+constexpr ControllerDialect HaasLathe = {
+    .Name = "Haas",
+    .TapeMarks = true,
+    .AbsoluteAndXModeWords = false,
+    .FeedPerMinuteWord = "G98",
+    .FeedPerRevolutionWord = "G99",
+    .ModalComment = "(SET UNITS, SET FEEDRATE MODE)",
+    .PointInEveryNumber = true,
+    .CapitalComments = true,
+    .MostBlockNumber = 99999,
+    .DogLegRapids = true,
+    .IncrementalAxisWords = true,
+    .CoordinateSettingCode = 50,
+    .SemicolonComments = false,
+    .LongestLine = 256,
+    .PassiveCodes = FanucPassiveCodes,
+    .PassiveMCodes = FanucPassiveMCodes,
+    .Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+    .ProgramNumberWord = true,
+    .NumberedBlockSkip = false,
+    .SpindleLimitLetter = 0,
+    .CoordinateSettingLimitsSpindle = true,
+    .PercentEndsProgram = false,
+    .MissingEndText = "no program end (M30): the control stops with an alarm at the end of the program; the "
+                      "footer must hold it",
+    .NoseCompensation = NoseCompensationWords::OffsetPage,
+    .ToolCall = ToolCallWords::Turret,
+    .FixedSpeedCode = true,
+    .DwellWord = "G04 P",
+    .ProgramEndWord = "M30",
+    .DiameterOnlyX = true,
+    .RadiusOnlyX = false,
+    .XModeWords = false,
+    .StatusText = "Program for a Haas lathe",
+    .HelpText = "Haas lathes: the Fanuc words (%, an O number, G21 G98 or G99, X a diameter, a decimal point in "
+                "every number), the dwell G04 P in seconds",
+};
+
+// G17/G18/G19 planes, G40 and G49 cancels, G54 work offset, G61/G64 path
+// modes, G80 cycle cancel.
+constexpr int MachPassiveCodes[] = {170, 180, 190, 400, 490, 540, 610, 640, 800};
+
+// Mach3 Turn and Mach4 Lathe: absolute G90, G94/G95, X as the machine's
+// configuration has it (no G7/G8), the turret call T0101. Numbers carry a
+// decimal point always, since a configuration may read X25 otherwise.
+constexpr ControllerDialect MachLathe = {
+    .Name = "Mach",
+    .TapeMarks = false,
+    .AbsoluteAndXModeWords = true,
+    .FeedPerMinuteWord = "G94",
+    .FeedPerRevolutionWord = "G95",
+    .ModalComment = "(Set Absolute Units, Set Units, Set Feedrate Mode)",
+    .PointInEveryNumber = true,
+    .CapitalComments = false,
+    .MostBlockNumber = 0,
+    .DogLegRapids = false,
+    .IncrementalAxisWords = false,
+    .CoordinateSettingCode = 92,
+    .SemicolonComments = false,
+    .LongestLine = 256,
+    .PassiveCodes = MachPassiveCodes,
+    .PassiveMCodes = FanucPassiveMCodes,
+    .Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+    .ProgramNumberWord = false,
+    .NumberedBlockSkip = false,
+    .SpindleLimitLetter = 0,
+    .CoordinateSettingLimitsSpindle = false,
+    .PercentEndsProgram = false,
+    .MissingEndText = "no program end (M30): Mach runs on to the end of the file with the spindle on; the "
+                      "footer must hold it",
+    .NoseCompensation = NoseCompensationWords::OffsetPage,
+    .ToolCall = ToolCallWords::Turret,
+    .FixedSpeedCode = true,
+    .DwellWord = "G4 P",
+    .ProgramEndWord = "M30",
+    .DiameterOnlyX = false,
+    .RadiusOnlyX = false,
+    .XModeWords = false,
+    .StatusText = "Program for Mach3 Turn or Mach4 Lathe: set diameter or radius X in its configuration",
+    .HelpText = "Mach3 Turn and Mach4 Lathe: G90 G21 G94 or G95, no G7/G8 (X as the machine's configuration "
+                "says), a decimal point in every number, the turret call T0101",
+};
+
+// G17/G18/G19 planes, G40 cancel, G49, G54 work offset, G61, G80.
+constexpr int GrblPassiveCodes[] = {170, 180, 190, 400, 490, 540, 610, 800};
+// M0/M1 stops, M3/M4/M5 spindle, M7/M8/M9 coolant.
+constexpr int GrblPassiveMCodes[] = {0, 1, 3, 4, 5, 7, 8, 9};
+
+// grbl 1.1 driving a lathe: X and Z as a mill's axes, so X is a radius; no
+// feed per revolution, no constant surface speed, no G97, no tool changes,
+// no G41/G42, lines of 80 characters at most.
+constexpr ControllerDialect Grbl = {
+    .Name = "grbl",
+    .TapeMarks = false,
+    .AbsoluteAndXModeWords = true,
+    .FeedPerMinuteWord = "G94",
+    .FeedPerRevolutionWord = "",
+    .ModalComment = "(Set Absolute Units, Set Units, Set Feedrate Mode; X is a radius)",
+    .PointInEveryNumber = false,
+    .CapitalComments = false,
+    .MostBlockNumber = 9999999,
+    .DogLegRapids = false,
+    .IncrementalAxisWords = false,
+    .CoordinateSettingCode = 92,
+    .SemicolonComments = true,
+    .LongestLine = 80,
+    .PassiveCodes = GrblPassiveCodes,
+    .PassiveMCodes = GrblPassiveMCodes,
+    .Letters = "FGIJKLMNPRSTXYZ",
+    .ProgramNumberWord = false,
+    .NumberedBlockSkip = false,
+    .SpindleLimitLetter = 0,
+    .CoordinateSettingLimitsSpindle = false,
+    .PercentEndsProgram = false,
+    .MissingEndText = "no program end (M30 or M2): grbl leaves the spindle and coolant as they were; the footer "
+                      "must hold it",
+    .NoseCompensation = NoseCompensationWords::None,
+    .ToolCall = ToolCallWords::None,
+    .FixedSpeedCode = false,
+    .DwellWord = "G4 P",
+    .ProgramEndWord = "M30",
+    .DiameterOnlyX = false,
+    .RadiusOnlyX = true,
+    .XModeWords = false,
+    .StatusText = "Program for grbl 1.1: X as a radius, feed per minute",
+    .HelpText = "grbl 1.1 on a lathe: G90 G21 G94, X always a radius (no diameter mode), no feed per "
+                "revolution, no constant surface speed or tool change, 80 characters a line",
 };
 
 } // namespace
@@ -113,6 +250,12 @@ const ControllerDialect& DialectOf(Controller controller)
         return LinuxCncLathe;
     case Controller::Fanuc:
         return FanucLathe;
+    case Controller::Haas:
+        return HaasLathe;
+    case Controller::Mach:
+        return MachLathe;
+    case Controller::Grbl:
+        return Grbl;
     }
     return LinuxCncLathe; // not reached: every controller is listed above
 }

@@ -20,7 +20,8 @@ constexpr double CylinderLengthMargin = 0.001;
 
 ProgramModes ReadProgramModes(const ProgramInputs& inputs)
 {
-    const bool diameter = inputs.MeasurementMode == 0 || DialectOf(inputs.Machine.Dialect).DiameterOnlyX;
+    const ControllerDialect& dialect = DialectOf(inputs.Machine.Dialect);
+    const bool diameter = (inputs.MeasurementMode == 0 || dialect.DiameterOnlyX) && !dialect.RadiusOnlyX;
     return ProgramModes{inputs.Units == 0, diameter, inputs.FeedRateMode == 0};
 }
 

@@ -1,6 +1,7 @@
 #include "generator/MachiningPlan.h"
 
 #include "catalogue/TaperCatalogue.h"
+#include "generator/ControllerDialect.h"
 #include "generator/CuttingToolPlan.h"
 #include "generator/CylinderCycle.h"
 #include "generator/FacingCycle.h"
@@ -177,6 +178,13 @@ public:
         CutParameters p = ReadCutParameters(inputs, tapers);
         const ProgramModes modes = ReadProgramModes(inputs);
         Plan_.Modes = modes;
+        const ControllerDialect& dialect = DialectOf(inputs.Machine.Dialect);
+        if (!modes.FeedPerMinute && *dialect.FeedPerRevolutionWord == '\0') {
+            throw GenerationError(std::string(dialect.Name) +
+                                      " has no feed per revolution (G95): choose Units Per Minute and a feed in "
+                                      "the program's unit per minute.",
+                                  InputOf(&ProgramInputs::FeedRateMode).Caption);
+        }
         Plan_.Tool = ReadCuttingTool(inputs, p, Plan_.Warnings);
         Nose_ =
             PlanNoseAllowance(Plan_.Tool.NoseRadius, Plan_.Tool.TipOrientation, Plan_.Tool.Compensation,

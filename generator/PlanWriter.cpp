@@ -25,9 +25,16 @@ void WriteModalLines(const ProgramModes& modes, ProgramLineWriter& writer)
     // byte for byte.
     std::string line = "G90 ";
     line += modes.Millimetres ? "G21 " : "G20 ";
-    line += modes.DiameterMode ? "G7 " : "G8 ";
+    if (dialect.XModeWords) {
+        line += modes.DiameterMode ? "G7 " : "G8 ";
+    }
     line += feedMode + " ";
     writer.AddCodeLine(line);
+    if (!dialect.XModeWords && !dialect.RadiusOnlyX) {
+        // The control's configuration sets the X mode; the program can only say which it needs.
+        writer.AddCommentLine(modes.DiameterMode ? "(X is a diameter: the machine must be set to diameter mode)"
+                                                 : "(X is a radius: the machine must be set to radius mode)");
+    }
 }
 
 // The control's words that start or end its nose radius compensation.
@@ -76,7 +83,11 @@ void WriteFrameWord(const PlanStep& step, ProgramLineWriter& writer)
     case FrameWord::ToolCall: {
         const long long tool = Rounded(step.X);
         const long long offset = Rounded(step.Z);
-        if (dialect.TurretToolWord) {
+        if (dialect.ToolCall == ToolCallWords::None) {
+            // A control that changes no tools: the operator fits it.
+            writer.AddCommentLine("(Fit tool " + FormatInteger(tool) + " and its offset " + FormatInteger(offset) +
+                                  " before starting)");
+        } else if (dialect.ToolCall == ToolCallWords::Turret) {
             std::string word = "T";
             word += tool < 10 ? "0" : "";
             word += FormatInteger(tool);
@@ -93,7 +104,8 @@ void WriteFrameWord(const PlanStep& step, ProgramLineWriter& writer)
         return;
     }
     case FrameWord::SpindleAtRpm:
-        writer.AddCodeLine("G97 S" + Whole(step.X) + (step.Z != 0 ? " M4" : " M3"));
+        writer.AddCodeLine(std::string(dialect.FixedSpeedCode ? "G97 S" : "S") + Whole(step.X) +
+                           (step.Z != 0 ? " M4" : " M3"));
         return;
     case FrameWord::SurfaceSpeed:
         // The limit before the surface speed, in the control's own words.

@@ -1,5 +1,6 @@
 #include "generator/ProgramFrame.h"
 
+#include "generator/ControllerDialect.h"
 #include "generator/GenerationError.h"
 #include "generator/MachiningPlan.h"
 #include "text/LenientStrToFloat.h"
@@ -49,6 +50,13 @@ FrameValues ReadProgramFrame(const ProgramInputs& inputs, const CutParameters& p
     if (!(values.Speed > 0) || !std::isfinite(values.Speed)) {
         throw GenerationError(std::string("Spindle Speed: type a speed above 0 (") +
                                   (frame.SurfaceSpeed ? "the surface speed" : "rpm") + ").",
+                              SpeedInput);
+    }
+    const ControllerDialect& dialect = DialectOf(inputs.Machine.Dialect);
+    if (frame.SurfaceSpeed && dialect.SpindleLimitLetter == 0 && !dialect.CoordinateSettingLimitsSpindle) {
+        throw GenerationError(std::string("Spindle Speed: a ") + dialect.Name +
+                                  " program cannot limit the spindle under constant surface speed (G96), so none "
+                                  "is written: choose rpm.",
                               SpeedInput);
     }
     values.MaxRpm = number(frame.MaxRpm, 0);

@@ -1,4 +1,5 @@
 #include "catalogue/TaperCatalogue.h"
+#include "generator/ControllerDialect.h"
 #include "generator/GenerateGCode.h"
 #include "text/TextLines.h"
 #include "toolpath/CheckReport.h"
@@ -164,6 +165,100 @@ TEST(ControllerTest, FanucProgramsAreDiameterProgramsWhateverTheStoredMode)
     ProgramInputs radius = diameter;
     radius.MeasurementMode = 1;
     EXPECT_EQ(Generate(radius, Controller::Fanuc, std::nullopt), Generate(diameter, Controller::Fanuc, std::nullopt));
+}
+
+// Every controller's programs, with and without the frame, read back by
+// the check as that controller reads them: followed to the end, no hazard,
+// no word the controller lacks; and each dialect's own rules.
+TEST(ControllerTest, EveryControllerReadsItsOwnProgramsBackAndKeepsItsRules)
+{
+    const std::regex xMode("\\bG0?[78]\\b");
+    const std::regex number("[XZF](-?[0-9.]+)");
+    const TaperCatalogue tapers = TaperCatalogue::WithBuiltInEntry();
+    for (const Controller controller : Controllers) {
+        const ControllerDialect& dialect = DialectOf(controller);
+        const std::vector<ProgramInputs> jobs = MachinableJobs();
+        for (std::size_t i = 0; i < jobs.size(); i += 3) {
+            for (const bool frame : {false, true}) {
+                ProgramInputs job = jobs[i];
+                // A control with one X mode reads the other mode's numbers as
+                // another bar: only the jobs typed in its mode.
+                if ((dialect.DiameterOnlyX && job.MeasurementMode != 0) ||
+                    (dialect.RadiusOnlyX && job.MeasurementMode == 0)) {
+                    continue;
+                }
+                job.Machine.Dialect = controller;
+                if (*dialect.FeedPerRevolutionWord == '\0') {
+                    job.FeedRateMode = 0;
+                }
+                job.Frame.Enabled = frame;
+                job.Frame.SurfaceSpeed = dialect.SpindleLimitLetter != 0 || dialect.CoordinateSettingLimitsSpindle;
+                job.Frame.Speed = job.Frame.SurfaceSpeed ? "150" : "900";
+                const GenerationResult result = GenerateGCode(job, tapers);
+                ASSERT_FALSE(result.Error) << dialect.Name << ": " << *result.Error;
+                const std::string text = JoinTextLines(result.Lines);
+                const ToolpathCheck check = CheckProgramText(text, job, tapers);
+                const std::string where =
+                    std::string(dialect.Name) + (frame ? " with frame, job " : ", job ") + std::to_string(i);
+                EXPECT_FALSE(check.NotChecked) << where << ": " << NotCheckedText(*check.NotChecked);
+                EXPECT_FALSE(check.HasHazard()) << where;
+                if (frame) {
+                    EXPECT_EQ(check.Program.WarningCount, 0u) << where << ": " << check.Program.Warnings[0].Text;
+                    EXPECT_TRUE(check.Program.EndLine) << where;
+                } else {
+                    EXPECT_FALSE(check.Program.EndLine) << where;
+                }
+                for (const std::string& line : result.Lines) {
+                    EXPECT_LE(line.size(), dialect.LongestLine) << where << ": " << line;
+                    if (IsComment(line) && !dialect.SemicolonComments) {
+                        continue;
+                    }
+                    const std::string code = line.substr(0, line.find('('));
+                    if (!dialect.XModeWords) {
+                        EXPECT_FALSE(std::regex_search(code, xMode)) << where << ": " << line;
+                    }
+                    if (dialect.PointInEveryNumber) {
+                        for (auto it = std::sregex_iterator(code.begin(), code.end(), number);
+                             it != std::sregex_iterator(); ++it) {
+                            EXPECT_NE((*it)[1].str().find('.'), std::string::npos) << where << ": " << line;
+                        }
+                    }
+                    if (dialect.ToolCall == ToolCallWords::None) {
+                        EXPECT_EQ(code.find_first_of("T"), std::string::npos) << where << ": " << line;
+                    }
+                    if (!dialect.FixedSpeedCode) {
+                        EXPECT_FALSE(std::regex_search(code, std::regex("\\bG9[567]\\b"))) << where << ": " << line;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// grbl has no diameter mode and no feed per revolution: its X is the radius
+// program's, and feed per revolution stops the generation, saying so.
+TEST(ControllerTest, GrblWritesRadiusXAndRefusesFeedPerRevolution)
+{
+    ProgramInputs job = MachinableJobs()[0];
+    job.FeedRateMode = 0;
+    job.MeasurementMode = 1;
+    const auto radius = Generate(job, Controller::LinuxCNC, false);
+    job.MeasurementMode = 0; // the stored choice is kept, not used
+    const auto grbl = Generate(job, Controller::Grbl, false);
+    ASSERT_EQ(grbl.size(), radius.size());
+    for (std::size_t i = 0; i < grbl.size(); ++i) {
+        if (radius[i].find("G90 ") != std::string::npos) {
+            EXPECT_EQ(grbl[i], std::regex_replace(radius[i], std::regex("G8 "), ""));
+        } else if (!IsComment(radius[i])) {
+            EXPECT_EQ(grbl[i], radius[i]);
+        }
+    }
+    job.FeedRateMode = 1;
+    job.Machine.Dialect = Controller::Grbl;
+    const GenerationResult refused = GenerateGCode(job, TaperCatalogue::WithBuiltInEntry());
+    ASSERT_TRUE(refused.Error);
+    EXPECT_NE(refused.Error->find("no feed per revolution"), std::string::npos);
+    EXPECT_EQ(refused.Lines.size(), 0u) << "nothing is written before the modes are known";
 }
 
 } // namespace

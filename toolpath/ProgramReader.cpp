@@ -60,6 +60,9 @@ std::string_view PassCommentCycle(std::string_view comment)
 // "G94" to 940: the dialect's feed words as codes times ten.
 int CodeOf(const char* word)
 {
+    if (*word == '\0') {
+        return -1; // the dialect has no such word
+    }
     int code = 0;
     for (const char* c = word + 1; *c != '\0'; ++c) {
         code = code * 10 + (*c - '0');
@@ -560,6 +563,10 @@ private:
             switch (code) {
             case 70:
             case 80:
+                if (!Dialect_.XModeWords) {
+                    return Refuse(word.Written, "the control does not define it (its X mode is set in its "
+                                                "configuration)");
+                }
                 DiameterMode_ = code == 70;
                 return true;
             case 900:

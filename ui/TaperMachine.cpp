@@ -67,7 +67,8 @@ void TTaperForm::ReadMachine(ProgramInputs& inputs) const
     inputs.Machine.Dialect = ControllerAt(ControllerList->currentIndex());
     inputs.Machine.OneAxisRapids = OneAxisRapids->isChecked();
     inputs.Machine.ProgramNumber = ProgramNumber_;
-    if (DialectOf(inputs.Machine.Dialect).DiameterOnlyX) {
+    const ControllerDialect& dialect = DialectOf(inputs.Machine.Dialect);
+    if (dialect.DiameterOnlyX || dialect.RadiusOnlyX) {
         inputs.MeasurementMode = MeasurementModeKept_;
     }
 }
@@ -85,14 +86,17 @@ void TTaperForm::ApplyMachine(const ProgramInputs& inputs)
 
 void TTaperForm::ApplyControllerRules()
 {
-    const bool diameterOnly = DialectOf(ControllerAt(ControllerList->currentIndex())).DiameterOnlyX;
-    if (diameterOnly && MeasurementMode->isEnabled()) {
+    const ControllerDialect& dialect = DialectOf(ControllerAt(ControllerList->currentIndex()));
+    const bool fixedX = dialect.DiameterOnlyX || dialect.RadiusOnlyX;
+    if (fixedX && MeasurementMode->isEnabled()) {
         MeasurementModeKept_ = MeasurementMode->ItemIndex();
-        MeasurementMode->SetItemIndex(0);
-    } else if (!diameterOnly && !MeasurementMode->isEnabled()) {
+    }
+    if (fixedX) {
+        MeasurementMode->SetItemIndex(dialect.DiameterOnlyX ? 0 : 1);
+    } else if (!MeasurementMode->isEnabled()) {
         MeasurementMode->SetItemIndex(MeasurementModeKept_);
     }
-    MeasurementMode->setEnabled(!diameterOnly);
+    MeasurementMode->setEnabled(!fixedX);
     OfferCompensation(DialectOf(ControllerAt(ControllerList->currentIndex())));
     ShowController();
 }

@@ -8,6 +8,9 @@
 
 namespace tapergcode {
 
+// How the program calls its tool.
+enum class ToolCallWords { ToolChange, Turret, None };
+
 // How a control offsets the tool's nose radius itself.
 enum class NoseCompensationWords {
     None,                // no G41/G42: the path must carry the compensation
@@ -27,7 +30,7 @@ struct ControllerDialect {
     // G90 is a turning cycle and X is always a diameter.
     bool AbsoluteAndXModeWords;
     const char* FeedPerMinuteWord;
-    const char* FeedPerRevolutionWord;
+    const char* FeedPerRevolutionWord; // "" for a control with no feed per revolution
     const char* ModalComment;
     // X, Z and F always with a decimal point: without one such controls may
     // read X25 as 25 thousandths (the least input increment).
@@ -79,8 +82,11 @@ struct ControllerDialect {
 
     // The program frame's words.
     // The tool call: "T1 M6 G43" (a tool changer's call with the tool's
-    // offsets) or "T0101" (turret position and offset in one word).
-    bool TurretToolWord;
+    // offsets), "T0101" (turret position and offset in one word), or none
+    // (a control that changes no tools: a comment says which to fit).
+    ToolCallWords ToolCall;
+    // G97 with a fixed spindle speed ("G97 S800 M3"); without it "S800 M3".
+    bool FixedSpeedCode;
     // The dwell and the letter of its seconds: "G4 P2", "G04 X2.".
     const char* DwellWord;
     // The program's end.
@@ -89,6 +95,12 @@ struct ControllerDialect {
     // X is always a diameter: the Diameter/Radius choice is not offered,
     // and the stored one is kept for another controller.
     bool DiameterOnlyX;
+    // X is always a radius (a control with no diameter mode), likewise.
+    bool RadiusOnlyX;
+    // G7 and G8 in the modal line (with AbsoluteAndXModeWords): a control
+    // whose X mode lives in its configuration has none, and a comment says
+    // which the program assumes.
+    bool XModeWords;
     // The window's status bar while it is chosen, and its list's tooltip line.
     const char* StatusText;
     // What the command's help and the window's list say of it.
