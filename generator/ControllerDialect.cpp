@@ -51,6 +51,7 @@ constexpr ControllerDialect LinuxCncLathe = {
     .ProgramEndWord = "M30",
     .DiameterOnlyX = false,
     .RadiusOnlyX = false,
+    .SinumerikWords = false,
     .XModeWords = true,
     .StatusText = "Program for LinuxCNC (lathe mode) or grblHAL",
     .HelpText = "LinuxCNC's lathe mode and grblHAL's",
@@ -90,6 +91,7 @@ constexpr ControllerDialect FanucLathe = {
     .ProgramEndWord = "M30",
     .DiameterOnlyX = true,
     .RadiusOnlyX = false,
+    .SinumerikWords = false,
     .XModeWords = false,
     .StatusText = "Program for a Fanuc-type lathe control (G-code system A)",
     .HelpText = "Fanuc-type lathe controls (Fanuc 0i-T with G-code system A, Centroid): %, an O number, G21 "
@@ -130,6 +132,7 @@ constexpr ControllerDialect HaasLathe = {
     .ProgramEndWord = "M30",
     .DiameterOnlyX = true,
     .RadiusOnlyX = false,
+    .SinumerikWords = false,
     .XModeWords = false,
     .StatusText = "Program for a Haas lathe",
     .HelpText = "Haas lathes: the Fanuc words (%, an O number, G21 G98 or G99, X a diameter, a decimal point in "
@@ -175,6 +178,7 @@ constexpr ControllerDialect MachLathe = {
     .ProgramEndWord = "M30",
     .DiameterOnlyX = false,
     .RadiusOnlyX = false,
+    .SinumerikWords = false,
     .XModeWords = false,
     .StatusText = "Program for Mach3 Turn or Mach4 Lathe: set diameter or radius X in its configuration",
     .HelpText = "Mach3 Turn and Mach4 Lathe: G90 G21 G94 or G95, no G7/G8 (X as the machine's configuration "
@@ -221,10 +225,57 @@ constexpr ControllerDialect Grbl = {
     .ProgramEndWord = "M30",
     .DiameterOnlyX = false,
     .RadiusOnlyX = true,
+    .SinumerikWords = false,
     .XModeWords = false,
     .StatusText = "Program for grbl 1.1: X as a radius, feed per minute",
     .HelpText = "grbl 1.1 on a lathe: G90 G21 G94, X always a radius (no diameter mode), no feed per "
                 "revolution, no constant surface speed or tool change, 80 characters a line",
+};
+
+// G17/G18/G19 planes, G40 cancel, G54 work offset, G64 path mode.
+constexpr int SiemensPassiveCodes[] = {170, 180, 190, 400, 540, 640};
+// M0/M1 stops, M3/M4/M5 spindle, M8/M9 coolant.
+constexpr int SiemensPassiveMCodes[] = {0, 1, 3, 4, 5, 8, 9};
+
+// Siemens 808D and 828D turning: G90 G710 DIAMON G94, ";" comments,
+// "T1 D1", LIMS= before G96, "G4 F" dwells, M30.
+constexpr ControllerDialect SiemensLathe = {
+    .Name = "Siemens",
+    .TapeMarks = false,
+    .AbsoluteAndXModeWords = true,
+    .FeedPerMinuteWord = "G94",
+    .FeedPerRevolutionWord = "G95",
+    .ModalComment = "(Set Absolute, Set Units and Feeds, Set Diameter/Radius Mode, Set Feedrate Mode)",
+    .PointInEveryNumber = false,
+    .CapitalComments = false,
+    .MostBlockNumber = 0,
+    .DogLegRapids = true,
+    .IncrementalAxisWords = false,
+    .CoordinateSettingCode = -1,
+    .SemicolonComments = true,
+    .LongestLine = 256,
+    .PassiveCodes = SiemensPassiveCodes,
+    .PassiveMCodes = SiemensPassiveMCodes,
+    .Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+    .ProgramNumberWord = false,
+    .NumberedBlockSkip = false,
+    .SpindleLimitLetter = 0,
+    .CoordinateSettingLimitsSpindle = false,
+    .PercentEndsProgram = false,
+    .MissingEndText = "no program end (M30 or M2): the control stops with an alarm at the end of the program; "
+                      "the footer must hold it",
+    .NoseCompensation = NoseCompensationWords::OffsetPage,
+    .ToolCall = ToolCallWords::ToolAndEdge,
+    .FixedSpeedCode = true,
+    .DwellWord = "G4 F",
+    .ProgramEndWord = "M30",
+    .DiameterOnlyX = false,
+    .RadiusOnlyX = false,
+    .SinumerikWords = true,
+    .XModeWords = false,
+    .StatusText = "Program for a Siemens 808D or 828D lathe: save it as a main program (.MPF)",
+    .HelpText = "Siemens Sinumerik 808D and 828D turning: G90 G710 (G700 for inches) DIAMON or DIAMOF G94 or "
+                "G95, \";\" comments, T1 D1, LIMS= before G96, M30",
 };
 
 } // namespace
@@ -256,6 +307,8 @@ const ControllerDialect& DialectOf(Controller controller)
         return MachLathe;
     case Controller::Grbl:
         return Grbl;
+    case Controller::Siemens:
+        return SiemensLathe;
     }
     return LinuxCncLathe; // not reached: every controller is listed above
 }

@@ -21,6 +21,15 @@ void WriteModalLines(const ProgramModes& modes, ProgramLineWriter& writer)
         writer.AddCodeLine(std::string(modes.Millimetres ? "G21 " : "G20 ") + feedMode);
         return;
     }
+    if (dialect.SinumerikWords) {
+        // G710 and G700 take the feed in the program's unit too.
+        std::string line = "G90 ";
+        line += modes.Millimetres ? "G710 " : "G700 ";
+        line += modes.DiameterMode ? "DIAMON " : "DIAMOF ";
+        line += feedMode;
+        writer.AddCodeLine(line);
+        return;
+    }
     // The line ends in a blank, as it always has: saved programs compare
     // byte for byte.
     std::string line = "G90 ";
@@ -87,6 +96,8 @@ void WriteFrameWord(const PlanStep& step, ProgramLineWriter& writer)
             // A control that changes no tools: the operator fits it.
             writer.AddCommentLine("(Fit tool " + FormatInteger(tool) + " and its offset " + FormatInteger(offset) +
                                   " before starting)");
+        } else if (dialect.ToolCall == ToolCallWords::ToolAndEdge) {
+            writer.AddCodeLine("T" + FormatInteger(tool) + " D" + FormatInteger(offset));
         } else if (dialect.ToolCall == ToolCallWords::Turret) {
             std::string word = "T";
             word += tool < 10 ? "0" : "";
@@ -109,7 +120,10 @@ void WriteFrameWord(const PlanStep& step, ProgramLineWriter& writer)
         return;
     case FrameWord::SurfaceSpeed:
         // The limit before the surface speed, in the control's own words.
-        if (dialect.SpindleLimitLetter != 0) {
+        if (dialect.SinumerikWords) {
+            writer.AddCodeLine("LIMS=" + Whole(step.Z));
+            writer.AddCodeLine("G96 S" + Whole(step.X));
+        } else if (dialect.SpindleLimitLetter != 0) {
             writer.AddCodeLine("G96 " + std::string(1, dialect.SpindleLimitLetter) + Whole(step.Z) + " S" +
                                Whole(step.X));
         } else {

@@ -53,7 +53,8 @@ FrameValues ReadProgramFrame(const ProgramInputs& inputs, const CutParameters& p
                               SpeedInput);
     }
     const ControllerDialect& dialect = DialectOf(inputs.Machine.Dialect);
-    if (frame.SurfaceSpeed && dialect.SpindleLimitLetter == 0 && !dialect.CoordinateSettingLimitsSpindle) {
+    if (frame.SurfaceSpeed && dialect.SpindleLimitLetter == 0 && !dialect.CoordinateSettingLimitsSpindle &&
+        !dialect.SinumerikWords) {
         throw GenerationError(std::string("Spindle Speed: a ") + dialect.Name +
                                   " program cannot limit the spindle under constant surface speed (G96), so none "
                                   "is written: choose rpm.",

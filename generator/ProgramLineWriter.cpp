@@ -73,7 +73,14 @@ void ProgramLineWriter::EndLine()
 void ProgramLineWriter::AddCodeLine(std::string_view text)
 {
     StartLine();
-    Line_ += text;
+    if (Dialect_.SinumerikWords && text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+        // A line that is one comment: Sinumerik's comments run from ";" to
+        // the line's end, and a parenthesis is no comment there.
+        Line_ += "; ";
+        Line_ += text.substr(1, text.size() - 2);
+    } else {
+        Line_ += text;
+    }
     EndLine();
 }
 

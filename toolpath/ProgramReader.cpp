@@ -174,7 +174,7 @@ public:
             const char c = line[i];
             if (IsBlank(c)) {
                 ++i;
-            } else if (c == '(') {
+            } else if (c == '(' && !Dialect_.SinumerikWords) {
                 const std::size_t close = line.find(')', i + 1);
                 const std::size_t open = line.find('(', i + 1);
                 if (close == std::string_view::npos) {
@@ -187,6 +187,12 @@ public:
                 i = close + 1;
             } else if (c == ';' && Dialect_.SemicolonComments) {
                 break;
+            } else if (std::size_t keywordLength = 0;
+                       Dialect_.SinumerikWords &&
+                       SinumerikKeywordAt(line.substr(i), keywordLength) != SinumerikKeyword::None) {
+                if (!Keyword(line, i, keywordLength)) {
+                    return false;
+                }
             } else if (IsLetter(c)) {
                 const std::size_t start = i;
                 std::size_t j = i + 1;
@@ -284,6 +290,35 @@ private:
             Result.Warnings.push_back({line, std::move(text)});
         }
         ++Result.WarningCount;
+    }
+
+    // DIAMON, DIAMOF, LIMS=<rpm>: read at i, which moves past them.
+    bool Keyword(std::string_view line, std::size_t& i, std::size_t length)
+    {
+        std::size_t ignored = 0;
+        const SinumerikKeyword keyword = SinumerikKeywordAt(line.substr(i), ignored);
+        const std::size_t start = i;
+        i += length;
+        switch (keyword) {
+        case SinumerikKeyword::DiameterOn:
+        case SinumerikKeyword::DiameterOff:
+            DiameterMode_ = keyword == SinumerikKeyword::DiameterOn;
+            return true;
+        case SinumerikKeyword::SpindleLimit: {
+            double value = 0;
+            bool point = false;
+            const std::size_t number = ReadNumber(line.substr(i), value, point);
+            if (number == 0 || !(value > 0)) {
+                return Refuse(line.substr(start, i - start), "the control refuses LIMS= without a speed above 0");
+            }
+            i += number;
+            SpindleLimited_ = true;
+            return true;
+        }
+        case SinumerikKeyword::None:
+            break;
+        }
+        return true;
     }
 
     bool Stop(std::string_view word, std::string reason)
@@ -416,6 +451,9 @@ private:
                 if (word.Value < 0) {
                     return Refuse(word.Written, "the control refuses a negative feed rate");
                 }
+                if (codes.Dwell && Dialect_.SinumerikWords) {
+                    break; // "G4 F2": the dwell's seconds; the feed stays
+                }
                 Feed_ = word.Value;
                 break;
             case 'S':
@@ -440,6 +478,9 @@ private:
                 }
                 break;
             case 'D':
+                if (Dialect_.SinumerikWords) {
+                    break; // the tool's cutting edge, whose offsets the program's coordinates assume
+                }
                 if (!(codes.ConstantSpeed && Dialect_.SpindleLimitLetter == 'D')) {
                     return Stop(word.Written, "the check does not model this D word");
                 }
@@ -529,10 +570,20 @@ private:
             Plane_ = code;
             return true;
         case 200:
-            Millimetres_ = false;
-            return true;
         case 210:
-            Millimetres_ = true;
+            if (Dialect_.SinumerikWords) {
+                break; // ISO dialect words, not a Sinumerik's units
+            }
+            Millimetres_ = code == 210;
+            return true;
+        case 700:
+        case 710:
+        case 7000:
+        case 7100:
+            if (!Dialect_.SinumerikWords) {
+                break;
+            }
+            Millimetres_ = code == 710 || code == 7100;
             return true;
         case 280:
         case 300:

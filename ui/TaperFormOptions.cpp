@@ -25,8 +25,8 @@ TaperFormOptions TaperFormOptions::BesideExecutable()
     options.ReportError = [](const QString& message) {
         QMessageBox::critical(QApplication::activeWindow(), MessageTitle, message);
     };
-    options.AskSaveFileName = [](QWidget* owner) {
-        const std::unique_ptr<QFileDialog> dialog(CreateSaveDialog(owner));
+    options.AskSaveFileName = [](QWidget* owner, const QString& fileType) {
+        const std::unique_ptr<QFileDialog> dialog(CreateSaveDialog(owner, fileType));
         return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
     };
     const auto askJob = [](bool save) {
@@ -45,13 +45,21 @@ TaperFormOptions TaperFormOptions::BesideExecutable()
     return options;
 }
 
-QFileDialog* CreateSaveDialog(QWidget* owner)
+QFileDialog* CreateSaveDialog(QWidget* owner, const QString& fileType)
 {
     auto* dialog = new QFileDialog(owner, "Save G Code");
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilters({"G Code (*.nc)", "All Files (*.*)"});
-    dialog->selectNameFilter("G Code (*.nc)");
-    dialog->setDefaultSuffix("nc");
+    if (fileType.isEmpty()) {
+        dialog->setNameFilters({"G Code (*.nc)", "All Files (*.*)"});
+        dialog->selectNameFilter("G Code (*.nc)");
+        dialog->setDefaultSuffix("nc");
+        return dialog;
+    }
+    // The controller's own type first: a Sinumerik main program is an .MPF.
+    const QString own = QString("Main program (*.%1)").arg(fileType);
+    dialog->setNameFilters({own, "G Code (*.nc)", "All Files (*.*)"});
+    dialog->selectNameFilter(own);
+    dialog->setDefaultSuffix(fileType);
     return dialog;
 }
 

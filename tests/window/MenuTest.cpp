@@ -33,7 +33,10 @@ protected:
     TaperFormOptions Options() override
     {
         TaperFormOptions options = WindowTest::Options();
-        options.AskSaveFileName = [this](QWidget*) { return SaveAnswer; };
+        options.AskSaveFileName = [this](QWidget*, const QString& fileType) {
+            AskedFileType = fileType;
+            return SaveAnswer;
+        };
         options.AskOpenJob = [this](QWidget*, const QString&) { return JobAnswer; };
         options.AskSaveJob = [this](QWidget*, const QString&) { return JobAnswer; };
         options.OpenDocument = [this](const QString& path) {
@@ -49,6 +52,7 @@ protected:
     void OpenEditMenu() { emit Find<QMenu>("Edit1")->aboutToShow(); }
 
     QString SaveAnswer;
+    QString AskedFileType;
     QString JobAnswer;
     std::vector<std::string> Opened;
     bool ViewerAvailable = true;
@@ -196,6 +200,14 @@ TEST_F(MenuTest, SaveDialogAddsTheExtensionToABareName)
         << dialog->selectedFiles().value(0).toStdString();
     dialog->selectFile("part7.txt");
     EXPECT_TRUE(dialog->selectedFiles().value(0).endsWith("/part7.txt"));
+
+    // A Sinumerik program is offered as a main program first.
+    const std::unique_ptr<QFileDialog> siemens(CreateSaveDialog(Form.get(), "MPF"));
+    EXPECT_EQ(siemens->selectedNameFilter(), "Main program (*.MPF)");
+    siemens->setOption(QFileDialog::DontUseNativeDialog);
+    siemens->setDirectory(QString::fromStdString(Folder.Path().string()));
+    siemens->selectFile("TAPER1");
+    EXPECT_TRUE(siemens->selectedFiles().value(0).endsWith("/TAPER1.MPF"));
 }
 
 TEST_F(MenuTest, CopyNeedsASelection)

@@ -11,12 +11,13 @@ enum class Controller {
     Haas,     // Haas lathes: the Fanuc type with Haas's own defaults
     Mach,     // Mach3 Turn and Mach4 Lathe
     Grbl,     // grbl 1.1 on a lathe: X a radius, feed per minute only
+    Siemens,  // Siemens Sinumerik 808D and 828D turning
 };
 
 // Every controller, in the order the window lists them; the first is the
 // one a first start and an unknown name in Data.ini take.
 inline constexpr Controller Controllers[] = {Controller::LinuxCNC, Controller::Fanuc, Controller::Haas,
-                                             Controller::Mach, Controller::Grbl};
+                                             Controller::Mach,     Controller::Grbl,  Controller::Siemens};
 inline constexpr Controller DefaultController = Controllers[0];
 
 } // namespace tapergcode

@@ -9,7 +9,7 @@
 namespace tapergcode {
 
 // How the program calls its tool.
-enum class ToolCallWords { ToolChange, Turret, None };
+enum class ToolCallWords { ToolChange, Turret, ToolAndEdge, None };
 
 // How a control offsets the tool's nose radius itself.
 enum class NoseCompensationWords {
@@ -97,6 +97,11 @@ struct ControllerDialect {
     bool DiameterOnlyX;
     // X is always a radius (a control with no diameter mode), likewise.
     bool RadiusOnlyX;
+    // Siemens Sinumerik's words: ";" the only comments, the units G710 and
+    // G700, DIAMON and DIAMOF for the X mode, LIMS= the spindle's limit,
+    // "G4 F" a dwell in seconds, no "%" or O number (the file names the
+    // program, a main program's type being .MPF).
+    bool SinumerikWords;
     // G7 and G8 in the modal line (with AbsoluteAndXModeWords): a control
     // whose X mode lives in its configuration has none, and a comment says
     // which the program assumes.

@@ -29,7 +29,9 @@ struct TaperFormOptions {
     std::function<void(const QString& message)> ReportError;
 
     // Asks where to save the program; an empty name means the user cancelled.
-    std::function<QString(QWidget* owner)> AskSaveFileName;
+    // The name to save the program as; `fileType` is the controller's own
+    // program file type when it has one ("MPF"), else empty.
+    std::function<QString(QWidget* owner, const QString& fileType)> AskSaveFileName;
 
     // Ask which job file to open, and where to save one; an empty name means
     // the user cancelled. Each starts in the folder given.
@@ -50,7 +52,7 @@ struct TaperFormOptions {
 // The save dialog of the program text: title "Save G Code", G-code files
 // first, ".nc" added to a name typed without an extension. The dialog's own
 // behaviour asks before an existing file is replaced.
-QFileDialog* CreateSaveDialog(QWidget* owner);
+QFileDialog* CreateSaveDialog(QWidget* owner, const QString& fileType = {});
 
 // The dialogs of job files: "Taper jobs (*.taperjob)" first, ".taperjob"
 // added to a name typed without an extension when saving.
