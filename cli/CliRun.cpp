@@ -100,6 +100,9 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (options.OneAxisRapids) {
         inputs.Machine.OneAxisRapids = options.OneAxisRapids;
     }
+    if (options.RearToolpost) {
+        inputs.Machine.RearToolpost = *options.RearToolpost;
+    }
     if (options.NoseRadius) {
         inputs.Tool.NoseRadius = *options.NoseRadius;
     }

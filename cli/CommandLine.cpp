@@ -63,6 +63,7 @@ std::string CommandLineHelp()
                        [--check] [--program FILE] [--rapid-rate MM_PER_MIN]
                        [--controller NAME]
                        [--one-axis-rapids | --straight-rapids]
+                       [--rear-toolpost | --front-toolpost]
                        [--nose-radius R] [--tip N]
                        [--compensation none|path|control]
                        [--gauge-stand-off S] [--finishing-only]
@@ -112,6 +113,11 @@ from the same inputs the window uses, without a display.
                             move rapids "dog-leg"; on by default for those.
   --straight-rapids         write rapids as single straight moves; the default
                             for the others.
+  --rear-toolpost           the tool stands behind the centre line: every X
+                            is written negative, nose compensation and tip
+                            numbers mirrored (default: [Machine]
+                            RearToolpost, off)
+  --front-toolpost          the tool in front of the centre line, X positive
   --nose-radius R           the insert's nose radius, in the program's unit
                             (default: [Tool] NoseRadius, 0 for a sharp tool)
   --tip N                   the imaginary tip's standard number, 1 to 9: 3 for
@@ -191,6 +197,14 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         }
         if (argument == "--check") {
             options.Check = true;
+            continue;
+        }
+        if (argument == "--rear-toolpost" || argument == "--front-toolpost") {
+            const bool rear = argument == "--rear-toolpost";
+            if (options.RearToolpost && *options.RearToolpost != rear) {
+                return std::string("--rear-toolpost and --front-toolpost do not go together");
+            }
+            options.RearToolpost = rear;
             continue;
         }
         if (argument == "--frame" || argument == "--no-frame") {

@@ -58,6 +58,12 @@ int LinuxCncTipNumber(int tip)
     return ToolOptions::IsTipOrientation(tip) ? Mirrored[tip] : 2;
 }
 
+int MirroredTip(int tip)
+{
+    constexpr int Mirrored[] = {0, 4, 3, 2, 1, 5, 8, 7, 6, 9};
+    return ToolOptions::IsTipOrientation(tip) ? Mirrored[tip] : 2;
+}
+
 double NoseNormalError(double radius, double tanHalfAngle)
 {
     const double alpha = std::atan(tanHalfAngle);

@@ -47,13 +47,16 @@ void WriteModalLines(const ProgramModes& modes, ProgramLineWriter& writer)
 }
 
 // The control's words that start or end its nose radius compensation.
-std::string NoseCompensationWords(const PlanStep& step, const ControllerDialect& dialect)
+std::string NoseCompensationWords(const PlanStep& step, const ControllerDialect& dialect, bool mirrored)
 {
     const auto side = static_cast<NoseSide>(step.Index);
     if (side == NoseSide::Off) {
         return "G40";
     }
-    const bool right = side == NoseSide::Right;
+    // Behind the centre line, with X negative, the tool keeps to the other
+    // side of the path, and its tip lies the other way along X.
+    const bool right = (side == NoseSide::Right) != mirrored;
+    const int tip = mirrored ? MirroredTip(static_cast<int>(step.Z)) : static_cast<int>(step.Z);
     switch (dialect.NoseCompensation) {
     case NoseCompensationWords::DiameterAndTipWords: {
         // The plane with it: LinuxCNC compensates a lathe tool (L) only
@@ -61,7 +64,7 @@ std::string NoseCompensationWords(const PlanStep& step, const ControllerDialect&
         std::string words = right ? "G18 G42.1 D" : "G18 G41.1 D";
         AppendNumber(words, 2 * step.X, NumberPattern::Feed);
         words += " L";
-        words += FormatInteger(LinuxCncTipNumber(static_cast<int>(step.Z)));
+        words += FormatInteger(LinuxCncTipNumber(tip));
         return words;
     }
     case NoseCompensationWords::OffsetPage:
@@ -153,7 +156,8 @@ void WriteFrameWord(const PlanStep& step, ProgramLineWriter& writer)
     }
 }
 
-void WriteStep(const Operation& operation, const PlanStep& step, const ProgramModes& modes, ProgramLineWriter& writer)
+void WriteStep(const Operation& operation, const PlanStep& step, const ProgramModes& modes, ProgramLineWriter& writer,
+               bool mirrored)
 {
     switch (step.What) {
     case PlanStep::Kind::Code:
@@ -179,9 +183,12 @@ void WriteStep(const Operation& operation, const PlanStep& step, const ProgramMo
         return;
     case PlanStep::Kind::Modal:
         WriteModalLines(modes, writer);
+        if (mirrored) {
+            writer.AddCommentLine("(Rear toolpost: every X is written negative, behind the centre line)");
+        }
         return;
     case PlanStep::Kind::NoseCompensation:
-        writer.PrefixNextMove(NoseCompensationWords(step, writer.Dialect()));
+        writer.PrefixNextMove(NoseCompensationWords(step, writer.Dialect(), mirrored));
         return;
     case PlanStep::Kind::Frame:
         WriteFrameWord(step, writer);
@@ -210,7 +217,7 @@ public:
     {
         Begin(plan);
         for (const PlanStep& step : operation.Steps) {
-            WriteStep(operation, step, plan.Modes, Lines_);
+            WriteStep(operation, step, plan.Modes, Lines_, Inputs_.Machine.RearToolpost);
         }
     }
 

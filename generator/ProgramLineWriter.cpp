@@ -3,6 +3,7 @@
 #include "text/WholeNumber.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace tapergcode {
@@ -37,8 +38,8 @@ int ParseBlockIncrement(std::string_view text)
 ProgramLineWriter::ProgramLineWriter(bool numberLines, bool hideComments, std::string_view blockIncrementText,
                                      const MachineOptions& machine, LineSink sink)
     : Sink_(std::move(sink)), Dialect_(DialectOf(machine.Dialect)), OneAxisRapids_(machine.RapidsOneAxisAtATime()),
-      NumberLines_(numberLines), HideComments_(hideComments), BlockIncrement_(ParseBlockIncrement(blockIncrementText)),
-      NextBlockNumber_(BlockIncrement_)
+      MirrorX_(machine.RearToolpost), NumberLines_(numberLines), HideComments_(hideComments),
+      BlockIncrement_(ParseBlockIncrement(blockIncrementText)), NextBlockNumber_(BlockIncrement_)
 {
     // An increment past the largest block number could never be written.
     if (Dialect_.MostBlockNumber > 0 && BlockIncrement_ > Dialect_.MostBlockNumber) {
@@ -133,6 +134,9 @@ double WrittenValue(std::string_view word)
 
 void ProgramLineWriter::AddMove(std::string_view word, double x, double z, NumberPattern pattern)
 {
+    if (MirrorX_) {
+        x = -x;
+    }
     if (OneAxisRapids_) {
         const std::string xWord = NumberWord('X', x, pattern);
         const std::string zWord = NumberWord('Z', z, pattern);
@@ -141,7 +145,9 @@ void ProgramLineWriter::AddMove(std::string_view word, double x, double z, Numbe
         const double newZ = WrittenValue(zWord);
         const bool xChanges = !LastX_ || *LastX_ != newX;
         const bool zChanges = !LastZ_ || *LastZ_ != newZ;
-        const bool towardAxis = LastX_ && newX < *LastX_;
+        // Mirrored for a rear toolpost, so its program is the front one's
+        // with X negated, line for line.
+        const bool towardAxis = LastX_ && (MirrorX_ ? newX > *LastX_ : newX < *LastX_);
         LastX_ = newX;
         LastZ_ = newZ;
         std::string prefix = std::move(MovePrefix_);
@@ -176,6 +182,9 @@ void ProgramLineWriter::AddMove(std::string_view word, double x, double z, Numbe
 
 void ProgramLineWriter::AddAxisMove(std::string_view word, char letter, double value, NumberPattern pattern)
 {
+    if (MirrorX_ && letter == 'X') {
+        value = -value;
+    }
     StartLine();
     Line_ += word;
     Line_ += ' ';

@@ -12,6 +12,7 @@ constexpr const char* MachineSection = "Machine";
 constexpr const char* ControllerKey = "Controller";
 constexpr const char* OneAxisRapidsKey = "OneAxisRapids";
 constexpr const char* ProgramNumberKey = "ProgramNumber";
+constexpr const char* RearToolpostKey = "RearToolpost";
 
 } // namespace
 
@@ -48,6 +49,13 @@ void ReadMachineSection(const CSimpleIniA& ini, MachineOptions& machine, Setting
             note(OneAxisRapidsKey, rapids, "neither 0 nor 1: rapids move as the controller moves them");
         }
     }
+    if (const char* rear = ini.GetValue(MachineSection, RearToolpostKey, nullptr)) {
+        if (const auto flag = ReadWholeNumber(rear); flag && (*flag == 0 || *flag == 1)) {
+            machine.RearToolpost = *flag == 1;
+        } else {
+            note(RearToolpostKey, rear, "neither 0 nor 1: the tool is taken to be in front of the centre line");
+        }
+    }
     if (const char* number = ini.GetValue(MachineSection, ProgramNumberKey, nullptr)) {
         if (const auto value = ReadWholeNumber(number); value && MachineOptions::IsProgramNumber(*value)) {
             machine.ProgramNumber = *value;
@@ -65,6 +73,7 @@ void AddMachineValues(std::vector<IniValue>& values, const MachineOptions& machi
         values.push_back({MachineSection, OneAxisRapidsKey, *machine.OneAxisRapids ? "1" : "0"});
     }
     values.push_back({MachineSection, ProgramNumberKey, std::to_string(machine.ProgramNumber)});
+    values.push_back({MachineSection, RearToolpostKey, machine.RearToolpost ? "1" : "0"});
 }
 
 } // namespace tapergcode

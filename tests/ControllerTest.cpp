@@ -239,6 +239,57 @@ TEST(ControllerTest, EveryControllerReadsItsOwnProgramsBackAndKeepsItsRules)
     }
 }
 
+// A rear toolpost's program is the front one with every X negated (the
+// same lines otherwise, one-axis rapids in the same order), compensation
+// on the other side and the tip mirrored; read back mirrored it is checked
+// as the front one is.
+TEST(ControllerTest, ARearToolpostWritesTheFrontProgramMirroredAndChecksItSo)
+{
+    const std::regex xWord("X(-?)([0-9])");
+    const TaperCatalogue tapers = TaperCatalogue::WithBuiltInEntry();
+    for (const Controller controller : {Controller::LinuxCNC, Controller::Fanuc}) {
+        for (const ProgramInputs& base : MachinableJobs()) {
+            if (controller == Controller::Fanuc && base.MeasurementMode != 0) {
+                continue;
+            }
+            ProgramInputs front = base;
+            front.Machine.Dialect = controller;
+            front.NumberLines = false; // the rear program has one comment line more
+            front.Tool.NoseRadius = "0.4";
+            front.Tool.Compensation = NoseCompensation::ByControl;
+            ProgramInputs rear = front;
+            rear.Machine.RearToolpost = true;
+            const auto frontLines = GenerateGCode(front, tapers).Lines;
+            const auto rearLines = GenerateGCode(rear, tapers).Lines;
+            std::size_t f = 0;
+            for (std::size_t r = 0; r < rearLines.size(); ++r) {
+                if (rearLines[r].find("Rear toolpost") != std::string::npos ||
+                    rearLines[r].find("REAR TOOLPOST") != std::string::npos) {
+                    continue;
+                }
+                ASSERT_LT(f, frontLines.size());
+                std::string mirrored = std::regex_replace(frontLines[f++], xWord, "X~$1$2");
+                mirrored = std::regex_replace(mirrored, std::regex("X~-"), "X");
+                mirrored = std::regex_replace(mirrored, std::regex("X~"), "X-");
+                mirrored = std::regex_replace(mirrored, std::regex("X-0\\.0+\\b"), "X0.0000");
+                mirrored = std::regex_replace(mirrored, std::regex("G42\\.1 D0\\.8 L2"), "G41.1 D0.8 L3");
+                mirrored = std::regex_replace(mirrored, std::regex("^G42 "), "G41 ");
+                if (IsComment(mirrored)) {
+                    continue;
+                }
+                EXPECT_EQ(std::regex_replace(rearLines[r], std::regex("X-?0\\.0+\\b"), "X0.0000"), mirrored);
+            }
+            ProgramInputs sharp = rear;
+            sharp.Tool.NoseRadius = "0";
+            const ToolpathCheck check =
+                CheckProgramText(JoinTextLines(GenerateGCode(sharp, tapers).Lines), sharp, tapers);
+            EXPECT_FALSE(check.NotChecked);
+            EXPECT_FALSE(check.HasHazard());
+            EXPECT_EQ(check.Verdict(), CheckVerdict::Clean);
+        }
+    }
+}
+
 // grbl has no diameter mode and no feed per revolution: its X is the radius
 // program's, and feed per revolution stops the generation, saying so.
 TEST(ControllerTest, GrblWritesRadiusXAndRefusesFeedPerRevolution)

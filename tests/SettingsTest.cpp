@@ -101,7 +101,7 @@ TEST(WriteSettingsTest, FirstStartWritesEveryKeyInTableOrder)
               "FeedRateMode=0\nTaperSize=0\nWaypoint=0\nWaypointX=0.0\nWaypointZ=0.0\nStartpointX=0.0\n"
               "StartpointZ=0.0\nClearanceX=1.0\nClearanceZ=1.0\nFaced=0\nFaceZ=-1.0\nCylinder=0\nCylinderX=18.5\n"
               "CylinderZ=5\nFeedrate=1\nRoughingDOC=0.5\nFinishDOC=0.05\nNumberofHeaderLines=0\n"
-              "NumberofFooterLines=0\n\n[Machine]\nController=LinuxCNC\nProgramNumber=1000\n\n[Tool]\n"
+              "NumberofFooterLines=0\n\n[Machine]\nController=LinuxCNC\nProgramNumber=1000\nRearToolpost=0\n\n[Tool]\n"
               "NoseRadius=0\nTipOrientation=3\nCompensation=None\nGaugeStandOff=0\nFinishingOnly=0\n\n[Program]\n"
               "Frame=0\nTool=1\nOffset=1\nSpindle=Forward\nSpeedMode=Rpm\nSpeed=800\nMaxRpm=2000\nCoolant=1\nDwell=2\n"
               "EndX=\nEndZ=\n");

@@ -141,6 +141,7 @@ public:
         Millimetres_ = assumptions.Millimetres;
         DiameterMode_ = assumptions.DiameterMode;
         FeedPerMinute_ = assumptions.FeedPerMinute;
+        MirrorX_ = assumptions.MirrorX;
     }
 
     // Whether reading goes on after this line.
@@ -659,7 +660,7 @@ private:
         return Stop(word.Written, UnmodelledCode(code, Dialect_));
     }
 
-    double XScale() const { return DiameterMode_ ? 1.0 : 2.0; }
+    double XScale() const { return (DiameterMode_ ? 1.0 : 2.0) * (MirrorX_ ? -1.0 : 1.0); }
 
     // Where the line's axis words take the tool, in millimetres on diameter;
     // false (and reading stopped) when that cannot be known.
@@ -752,7 +753,8 @@ private:
         }
         ToolMove move = NewMove(MoveKind::Feed, *x, *z);
         move.Arc = true;
-        move.Clockwise = Mode_ == Motion::ArcClockwise;
+        // Mirrored in X, an arc turns the other way.
+        move.Clockwise = (Mode_ == Motion::ArcClockwise) != MirrorX_;
         // The geometry in radii, as the arc is cut.
         const double r0 = move.Start.X / 2;
         const double z0 = move.Start.Z;
@@ -788,7 +790,7 @@ private:
         } else if (iWord || kWord) {
             // I runs along X, as a radius; K along Z; both from the start
             // unless LinuxCNC's G90.1 makes them absolute.
-            const double i = iWord ? Length(*iWord) : 0;
+            const double i = iWord ? Length(*iWord) * (MirrorX_ ? -1.0 : 1.0) : 0;
             const double k = kWord ? Length(*kWord) : 0;
             const bool absolute = AbsoluteCentres_ && Dialect_.AbsoluteAndXModeWords;
             rc = absolute ? (iWord ? i + OffsetX_ / 2 : r0) : r0 + i;
@@ -893,6 +895,7 @@ private:
     bool AbsoluteCentres_ = false;
     bool FeedPerMinute_ = true;
     bool ConstantSurfaceSpeed_ = false;
+    bool MirrorX_ = false;
     // The spindle as M3, M4 and M5 leave it, and whether a limit for
     // constant surface speed was set.
     bool SpindleRunning_ = false;

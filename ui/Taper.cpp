@@ -189,6 +189,7 @@ void TTaperForm::ConnectInputs()
     connect(Footer, &QPlainTextEdit::textChanged, this, &TTaperForm::UnitsClick);
     connect(ControllerList, &QComboBox::activated, this, &TTaperForm::ControllerChange);
     connect(OneAxisRapids, &QCheckBox::toggled, this, &TTaperForm::UnitsClick);
+    connect(RearToolpost, &QCheckBox::toggled, this, &TTaperForm::UnitsClick);
     for (QLineEdit* edit : {NoseRadius, GaugeStandOff}) {
         connect(edit, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
     }

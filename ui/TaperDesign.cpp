@@ -226,6 +226,7 @@ void TTaperForm::BuildControls()
                                       FinishDOC,
                                       ControllerList,
                                       OneAxisRapids,
+                                      RearToolpost,
                                       NoseRadius,
                                       TipOrientation,
                                       Compensation,

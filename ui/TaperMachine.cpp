@@ -54,7 +54,12 @@ void TTaperForm::BuildMachineControls(QGridLayout* grid, int row)
                               "takes the same path on a control that moves rapids dog-leg");
     grid->addWidget(ControllerLabel, row, 0);
     grid->addWidget(ControllerList, row, 1);
-    grid->addWidget(OneAxisRapids, row + 1, 0, 1, 3);
+    grid->addWidget(OneAxisRapids, row + 1, 0, 1, 2);
+    RearToolpost = new QCheckBox("Rear toolpost (X negative)", client);
+    RearToolpost->setObjectName("RearToolpost");
+    RearToolpost->setToolTip("The tool stands behind the centre line: every X is written negative, as the control "
+                             "reads a position behind the axis; G41/G42 and the tip number mirror with it");
+    grid->addWidget(RearToolpost, row + 2, 0, 1, 2);
 
     ControllerStatus_ = new QLabel(this);
     ControllerStatus_->setObjectName("ControllerStatus");
@@ -67,6 +72,7 @@ void TTaperForm::ReadMachine(ProgramInputs& inputs) const
     inputs.Machine.Dialect = ControllerAt(ControllerList->currentIndex());
     inputs.Machine.OneAxisRapids = OneAxisRapids->isChecked();
     inputs.Machine.ProgramNumber = ProgramNumber_;
+    inputs.Machine.RearToolpost = RearToolpost->isChecked();
     const ControllerDialect& dialect = DialectOf(inputs.Machine.Dialect);
     if (dialect.DiameterOnlyX || dialect.RadiusOnlyX) {
         inputs.MeasurementMode = MeasurementModeKept_;
@@ -77,6 +83,8 @@ void TTaperForm::ApplyMachine(const ProgramInputs& inputs)
 {
     const QSignalBlocker listBlocker(ControllerList);
     const QSignalBlocker checkBlocker(OneAxisRapids);
+    const QSignalBlocker rearBlocker(RearToolpost);
+    RearToolpost->setChecked(inputs.Machine.RearToolpost);
     ControllerList->setCurrentIndex(IndexOf(inputs.Machine.Dialect));
     OneAxisRapids->setChecked(inputs.Machine.RapidsOneAxisAtATime());
     ProgramNumber_ = inputs.Machine.ProgramNumber;

@@ -247,11 +247,11 @@ TEST_F(KeyboardTest, TabWalksTheFormInReadingOrderAndNeverTypesATab)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(
-        visited.join(' ').toStdString(),
-        "NumberLines HideComments Units1 MeasurementMode0 FeedRateMode0 Frame Header TaperComboBox Waypoint "
-        "StartpointX StartpointZ ClearanceX ClearanceZ Faced FaceZ Cylinder Feedrate RoughingDOC FinishDOC "
-        "Controller OneAxisRapids NoseRadius TipOrientation Compensation GaugeStandOff FinishingOnly Footer Memo1");
+    EXPECT_EQ(visited.join(' ').toStdString(),
+              "NumberLines HideComments Units1 MeasurementMode0 FeedRateMode0 Frame Header TaperComboBox Waypoint "
+              "StartpointX StartpointZ ClearanceX ClearanceZ Faced FaceZ Cylinder Feedrate RoughingDOC FinishDOC "
+              "Controller OneAxisRapids RearToolpost NoseRadius TipOrientation Compensation GaugeStandOff "
+              "FinishingOnly Footer Memo1");
     EXPECT_FALSE(Find<QPlainTextEdit>("Header")->toPlainText().contains('\t'));
     EXPECT_FALSE(Program().contains('\t'));
 

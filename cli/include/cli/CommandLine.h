@@ -24,6 +24,7 @@ struct CommandLineOptions {
     std::optional<std::string> RapidRate;   // as typed; read with the decimal separator
     std::optional<std::string> Controller;  // as typed; checked by the parser
     std::optional<bool> OneAxisRapids;
+    std::optional<bool> RearToolpost;
     // The tool, as typed; checked by the parser.
     std::optional<std::string> NoseRadius;
     std::optional<std::string> TipOrientation;

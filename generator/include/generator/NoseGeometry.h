@@ -22,6 +22,10 @@ TipDirection TipDirectionOf(int tip);
 // L word of G41.1/G42.1): the standard 3 is its 2.
 int LinuxCncTipNumber(int tip);
 
+// The same tip seen with X the other way round (a tool behind the centre
+// line, its X written negative): 3 becomes 2, 8 becomes 6.
+int MirroredTip(int tip);
+
 // How far a round nose leaves a taper of half angle alpha (given by its
 // tangent) off the line its imaginary tip follows, measured square to the
 // surface: r (sin alpha + cos alpha - 1). An external taper comes out this

@@ -16,6 +16,10 @@ struct MachineOptions {
     // axis at its own speed).
     std::optional<bool> OneAxisRapids;
     int ProgramNumber = 1000; // the Fanuc O number, 1 to 9999
+    // The tool behind the centre line: every X is written negative, as the
+    // control reads a position behind the axis; nose compensation and tip
+    // numbers mirror with it.
+    bool RearToolpost = false;
 
     static constexpr bool IsProgramNumber(int number) { return number >= 1 && number <= 9999; }
 

@@ -37,7 +37,8 @@ public:
     // hidden, so the code lines stay numbered without gaps.
     void AddCommentLine(std::string_view text);
 
-    // Appends "<word> X<x> Z<z>", for example "G01 X-0.0500 Z-0.5000". With
+    // Appends "<word> X<x> Z<z>", for example "G01 X-0.0500 Z-0.5000" (X
+    // negated for a rear toolpost). With
     // rapids one axis at a time, a G00 that changes both X and Z becomes two
     // lines, "G00 X<x>" and "G00 Z<z>": X first when the tool moves away from
     // the lathe axis (or from where the program does not know), Z first when
@@ -80,6 +81,7 @@ private:
     std::string Line_; // the line being written, its room kept from line to line
     const ControllerDialect& Dialect_;
     bool OneAxisRapids_;
+    bool MirrorX_; // a rear toolpost: every X written negative
     // Where the last move left the tool, as the controller read it; empty
     // until a move gives it.
     std::optional<double> LastX_;

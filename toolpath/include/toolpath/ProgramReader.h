@@ -21,6 +21,9 @@ struct ReaderAssumptions {
     Controller Dialect = DefaultController;
     // The control's Block Skip switch: on, a line starting with "/" is not run.
     bool BlockSkip = false;
+    // A rear toolpost: the program's X is negative behind the centre line;
+    // the moves are read back mirrored, as the part sees them.
+    bool MirrorX = false;
 };
 
 // A word the path leaves out without it changing where the tool goes, kept

@@ -231,6 +231,7 @@ private:
     QLabel* ControllerLabel = nullptr;
     QComboBox* ControllerList = nullptr;
     QCheckBox* OneAxisRapids = nullptr;
+    QCheckBox* RearToolpost = nullptr;
     QLabel* ControllerStatus_ = nullptr;
     QLineEdit* NoseRadius = nullptr;
     QComboBox* TipOrientation = nullptr;
