@@ -199,6 +199,24 @@ TEST(ToolpathCheckTest, RunTimeIsUnknownWithoutASpindleSpeedForFeedPerRevolution
     EXPECT_FALSE(Check("G96 S120\n" + perRevolution).Summary.RunMinutes);
 }
 
+// A tool called while the tool stands in the bar's reach is said at its
+// line; called from clear of the bar, nothing is.
+TEST(ToolpathCheckTest, AToolCallNotClearOfTheBarIsAWarning)
+{
+    ProgramInputs inputs;
+    inputs.Faced = true;
+    inputs.StartpointX = "30";
+    const TaperCatalogue tapers = TaperCatalogue::WithBuiltInEntry();
+    const auto said = [&](const char* program) {
+        const ToolpathCheck check = CheckProgramText(program, inputs, tapers);
+        return std::any_of(check.Program.Warnings.begin(), check.Program.Warnings.end(),
+                           [](const ProgramWarning& w) { return w.Text.find("tool call") != std::string::npos; });
+    };
+    EXPECT_TRUE(said("G0 X31 Z1\nG0 Z-5\nG0 X20\nT1 M6 G43\nM2\n"));
+    EXPECT_FALSE(said("G0 X31 Z1\nT1 M6 G43\nS500 M3\nG0 X20 Z-5\nM2\n")) << "in front of the bar's end";
+    EXPECT_FALSE(said("G0 X50 Z-30\nT1 M6 G43\nM2\n")) << "outside the bar";
+}
+
 // Every golden program is checked as the headless command checks it: clean
 // when its bar is larger than its taper, and plainly not when it is thinner.
 class GoldenCheckTest : public testing::TestWithParam<std::string> {};

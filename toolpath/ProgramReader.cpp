@@ -472,6 +472,9 @@ private:
                     return Stop(word.Written, "another tool: the check follows one tool");
                 }
                 Tool_ = word.Value;
+                if (X_ && Z_ && Result.ToolCalls.size() < MostKeptNotes) {
+                    Result.ToolCalls.push_back({Line_, {*X_, *Z_}});
+                }
                 break;
             case 'P':
                 if (!codes.Dwell && !codes.PathTolerance) {

@@ -1,5 +1,6 @@
 #include "toolpath/ToolpathCheck.h"
 
+#include "catalogue/Units.h"
 #include "generator/ControllerDialect.h"
 #include "generator/CutParameters.h"
 #include "generator/InputNotes.h"
@@ -179,6 +180,23 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
             check.CheckedBlockSkip = true;
             if (skipped.StoppedAt && !check.Program.StoppedAt) {
                 check.Program.StoppedAt = skipped.StoppedAt;
+            }
+        }
+    }
+    if (check.Stock) {
+        // A turret indexes, a changer swings: the tool must stand clear of
+        // the bar first, outside it or in front of its end.
+        const double unit = check.Inches ? MillimetresPerInch : 1.0;
+        for (const ReadProgramResult::ToolCall& call : check.Program.ToolCalls) {
+            const bool outside = std::fabs(call.Where.X) >= check.Stock->BarX;
+            const bool inFront = call.Where.Z > check.Stock->BarEndZ;
+            if (!outside && !inFront) {
+                check.Program.Warnings.push_back(
+                    {call.Line, "a tool call with the tool at X" +
+                                    FormatNumber(call.Where.X / unit, NumberPattern::Coordinate) + " Z" +
+                                    FormatNumber(call.Where.Z / unit, NumberPattern::Coordinate) +
+                                    ", not clear of the bar: retract it first (X, then Z)"});
+                ++check.Program.WarningCount;
             }
         }
     }

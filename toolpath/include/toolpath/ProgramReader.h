@@ -70,6 +70,13 @@ struct ReadProgramResult {
     // The line of the program end (M2, M30, a closing "%"); what follows it is not run.
     std::optional<std::size_t> EndLine;
     bool HasBlockSkip = false; // some line starts with "/"
+    // Where the tool stood at each tool call (a T word), when known: the
+    // check says when that was not clear of the bar.
+    struct ToolCall {
+        std::size_t Line = 0;
+        ToolPoint Where;
+    };
+    std::vector<ToolCall> ToolCalls;
     std::vector<CyclePasses> Passes;
     std::size_t LineCount = 0;
 };
