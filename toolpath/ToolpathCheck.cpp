@@ -157,6 +157,7 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
     const Controller controller = inputs.Machine.Dialect;
     ReaderAssumptions assumptions{modes.Millimetres, modes.DiameterMode, modes.FeedPerMinute, controller};
     assumptions.MirrorX = inputs.Machine.RearToolpost;
+    check.MirrorX = inputs.Machine.RearToolpost;
     check.Program = ReadProgram(text, assumptions, stop);
     check.Inches = !modes.Millimetres;
     for (const InputNote& note : ReadInputNotes(inputs, tapers)) {

@@ -336,8 +336,11 @@ void ToolpathView::DrawGuides(QPainter& painter) const
     };
     arrow(origin + QPointF(length, 0), origin + QPointF(length - 6, -4), origin + QPointF(length - 6, 4), "+Z",
           origin + QPointF(length + 4, 5));
-    arrow(origin + QPointF(0, -length), origin + QPointF(-4, -length + 6), origin + QPointF(4, -length + 6), "+X",
-          origin + QPointF(-6, -length - 5));
+    // Behind the centre line the program's X runs negative away from the
+    // axis: the part is drawn on its usual side, the arrow says so.
+    const bool mirrored = Check_ && Check_->MirrorX;
+    arrow(origin + QPointF(0, -length), origin + QPointF(-4, -length + 6), origin + QPointF(4, -length + 6),
+          mirrored ? "-X" : "+X", origin + QPointF(-6, -length - 5));
     painter.restore();
 }
 

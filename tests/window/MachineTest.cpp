@@ -136,6 +136,22 @@ TEST_F(MachineTest, TheProgramFrameStartsAndEndsTheProgramAndSaysWhereTheHeaderR
     EXPECT_EQ(Form->ReadInputs(), before);
 }
 
+// A rear toolpost writes X negative and the view, checking it mirrored
+// back, finds it as clean as the front program.
+TEST_F(MachineTest, ARearToolpostWritesXNegativeAndIsCheckedMirrored)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nFaced=1\nStartpointX=30\nNumberofFooterLines=1\nFooterLine0=M2\n");
+    Open();
+    EXPECT_TRUE(Program().contains("\nG00 X31.0000 Z1.0000\n"));
+    Check("RearToolpost")->click();
+    EXPECT_TRUE(Program().contains("\nG00 X-31.0000 Z1.0000\n")) << Program().left(400).toStdString();
+    auto* view = Find<ToolpathView>("ToolpathView");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !Form->CheckPending() && view->Shown() && view->Shown()->MirrorX; }, 5000));
+    EXPECT_EQ(view->Shown()->Verdict(), CheckVerdict::Clean);
+    EXPECT_TRUE(Form->ReadInputs().Machine.RearToolpost);
+}
+
 } // namespace
 
 } // namespace tapergcode

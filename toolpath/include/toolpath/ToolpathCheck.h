@@ -75,8 +75,11 @@ struct ToolpathCheck {
     std::optional<std::string> StockError;
     CuttingResult Cutting; // empty without a part
     ProgramSummary Summary;
-    RapidMotion Rapids;            // how the rapids were followed
-    ToolNose Nose;                 // the tool swept: a point, or a round nose
+    RapidMotion Rapids; // how the rapids were followed
+    ToolNose Nose;      // the tool swept: a point, or a round nose
+    // A rear toolpost: the program's X is negative; the moves here are
+    // mirrored back to the part's side (drawn so, the X arrow says -X).
+    bool MirrorX = false;
     bool Inches = false;           // the program's unit, for the report
     bool CheckedBlockSkip = false; // run both with Block Skip off and on
     // Where and why the check stopped following the program: a word it
