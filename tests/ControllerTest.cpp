@@ -202,6 +202,7 @@ TEST(ControllerTest, EveryControllerReadsItsOwnProgramsBackAndKeepsItsRules)
                     std::string(dialect.Name) + (frame ? " with frame, job " : ", job ") + std::to_string(i);
                 EXPECT_FALSE(check.NotChecked) << where << ": " << NotCheckedText(*check.NotChecked);
                 EXPECT_FALSE(check.HasHazard()) << where;
+                EXPECT_FALSE(check.Program.Passes.empty()) << where << ": the pass comments are read in every dialect";
                 if (frame) {
                     EXPECT_EQ(check.Program.WarningCount, 0u) << where << ": " << check.Program.Warnings[0].Text;
                     EXPECT_TRUE(check.Program.EndLine) << where;

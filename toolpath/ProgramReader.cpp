@@ -187,6 +187,12 @@ public:
                 NoteComment(line.substr(i + 1, close - i - 1));
                 i = close + 1;
             } else if (c == ';' && Dialect_.SemicolonComments) {
+                // A Sinumerik writes every comment so, pass comments too.
+                std::string_view comment = line.substr(i + 1);
+                while (!comment.empty() && IsBlank(comment.front())) {
+                    comment.remove_prefix(1);
+                }
+                NoteComment(comment);
                 break;
             } else if (std::size_t keywordLength = 0;
                        Dialect_.SinumerikWords &&
