@@ -51,17 +51,18 @@ TipDirection TipDirectionOf(int tip)
     }
 }
 
-int LinuxCncTipNumber(int tip)
+int MirroredTip(int tip)
 {
     // Mirrored in X: the diagonal tips swap in pairs, 6 and 8 swap.
     constexpr int Mirrored[] = {0, 4, 3, 2, 1, 5, 8, 7, 6, 9};
     return ToolOptions::IsTipOrientation(tip) ? Mirrored[tip] : 2;
 }
 
-int MirroredTip(int tip)
+int LinuxCncTipNumber(int tip)
 {
-    constexpr int Mirrored[] = {0, 4, 3, 2, 1, 5, 8, 7, 6, 9};
-    return ToolOptions::IsTipOrientation(tip) ? Mirrored[tip] : 2;
+    // LinuxCNC draws its tips with X toward the operator: the standard
+    // chart mirrored.
+    return MirroredTip(tip);
 }
 
 double NoseNormalError(double radius, double tanHalfAngle)
