@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 #include <QStatusBar>
 
@@ -79,7 +80,9 @@ TEST_F(MachineTest, TheToolFieldsCompensateTheNoseAndComeBack)
     Folder.Write("Tapers.csv", "MT 3,mm,84,19.86019,24.07615\n");
     Open();
     EXPECT_FALSE(Program().contains("nose"));
-    Edit("NoseRadius")->setText("0.4");
+    // Typed as the operator types, with the region's decimal sign.
+    const QString fourTenths = "0" + QLocale().decimalPoint() + "4";
+    Edit("NoseRadius")->setText(fourTenths);
     EXPECT_TRUE(Program().contains("(Tool nose radius 0.40 tip 3: not compensated, the taper comes out oversize)"));
     auto* compensation = Find<QComboBox>("Compensation");
     compensation->setCurrentIndex(1);
@@ -90,16 +93,17 @@ TEST_F(MachineTest, TheToolFieldsCompensateTheNoseAndComeBack)
     EXPECT_DOUBLE_EQ(view->Shown()->Nose.Radius, 0.4);
     EXPECT_EQ(view->Shown()->Verdict(), CheckVerdict::Clean);
 
-    Edit("GaugeStandOff")->setText("0.4");
+    Edit("GaugeStandOff")->setText(fourTenths);
     EXPECT_EQ(Label("GaugeOffset")->text(), "X-0.02008");
     Check("FinishingOnly")->click();
     EXPECT_FALSE(Program().contains("Roughing Loop"));
     const ProgramInputs before = Form->ReadInputs();
-    EXPECT_EQ(before.Tool, (ToolOptions{"0.4", 3, NoseCompensation::InPath, "0.4", true}));
+    const std::string typed = fourTenths.toStdString();
+    EXPECT_EQ(before.Tool, (ToolOptions{typed, 3, NoseCompensation::InPath, typed, true}));
     Close();
     EXPECT_NE(ReadBytes(Folder.Path() / "Data.ini")
-                  .find("[Tool]\nNoseRadius=0.4\nTipOrientation=3\nCompensation=Path\nGaugeStandOff=0.4\n"
-                        "FinishingOnly=1\n"),
+                  .find("[Tool]\nNoseRadius=" + typed +
+                        "\nTipOrientation=3\nCompensation=Path\nGaugeStandOff=" + typed + "\nFinishingOnly=1\n"),
               std::string::npos);
     Open();
     EXPECT_EQ(Form->ReadInputs(), before);
