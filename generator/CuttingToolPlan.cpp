@@ -17,12 +17,17 @@ double GaugeOffsetX(double standOff, const CutParameters& p)
     return std::isfinite(offset) ? offset : 0;
 }
 
+double ReadNoseRadius(const ProgramInputs& inputs)
+{
+    const double radius = std::fabs(LenientStrToFloat(inputs.Tool.NoseRadius, 0, inputs.DecimalSeparator));
+    return std::isfinite(radius) ? radius : 0;
+}
+
 CuttingTool ReadCuttingTool(const ProgramInputs& inputs, const CutParameters& p, std::vector<std::string>& warnings)
 {
     const ToolOptions& options = inputs.Tool;
     CuttingTool tool;
-    const double radius = std::fabs(LenientStrToFloat(options.NoseRadius, 0, inputs.DecimalSeparator));
-    tool.NoseRadius = std::isfinite(radius) ? radius : 0;
+    tool.NoseRadius = ReadNoseRadius(inputs);
     tool.TipOrientation = ToolOptions::IsTipOrientation(options.TipOrientation) ? options.TipOrientation : 3;
     tool.Compensation = options.Compensation;
     if (tool.Compensation == NoseCompensation::ByControl &&

@@ -140,16 +140,10 @@ void WriteFrameWord(const PlanStep& step, ProgramLineWriter& writer)
     case FrameWord::SpindleStop:
         writer.AddCodeLine("M5");
         return;
-    case FrameWord::Dwell: {
-        std::string line = dialect.DwellWord;
-        const std::size_t at = line.size();
-        AppendNumber(line, step.X, NumberPattern::Feed);
-        if (dialect.PointInEveryNumber && line.find('.', at) == std::string::npos) {
-            line += '.';
-        }
-        writer.AddCodeLine(line);
+    case FrameWord::Dwell:
+        writer.AddCodeLine(std::string(dialect.DwellCode) + " " +
+                           writer.NumberWord(dialect.DwellLetter, step.X, NumberPattern::Feed));
         return;
-    }
     case FrameWord::ProgramEnd:
         writer.AddCodeLine(dialect.ProgramEndWord);
         return;

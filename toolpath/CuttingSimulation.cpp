@@ -49,7 +49,8 @@ Extent CoveredExtent(const std::vector<ToolMove>& moves, const StockAndPart& sto
     return {low - 1, high + 1};
 }
 
-// The part as a profile of radii, never above `barRadius`: within the bar,
+// An outline (the part, or the part a first program left) as a profile of
+// radii, never above `barRadius`: within the bar,
 // where the bar is thinner what can be made of it is the bar itself.
 RadiusProfile OutlineProfile(const std::vector<ToolPoint>& outline, const Extent& extent, double barRadius)
 {
@@ -79,11 +80,6 @@ RadiusProfile OutlineProfile(const std::vector<ToolPoint>& outline, const Extent
     }
     add(z, 0, extent.High, 0);
     return RadiusProfile(std::move(pieces));
-}
-
-RadiusProfile PartProfile(const StockAndPart& stock, const Extent& extent, double barRadius)
-{
-    return OutlineProfile(stock.Outline, extent, barRadius);
 }
 
 // The part as a round nose of `radius` can make it: in each inside corner,
@@ -169,11 +165,12 @@ public:
         Stock_.emplace(stock.StartOutline.empty()
                            ? RadiusProfile(extent.Low, extent.High, stock.BarX / 2, stock.BarEndZ)
                            : OutlineProfile(stock.StartOutline, extent, stock.BarX / 2));
-        Result.Part = PartProfile(stock, extent, stock.BarX / 2);
+        Result.Part = OutlineProfile(stock.Outline, extent, stock.BarX / 2);
         // The part never grows toward +Z: moved toward the chuck it is the
         // part less the tolerance along Z, moved away it is the part with it.
         // A cut below the part is one even where the bar is too thin for it.
-        PartLessTolerance_ = PartProfile(stock, extent, std::numeric_limits<double>::infinity()).Shifted(-tolerance);
+        PartLessTolerance_ =
+            OutlineProfile(stock.Outline, extent, std::numeric_limits<double>::infinity()).Shifted(-tolerance);
         // A round nose leaves its fillet in the inside corners: no stock left.
         PartWithTolerance_ =
             (nose.Round() ? OutlineProfile(WithNoseFillets(stock.Outline, nose.Radius), extent, stock.BarX / 2)

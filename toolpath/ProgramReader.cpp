@@ -194,10 +194,9 @@ public:
                 }
                 NoteComment(comment);
                 break;
-            } else if (std::size_t keywordLength = 0;
-                       Dialect_.SinumerikWords &&
-                       SinumerikKeywordAt(line.substr(i), keywordLength) != SinumerikKeyword::None) {
-                if (!Keyword(line, i, keywordLength)) {
+            } else if (const std::optional<bool> read =
+                           Dialect_.SinumerikWords ? Keyword(line, i) : std::optional<bool>()) {
+                if (!*read) {
                     return false;
                 }
             } else if (IsLetter(c)) {
@@ -299,11 +298,15 @@ private:
         ++Result.WarningCount;
     }
 
-    // DIAMON, DIAMOF, LIMS=<rpm>: read at i, which moves past them.
-    bool Keyword(std::string_view line, std::size_t& i, std::size_t length)
+    // DIAMON, DIAMOF, LIMS=<rpm> at i, which moves past them: whether
+    // reading goes on, or nothing when no keyword stands there.
+    std::optional<bool> Keyword(std::string_view line, std::size_t& i)
     {
-        std::size_t ignored = 0;
-        const SinumerikKeyword keyword = SinumerikKeywordAt(line.substr(i), ignored);
+        std::size_t length = 0;
+        const SinumerikKeyword keyword = SinumerikKeywordAt(line.substr(i), length);
+        if (keyword == SinumerikKeyword::None) {
+            return std::nullopt;
+        }
         const std::size_t start = i;
         i += length;
         switch (keyword) {

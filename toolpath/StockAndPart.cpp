@@ -1,9 +1,9 @@
 #include "toolpath/StockAndPart.h"
 
 #include "catalogue/Units.h"
+#include "generator/CuttingToolPlan.h"
 #include "generator/FinishedShape.h"
 #include "generator/NoseGeometry.h"
-#include "text/LenientStrToFloat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +21,9 @@ constexpr double ChuckSideMillimetres = 5;
 
 ToolNose NoseOfInputs(const ProgramInputs& inputs)
 {
-    const double radius = std::fabs(LenientStrToFloat(inputs.Tool.NoseRadius, 0, inputs.DecimalSeparator));
+    const double radius = ReadNoseRadius(inputs);
     ToolNose nose;
-    if (radius > 0 && std::isfinite(radius)) {
-        nose.Radius = inputs.Units == 0 ? radius : radius * MillimetresPerInch;
-    }
+    nose.Radius = ReadProgramModes(inputs).Millimetres ? radius : radius * MillimetresPerInch;
     const TipDirection tip = TipDirectionOf(inputs.Tool.TipOrientation);
     nose.TipX = tip.X;
     nose.TipZ = tip.Z;

@@ -88,7 +88,8 @@ struct ControllerDialect {
     // G97 with a fixed spindle speed ("G97 S800 M3"); without it "S800 M3".
     bool FixedSpeedCode;
     // The dwell and the letter of its seconds: "G4 P2", "G04 X2.".
-    const char* DwellWord;
+    const char* DwellCode;
+    char DwellLetter;
     // The program's end.
     const char* ProgramEndWord;
 

@@ -64,6 +64,9 @@ public:
     void AddProgramStart(int programNumber, std::string_view name);
     void AddProgramEnd();
 
+    // "<letter><number>", with a point wherever the controller needs one.
+    std::string NumberWord(char letter, double value, NumberPattern pattern) const;
+
     const std::vector<std::string>& Lines() const { return Lines_; }
     std::vector<std::string> TakeLines() { return std::move(Lines_); }
 
@@ -74,7 +77,6 @@ private:
     void EndLine();
     // "<letter><number>", with a point wherever the controller needs one.
     void AppendNumberWord(std::string& line, char letter, double value, NumberPattern pattern) const;
-    std::string NumberWord(char letter, double value, NumberPattern pattern) const;
 
     LineSink Sink_;
     std::string MovePrefix_;
