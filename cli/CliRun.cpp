@@ -121,6 +121,20 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (options.Frame) {
         inputs.Frame.Enabled = *options.Frame;
     }
+    if (options.Internal) {
+        inputs.Job.Kind = *options.Internal ? JobKind::Internal : JobKind::External;
+    }
+    const std::pair<const std::optional<std::string>*, std::string BoreOptions::*> boreTexts[] = {
+        {&options.PilotDiameter, &BoreOptions::PilotDiameter},
+        {&options.BoringBarDiameter, &BoreOptions::BarDiameter},
+        {&options.BoringBarReach, &BoreOptions::BarReach},
+        {&options.WallClearance, &BoreOptions::WallClearance},
+    };
+    for (const auto& [given, member] : boreTexts) {
+        if (*given) {
+            inputs.Job.*member = **given;
+        }
+    }
     if (options.ToolNumber) {
         inputs.Frame.ToolNumber = inputs.Frame.OffsetNumber = ReadWholeNumber(*options.ToolNumber).value_or(1);
     }

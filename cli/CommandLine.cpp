@@ -69,6 +69,8 @@ std::string CommandLineHelp()
                        [--gauge-stand-off S] [--finishing-only]
                        [--frame | --no-frame] [--tool-number N]
                        [--spindle-speed RPM | --surface-speed V] [--max-rpm RPM]
+                       [--internal | --external] [--pilot-diameter D]
+                       [--bar-diameter D] [--bar-reach L] [--wall-clearance C]
 
 Writes the G-code part program for a taper turned on a two-axis CNC lathe,
 from the same inputs the window uses, without a display.
@@ -142,6 +144,17 @@ from the same inputs the window uses, without a display.
   --surface-speed V         constant surface speed, m/min (ft/min in inch
                             programs), clamped by --max-rpm
   --max-rpm RPM             the spindle's limit under constant surface speed
+  --internal                bore the taper as a socket (large end at the face)
+                            in a bar already faced, from a pilot hole drilled
+                            as deep as the socket (default: [Job] Kind,
+                            External)
+  --external                turn the taper on the bar's outside
+  --pilot-diameter D        the pilot hole's diameter, in the program's unit
+  --bar-diameter D          the boring bar's diameter, in the program's unit
+  --bar-reach L             how deep below the face the boring bar may go
+  --wall-clearance C        how far the tool backs off the wall toward the
+                            centre before leaving the bore, in the program's
+                            X mode (like the X clearance)
   --help                    show this text.
 
 Exit status:
@@ -187,6 +200,10 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         {"--spindle-speed", &CommandLineOptions::SpindleSpeed},
         {"--surface-speed", &CommandLineOptions::SurfaceSpeed},
         {"--max-rpm", &CommandLineOptions::MaxRpm},
+        {"--pilot-diameter", &CommandLineOptions::PilotDiameter},
+        {"--bar-diameter", &CommandLineOptions::BoringBarDiameter},
+        {"--bar-reach", &CommandLineOptions::BoringBarReach},
+        {"--wall-clearance", &CommandLineOptions::WallClearance},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -213,6 +230,14 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
                 return std::string("--frame and --no-frame do not go together");
             }
             options.Frame = frame;
+            continue;
+        }
+        if (argument == "--internal" || argument == "--external") {
+            const bool internal = argument == "--internal";
+            if (options.Internal && *options.Internal != internal) {
+                return std::string("--internal and --external do not go together");
+            }
+            options.Internal = internal;
             continue;
         }
         if (argument == "--finishing-only") {

@@ -1,6 +1,7 @@
 #include "generator/CuttingToolPlan.h"
 
 #include "generator/ControllerDialect.h"
+#include "generator/NoseGeometry.h"
 #include "generator/NumberFormat.h"
 #include "text/LenientStrToFloat.h"
 
@@ -41,6 +42,15 @@ CuttingTool ReadCuttingTool(const ProgramInputs& inputs, const CutParameters& p,
                            "No cut puts metal back, so the finishing cut is not moved.");
     }
     tool.GaugeOffsetX = GaugeOffsetX(standOff, p);
+    if (inputs.Job.Internal()) {
+        // A socket standing off its plug gauge is too small: bored further out.
+        tool.GaugeOffsetX = -tool.GaugeOffsetX;
+        if (tool.NoseRadius > 0 && TipDirectionOf(tool.TipOrientation).X < 0) {
+            warnings.push_back("Tip " + FormatInteger(tool.TipOrientation) +
+                               " lies toward the centre, as an outside tool's does: a boring bar cutting toward "
+                               "the chuck has tip 2. Check the tool's tip number.");
+        }
+    }
     return tool;
 }
 

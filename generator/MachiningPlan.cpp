@@ -1,6 +1,7 @@
 #include "generator/MachiningPlan.h"
 
 #include "catalogue/TaperCatalogue.h"
+#include "generator/BoreCycle.h"
 #include "generator/ControllerDialect.h"
 #include "generator/CuttingToolPlan.h"
 #include "generator/CylinderCycle.h"
@@ -35,6 +36,8 @@ const char* PassCycleName(PassCycle cycle)
         return "Cylinder";
     case PassCycle::Taper:
         return "Taper";
+    case PassCycle::Bore:
+        return "Bore";
     }
     return "";
 }
@@ -148,7 +151,7 @@ public:
         // operator's own.
         const bool planned = kind == OperationKind::Approach || kind == OperationKind::Facing ||
                              kind == OperationKind::Cylinder || kind == OperationKind::Taper ||
-                             kind == OperationKind::FrameEnd;
+                             kind == OperationKind::Bore || kind == OperationKind::FrameEnd;
         op->ShiftX = planned ? Nose_.ShiftX : 0;
         op->ShiftZ = planned ? Nose_.ShiftZ : 0;
         return op;
@@ -164,8 +167,18 @@ public:
         }
     }
 
-    void Run(const ProgramInputs& inputs, const TaperCatalogue& tapers)
+    void Run(const ProgramInputs& asGiven, const TaperCatalogue& tapers)
     {
+        // A socket is bored in a bar faced beforehand, with no cylinder:
+        // a boring bar's body would run into the end it faced.
+        const bool internal = asGiven.Job.Internal();
+        ProgramInputs forSocket;
+        if (internal) {
+            forSocket = asGiven;
+            forSocket.Faced = true;
+            forSocket.Cylinder = false;
+        }
+        const ProgramInputs& inputs = internal ? forSocket : asGiven;
         if (inputs.TaperSize < 0 || inputs.TaperSize >= tapers.Count()) {
             // The one error a generation can stop with, whatever stopped it.
             try {
@@ -185,10 +198,14 @@ public:
                                       "the program's unit per minute.",
                                   InputOf(&ProgramInputs::FeedRateMode).Caption);
         }
+        const std::optional<BoreParameters> bore =
+            internal ? std::optional(ReadBoreParameters(inputs, p, modes.DiameterMode)) : std::nullopt;
         Plan_.Tool = ReadCuttingTool(inputs, p, Plan_.Warnings);
-        Nose_ =
-            PlanNoseAllowance(Plan_.Tool.NoseRadius, Plan_.Tool.TipOrientation, Plan_.Tool.Compensation,
-                              modes.DiameterMode, p.Length != 0 ? (p.LargeDiameter - p.SmallDiameter) / p.Length : 0);
+        const double slope = p.Length != 0 ? (p.LargeDiameter - p.SmallDiameter) / p.Length : 0;
+        Nose_ = internal ? PlanBoreNoseAllowance(Plan_.Tool.NoseRadius, Plan_.Tool.TipOrientation,
+                                                 Plan_.Tool.Compensation, modes.DiameterMode, slope)
+                         : PlanNoseAllowance(Plan_.Tool.NoseRadius, Plan_.Tool.TipOrientation, Plan_.Tool.Compensation,
+                                             modes.DiameterMode, slope);
         const bool roughing = !inputs.Tool.FinishingOnly;
         if (p.LargeDiameter > p.StartpointX) {
             if (Operation* op = Add(OperationKind::BarWarning)) {
@@ -200,6 +217,9 @@ public:
         if (Operation* op = Add(OperationKind::Information)) {
             PlanInformationComments(p, inputs, *op);
             PlanToolComments(Plan_.Tool, inputs.Tool, *op);
+            if (bore) {
+                PlanBoreComments(*bore, *op);
+            }
         }
         if (Operation* op = Add(OperationKind::Header)) {
             PlanTextBlock("Header", inputs.HeaderLines, *op);
@@ -250,15 +270,28 @@ public:
             shape.CylinderX = p.CylinderX;
             ApplyCylinder(cylinder, p);
         }
-        shape.TaperSmallZ = p.StartpointZ;
         shape.GaugeOffsetX = Plan_.Tool.GaugeOffsetX;
         shape.FinishingOnly = !roughing;
         shape.TaperSmallX = p.SmallDiameter + shape.GaugeOffsetX;
-        shape.TaperLargeZ = TaperLargeEndZ(p);
         shape.TaperLargeX = p.LargeDiameter + shape.GaugeOffsetX;
+        if (bore) {
+            // The socket's small end lies at its depth, its large end at the face.
+            shape.Internal = true;
+            shape.PilotX = bore->PilotX;
+            shape.BoringBarDiameter = bore->BarDiameter;
+            shape.TaperSmallZ = TaperLargeEndZ(p);
+            shape.TaperLargeZ = p.StartpointZ;
+        } else {
+            shape.TaperSmallZ = p.StartpointZ;
+            shape.TaperLargeZ = TaperLargeEndZ(p);
+        }
         Plan_.Part = shape;
 
-        if (Operation* op = Add(OperationKind::Taper)) {
+        if (bore) {
+            if (Operation* op = Add(OperationKind::Bore)) {
+                PlanBoreCycle(p, *bore, modes, *op, Plan_.Warnings, {Nose_, Plan_.Tool.GaugeOffsetX, roughing});
+            }
+        } else if (Operation* op = Add(OperationKind::Taper)) {
             PlanTaperCycle(p, modes, *op, Plan_.Warnings, {Nose_, Plan_.Tool.GaugeOffsetX, roughing});
         }
         if (frame.Enabled) {

@@ -11,24 +11,22 @@
 
 namespace tapergcode {
 
-namespace {
-
-struct PassSteps {
-    double RoughStep;  // X from one roughing pass to the next
-    double FinishStep; // X allowance left at the small end for the finishing cut
-};
-
-PassSteps StepsForMode(const CutParameters& p, double slope, bool diameterMode)
+TaperPassSteps PlanTaperPassSteps(const CutParameters& p, const ProgramModes& modes, std::vector<std::string>& warnings)
 {
-    if (diameterMode) {
+    const double slope = CheckedDivide(p.LargeDiameter - p.SmallDiameter, p.Length, TaperInput);
+    const double slopeOnDiameter = modes.DiameterMode ? slope : slope * 2;
+    if (std::fabs(slopeOnDiameter) > 1) {
+        warnings.push_back("The taper's diameter changes by more than its length, so no cut angle can be "
+                           "worked out and the roughing passes have no X values (written NAN). "
+                           "Check the taper's dimensions before using this program.");
+    }
+    if (modes.DiameterMode) {
         const double c = CosDeg(ArcCosDeg(slope) / 2);
-        return {p.RoughingDOC / c, p.FinishDOC / c};
+        return {slope, p.RoughingDOC / c, p.FinishDOC / c};
     }
     const double c = CosDeg(ArcCosDeg(slope * 2) / 2);
-    return {p.RoughingDOC / c / 2, p.FinishDOC / c / 2};
+    return {slope, p.RoughingDOC / c / 2, p.FinishDOC / c / 2};
 }
-
-} // namespace
 
 double ArcCosDeg(double x)
 {
@@ -53,14 +51,8 @@ double Plus(double a, double b)
 void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation& op,
                     std::vector<std::string>& warnings, const TaperCut& cut)
 {
-    const double slope = CheckedDivide(p.LargeDiameter - p.SmallDiameter, p.Length, TaperInput);
-    const double slopeOnDiameter = modes.DiameterMode ? slope : slope * 2;
-    if (std::fabs(slopeOnDiameter) > 1) {
-        warnings.push_back("The taper's diameter changes by more than its length, so no cut angle can be "
-                           "worked out and the roughing passes have no X values (written NAN). "
-                           "Check the taper's dimensions before using this program.");
-    }
-    const PassSteps steps = StepsForMode(p, slope, modes.DiameterMode);
+    const TaperPassSteps steps = PlanTaperPassSteps(p, modes, warnings);
+    const double slope = steps.Slope;
 
     double firstPassX = p.StartpointX - steps.RoughStep;
     const double floorX = p.SmallDiameter + steps.FinishStep;

@@ -157,6 +157,7 @@ ProgramInputs ReadInputs(const CSimpleIniA& ini, SettingsNotes* notes = nullptr)
     ReadMachineSection(ini, inputs.Machine, notes);
     ReadToolSection(ini, inputs.Tool, notes);
     ReadProgramSection(ini, inputs.Frame, notes);
+    ReadJobSection(ini, inputs.Job, notes);
     return inputs;
 }
 
@@ -180,6 +181,7 @@ std::vector<IniValue> SettingsValues(const ProgramInputs& inputs, const std::opt
     AddMachineValues(values, inputs.Machine);
     AddToolValues(values, inputs.Tool);
     AddProgramValues(values, inputs.Frame);
+    AddJobValues(values, inputs.Job);
     if (toolpath) {
         AddToolpathValues(values, *toolpath);
     }

@@ -47,6 +47,8 @@ std::string FindingName(FindingKind kind)
         return "stock left";
     case FindingKind::BarThinnerThanPart:
         return "bar thinner than part";
+    case FindingKind::BarBodyTouchesWall:
+        return "boring bar touches wall";
     }
     return {};
 }
@@ -89,8 +91,9 @@ std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapi
                         LineWord(summary.LargestFacingCut.Line) + ")");
     }
     if (summary.TaperOversize && summary.GaugeLineShift) {
-        lines.push_back("Taper oversize " + Length(*summary.TaperOversize, inches) +
-                        " on diameter: the gauge line stands " + Length(*summary.GaugeLineShift, inches) + " off");
+        lines.push_back((summary.Socket ? "Socket undersize " : "Taper oversize ") +
+                        Length(*summary.TaperOversize, inches) + " on diameter: the gauge line stands " +
+                        Length(*summary.GaugeLineShift, inches) + " off");
     }
     lines.push_back("Feed length: " + Length(summary.FeedLength, inches, NumberPattern::Feed) +
                     ", rapid length: " + Length(summary.RapidLength, inches, NumberPattern::Feed));

@@ -159,7 +159,8 @@ class Simulation {
 public:
     Simulation(const std::vector<ToolMove>& moves, const StockAndPart& stock, const RapidMotion& rapids,
                double tolerance, const ToolNose& nose)
-        : Moves_(moves), Rapids_(rapids), RadiusTolerance_(tolerance / 2), Nose_(nose)
+        : Moves_(moves), Rapids_(rapids), RadiusTolerance_(tolerance / 2), Nose_(nose), BarX_(stock.BarX),
+          BoringBarDiameter_(stock.Bore ? stock.Bore->BoringBarDiameter : 0)
     {
         const Extent extent = CoveredExtent(moves, stock);
         Stock_.emplace(stock.StartOutline.empty()
@@ -200,6 +201,10 @@ public:
                 Result.Incomplete = true;
                 Result.IncompleteLine = move.Line;
                 return;
+            }
+            if (BoringBarDiameter_ > 0) {
+                ForEachChord(move, move.Arc ? ChordCount(move, CheckSagitta) : 1,
+                             [&](const ToolPoint& from, const ToolPoint& to) { BarBody(move.Line, from, to); });
             }
             if (move.Kind == MoveKind::Rapid) {
                 Rapid(move);
@@ -292,6 +297,41 @@ private:
                                        move.Line,
                                        2 * deepest.Amount,
                                        {2 * deepest.Radius - 2 * deepest.Amount, deepest.Z}});
+        }
+    }
+
+    // A boring bar's body is a cylinder of its diameter with the tip on
+    // its edge: across the axis it reaches 2D - x (on diameter) from the
+    // centre, seen from outside 2 BarX - 2D - x'. Only where that lies
+    // beyond the tip's own circle (x' > BarX - D) is it a side of its own;
+    // within it the tip's sweep covers the body.
+    void BarBody(std::size_t line, const ToolPoint& from, const ToolPoint& to)
+    {
+        const double beyond = BarX_ - BoringBarDiameter_;
+        const double a = from.X - beyond;
+        const double b = to.X - beyond;
+        if (!(a > 0) && !(b > 0)) {
+            return;
+        }
+        // The part of the move on which the far side stands out.
+        const auto at = [&](double t) { return ToolPoint{from.X + (to.X - from.X) * t, from.Z + (to.Z - from.Z) * t}; };
+        const double t = (a > 0) == (b > 0) ? 0.0 : a / (a - b);
+        const ToolPoint start = a > 0 ? from : at(t);
+        const ToolPoint end = b > 0 ? to : at(t);
+        const auto farSide = [&](const ToolPoint& tip) {
+            return ToolPoint{2 * BarX_ - 2 * BoringBarDiameter_ - tip.X, tip.Z};
+        };
+        const RadiusProfile::Excess touch = AboveLine(farSide(start), farSide(end));
+        if (!(touch.Amount > RadiusTolerance_)) {
+            return;
+        }
+        const Finding found{
+            FindingKind::BarBodyTouchesWall, line, 2 * touch.Amount, {2 * touch.Radius - 2 * touch.Amount, touch.Z}};
+        Finding* last = Result.Findings.empty() ? nullptr : &Result.Findings.back();
+        if (last && last->Kind == found.Kind && last->Line == line) {
+            last->Depth = std::max(last->Depth, found.Depth);
+        } else {
+            Result.Findings.push_back(found);
         }
     }
 
@@ -411,6 +451,8 @@ private:
     RapidMotion Rapids_;
     double RadiusTolerance_;
     ToolNose Nose_;
+    double BarX_;
+    double BoringBarDiameter_;          // 0 unless a socket is bored
     std::vector<ToolPoint> Chain_;      // the nose's envelope of the move being followed
     std::optional<StockProfile> Stock_; // the bar as the moves leave it
     RadiusProfile PartLessTolerance_;

@@ -46,7 +46,7 @@ bool SameLetters(std::string_view a, std::string_view b)
 // The cycle named by a pass comment such as "Taper Roughing Loop 3 ".
 std::string_view PassCommentCycle(std::string_view comment)
 {
-    static constexpr std::array<std::string_view, 3> Cycles = {"Face", "Cylinder", "Taper"};
+    static constexpr std::array<std::string_view, 4> Cycles = {"Face", "Cylinder", "Taper", "Bore"};
     for (std::string_view cycle : Cycles) {
         constexpr std::string_view Loop = " Roughing Loop";
         if (comment.size() >= cycle.size() + Loop.size() && SameLetters(comment.substr(0, cycle.size()), cycle) &&

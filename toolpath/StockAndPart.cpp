@@ -17,7 +17,56 @@ namespace {
 constexpr double ChuckSideShare = 0.2;
 constexpr double ChuckSideMillimetres = 5;
 
+// How far the view and the simulation reach toward the chuck: past the
+// deepest point of the part by a share of its length and a little more.
+double ChuckSideZ(const StockAndPart& stock, double frontZ)
+{
+    double deepest = frontZ;
+    for (const ToolPoint& point : stock.Outline) {
+        deepest = std::min(deepest, point.Z);
+    }
+    const double partLength = std::fabs(std::max(stock.BarEndZ, frontZ) - deepest);
+    return deepest - ChuckSideShare * partLength - ChuckSideMillimetres;
+}
+
+void DescribeSocket(const FinishedShape& shape, double unit, double xScale, StockAndPart& stock)
+{
+    const double frontZ = shape.FrontZ * unit;
+    const double bottomZ = shape.TaperSmallZ * unit;
+    const double pilotX = shape.PilotX * xScale;
+    stock.Outline = {{stock.BarX, frontZ},
+                     {shape.TaperLargeX * xScale, frontZ},
+                     {shape.TaperSmallX * xScale, bottomZ},
+                     {0, bottomZ}};
+    if (shape.FinishingOnly) {
+        stock.StartOutline = stock.Outline;
+        stock.StartOutline[1].X -= shape.GaugeOffsetX * xScale;
+        stock.StartOutline[2].X -= shape.GaugeOffsetX * xScale;
+    } else {
+        stock.StartOutline = {{stock.BarX, stock.BarEndZ}, {pilotX, stock.BarEndZ}, {pilotX, bottomZ}, {0, bottomZ}};
+    }
+    stock.Bore = BoreStock{pilotX, shape.BoringBarDiameter * unit};
+    stock.ChuckZ = ChuckSideZ(stock, frontZ);
+    stock.BarThinnerThanPart = shape.TaperLargeX * xScale > stock.BarX;
+}
+
 } // namespace
+
+ToolPoint SeenFromOutside(const ToolPoint& point, double barX)
+{
+    return {barX - point.X, point.Z};
+}
+
+StockAndPart SeenFromOutside(const StockAndPart& socket)
+{
+    StockAndPart seen = socket;
+    for (std::vector<ToolPoint>* outline : {&seen.Outline, &seen.StartOutline}) {
+        for (ToolPoint& point : *outline) {
+            point = SeenFromOutside(point, socket.BarX);
+        }
+    }
+    return seen;
+}
 
 ToolNose NoseOfInputs(const ProgramInputs& inputs)
 {
@@ -46,6 +95,10 @@ StockAndPartResult DescribeStockAndPart(const ProgramInputs& inputs, const Taper
     const double frontZ = shape.FrontZ * unit;
     const double smallZ = shape.TaperSmallZ * unit;
     const double largeZ = shape.TaperLargeZ * unit;
+    if (shape.Internal) {
+        DescribeSocket(shape, unit, xScale, stock);
+        return {stock, std::nullopt};
+    }
     stock.Outline.push_back({0, frontZ});
     if (shape.HasCylinder) {
         stock.Outline.push_back({shape.CylinderX * xScale, frontZ});
@@ -61,8 +114,7 @@ StockAndPartResult DescribeStockAndPart(const ProgramInputs& inputs, const Taper
         stock.StartOutline[taperAt + 1].X -= shape.GaugeOffsetX * xScale;
     }
 
-    const double partLength = std::fabs(std::max(stock.BarEndZ, frontZ) - largeZ);
-    stock.ChuckZ = std::min(largeZ, frontZ) - ChuckSideShare * partLength - ChuckSideMillimetres;
+    stock.ChuckZ = ChuckSideZ(stock, frontZ);
     stock.BarThinnerThanPart = std::any_of(stock.Outline.begin(), stock.Outline.end(),
                                            [&](const ToolPoint& point) { return point.X > stock.BarX; });
     return {stock, std::nullopt};

@@ -58,7 +58,42 @@ ProgramSummary Summarise(const ReadProgramResult& program, const CuttingResult& 
 
 bool IsHazard(const Finding& finding)
 {
-    return finding.Kind == FindingKind::RapidThroughStock || finding.Kind == FindingKind::CutBelowPart;
+    return finding.Kind == FindingKind::RapidThroughStock || finding.Kind == FindingKind::CutBelowPart ||
+           finding.Kind == FindingKind::BarBodyTouchesWall;
+}
+
+// The moves of a socket's program seen from outside: X from the bar's
+// diameter inward, so an arc turns the other way.
+std::vector<ToolMove> MovesSeenFromOutside(const std::vector<ToolMove>& moves, double barX)
+{
+    std::vector<ToolMove> seen = moves;
+    for (ToolMove& move : seen) {
+        move.Start = SeenFromOutside(move.Start, barX);
+        move.End = SeenFromOutside(move.End, barX);
+        move.Centre = SeenFromOutside(move.Centre, barX);
+        move.Clockwise = !move.Clockwise;
+    }
+    return seen;
+}
+
+// Runs the moves over the bar; a socket seen from outside, and what is
+// found put back where it is on the part.
+CuttingResult Simulate(const std::vector<ToolMove>& moves, const StockAndPart& stock, const RapidMotion& rapids,
+                       double tolerance, const std::stop_token& stop, ToolNose nose)
+{
+    if (!stock.Bore) {
+        return SimulateCutting(moves, stock, rapids, tolerance, stop, nose);
+    }
+    nose.TipX = -nose.TipX;
+    CuttingResult result =
+        SimulateCutting(MovesSeenFromOutside(moves, stock.BarX), SeenFromOutside(stock), rapids, tolerance, stop, nose);
+    for (Finding& finding : result.Findings) {
+        finding.Where = SeenFromOutside(finding.Where, stock.BarX);
+    }
+    for (CutDepth* cut : {&result.LargestCut, &result.LargestFacingCut}) {
+        cut->Where = SeenFromOutside(cut->Where, stock.BarX);
+    }
+    return result;
 }
 
 // The findings of the run with Block Skip on that the run with it off did
@@ -171,13 +206,13 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
     const double tolerance = modes.Millimetres ? FindingTolerance : InchFindingTolerance;
     check.Nose = NoseOfInputs(inputs);
     if (check.Stock) {
-        check.Cutting = SimulateCutting(check.Program.Moves, *check.Stock, check.Rapids, tolerance, stop, check.Nose);
+        check.Cutting = Simulate(check.Program.Moves, *check.Stock, check.Rapids, tolerance, stop, check.Nose);
         if (check.Program.HasBlockSkip) {
             // The operator may run it either way: what either way finds counts.
             assumptions.BlockSkip = true;
             const ReadProgramResult skipped = ReadProgram(text, assumptions, stop);
             AddFindingsOf(check.Cutting,
-                          SimulateCutting(skipped.Moves, *check.Stock, check.Rapids, tolerance, stop, check.Nose));
+                          Simulate(skipped.Moves, *check.Stock, check.Rapids, tolerance, stop, check.Nose));
             check.CheckedBlockSkip = true;
             if (skipped.StoppedAt && !check.Program.StoppedAt) {
                 check.Program.StoppedAt = skipped.StoppedAt;
@@ -212,7 +247,11 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
     }
     check.Summary = Summarise(check.Program, check.Cutting, rapidRate);
     if (check.Stock && !check.NotChecked) {
-        MeasureTaperOversize(*check.Stock, check.Cutting, tolerance, check.Summary);
+        // A socket's stock and part are kept as they were run, seen from
+        // outside: what stands over its wall is what it lacks.
+        MeasureTaperOversize(check.Stock->Bore ? SeenFromOutside(*check.Stock) : *check.Stock, check.Cutting, tolerance,
+                             check.Summary);
+        check.Summary.Socket = check.Stock->Bore.has_value();
     }
     check.Abandoned = stop.stop_requested();
     return check;

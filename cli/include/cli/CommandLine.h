@@ -38,6 +38,12 @@ struct CommandLineOptions {
     std::optional<std::string> SpindleSpeed; // rpm
     std::optional<std::string> SurfaceSpeed; // m/min or ft/min, with constant surface speed
     std::optional<std::string> MaxRpm;
+    // A socket instead of a shank, and what it is bored from, as typed.
+    std::optional<bool> Internal;
+    std::optional<std::string> PilotDiameter;
+    std::optional<std::string> BoringBarDiameter;
+    std::optional<std::string> BoringBarReach;
+    std::optional<std::string> WallClearance;
     bool Check = false;
     bool ShowHelp = false;
 };

@@ -57,10 +57,17 @@ struct FinishedShape {
     double TaperLargeZ = 0; // the shoulder at the taper's large end
     double TaperLargeX = 0;
     // A gauge fit's deeper finishing cut (already in TaperSmallX and
-    // TaperLargeX; the part before it had them less this), and whether the
+    // TaperLargeX; the part before it had them less this: negative for a
+    // shank, positive for a socket), and whether the
     // program is that finishing cut alone, run on a part already cut.
     double GaugeOffsetX = 0;
     bool FinishingOnly = false;
+    // A socket bored in the bar's end: its large end (TaperLargeZ) at the
+    // face, its small end inside, the pilot hole it was bored from, drilled
+    // as deep as the socket, and the boring bar's body (a diameter).
+    bool Internal = false;
+    double PilotX = 0;
+    double BoringBarDiameter = 0;
 };
 
 struct FinishedShapeResult {

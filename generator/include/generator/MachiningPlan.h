@@ -18,8 +18,8 @@ class TaperCatalogue;
 enum class Motion : unsigned char { Rapid, Feed };
 
 // The cycles whose roughing passes are counted in pass comments.
-enum class PassCycle : unsigned char { Face, Cylinder, Taper };
-const char* PassCycleName(PassCycle cycle); // "Face", "Cylinder", "Taper"
+enum class PassCycle : unsigned char { Face, Cylinder, Taper, Bore };
+const char* PassCycleName(PassCycle cycle); // "Face", "Cylinder", "Taper", "Bore"
 
 // One line of the program to come, as what it is, not as a controller
 // spells it: the writer turns it into text for the dialect. Small (24
@@ -78,6 +78,7 @@ enum class OperationKind {
     Facing,
     Cylinder,
     Taper, // roughing passes and the finishing cut
+    Bore,  // the same for a socket
     Footer,
     // The program frame: tool, spindle and coolant before the approach;
     // the surface speed once the tool stands at the bar; coolant and

@@ -79,6 +79,27 @@ struct ProgramFrame {
     bool operator==(const ProgramFrame&) const = default;
 };
 
+// What the program turns: the outside of the bar (a shank) or a socket
+// bored into its end.
+enum class JobKind { External, Internal };
+
+// A socket: the catalogue's taper with its large end at the face and its
+// small end the taper's length inside, bored from a pilot hole drilled
+// beforehand (as deep as the socket at least) in a bar already faced at
+// Start Point Z. Edit texts unparsed, as the form's.
+struct BoreOptions {
+    JobKind Kind = JobKind::External;
+    std::string PilotDiameter = "16"; // the drill's diameter, in the program's unit
+    std::string BarDiameter = "12";   // the boring bar's body, in the program's unit
+    std::string BarReach = "100";     // how deep the bar may go below the face
+    // How far the tool backs off the wall toward the centre before it
+    // leaves the bore, in the program's X mode like Clearance X.
+    std::string WallClearance = "0.5";
+
+    bool Internal() const { return Kind == JobKind::Internal; }
+    bool operator==(const BoreOptions&) const = default;
+};
+
 // A snapshot of every input of the window, as the operator left it: edit
 // texts unparsed, check states, selected indices (-1 for no selection) and
 // the logical lines of the header and footer. The defaults are the values of
@@ -116,6 +137,7 @@ struct ProgramInputs {
     MachineOptions Machine;
     ToolOptions Tool;
     ProgramFrame Frame;
+    BoreOptions Job;
 
     bool operator==(const ProgramInputs&) const = default;
 };

@@ -39,6 +39,18 @@ struct TaperCut {
 void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation& op,
                     std::vector<std::string>& warnings, const TaperCut& cut = {});
 
+// The steps of cuts parallel to a taper: a depth of cut measured square
+// to the surface, as X steps. `warnings` is told of a taper too steep for
+// a cut angle (its steps are then not numbers).
+struct TaperPassSteps {
+    double Slope;      // X (the program's X mode) per unit along Z
+    double RoughStep;  // X from one roughing pass to the next
+    double FinishStep; // X allowance left for the finishing cut
+};
+// Stops the generation when the taper has no length.
+TaperPassSteps PlanTaperPassSteps(const CutParameters& p, const ProgramModes& modes,
+                                  std::vector<std::string>& warnings);
+
 // Degrees, with the pi and 180 of the cycle's arithmetic.
 double ArcCosDeg(double x);
 double CosDeg(double angle);

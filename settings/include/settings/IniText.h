@@ -53,6 +53,11 @@ void AddToolValues(std::vector<IniValue>& values, const ToolOptions& tool);
 void ReadProgramSection(const CSimpleIniA& ini, ProgramFrame& frame, SettingsNotes* notes = nullptr);
 void AddProgramValues(std::vector<IniValue>& values, const ProgramFrame& frame);
 
+// The [Job] section: a shank or a socket; a missing or unreadable value
+// keeps the default (a shank).
+void ReadJobSection(const CSimpleIniA& ini, BoreOptions& job, SettingsNotes* notes = nullptr);
+void AddJobValues(std::vector<IniValue>& values, const BoreOptions& job);
+
 // The [RecentJobs] section (settings/RecentJobs.h), newest first.
 std::vector<std::string> ReadRecentJobs(const CSimpleIniA& ini);
 

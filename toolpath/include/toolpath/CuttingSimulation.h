@@ -14,10 +14,13 @@ namespace tapergcode {
 
 // What the check reports. Depths are in millimetres on diameter, as X is.
 enum class FindingKind {
-    RapidThroughStock, // a rapid move passes through material
-    CutBelowPart,      // a feed move cuts into the finished part
-    StockLeft,         // material is left above the part after the last move
-    BarThinnerThanPart // the bar cannot give the part at all
+    RapidThroughStock,  // a rapid move passes through material
+    CutBelowPart,       // a feed move cuts into the finished part
+    StockLeft,          // material is left above the part after the last move
+    BarThinnerThanPart, // the bar cannot give the part at all
+    // A boring bar's body, across the axis from its tip, runs into the
+    // bore's wall (a socket seen from outside).
+    BarBodyTouchesWall
 };
 
 struct Finding {
@@ -63,6 +66,13 @@ struct CuttingResult {
 // ends the run between moves, as Incomplete. A round `nose` is swept as the
 // disc it is (its band's edge followed by chords within CheckSagitta)
 // instead of the point.
+//
+// A socket is run seen from outside (SeenFromOutside): the moves and the
+// outlines with X measured from the bar's diameter inward, the nose's tip
+// mirrored. The boring bar's body then lies on the holder's side of the
+// tip; where the bar is wider than the circle through its tip, its far
+// side, across the axis, is followed too, and any material it meets is a
+// BarBodyTouchesWall finding.
 [[nodiscard]] CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock,
                                             const RapidMotion& rapids = {}, double tolerance = FindingTolerance,
                                             std::stop_token stop = {}, const ToolNose& nose = {});

@@ -45,6 +45,8 @@ struct ProgramSummary {
     // that moves the gauge line along Z (mm).
     std::optional<double> TaperOversize;
     std::optional<double> GaugeLineShift;
+    // A socket: the same figures say how much it is undersize.
+    bool Socket = false;
 };
 
 // What the check as a whole says of a program's path, worst first.
@@ -73,7 +75,9 @@ struct ToolpathCheck {
     ReadProgramResult Program;
     std::optional<StockAndPart> Stock; // empty when the inputs give no part
     std::optional<std::string> StockError;
-    CuttingResult Cutting; // empty without a part
+    // Empty without a part. For a socket, the stock and part profiles are
+    // seen from outside (SeenFromOutside); the findings are where they are.
+    CuttingResult Cutting;
     ProgramSummary Summary;
     RapidMotion Rapids; // how the rapids were followed
     ToolNose Nose;      // the tool swept: a point, or a round nose
