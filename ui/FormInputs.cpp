@@ -75,6 +75,7 @@ ProgramInputs TTaperForm::ReadInputs() const
     ReadMachine(inputs);
     ReadTool(inputs);
     ReadFrame(inputs);
+    ReadSocket(inputs);
     return inputs;
 }
 
@@ -113,6 +114,7 @@ void TTaperForm::ApplyInputs(const ProgramInputs& inputs)
     ApplyTool(inputs);
     ApplyFrame(inputs);
     ApplyMachine(inputs);
+    ApplySocket(inputs);
 }
 
 } // namespace tapergcode

@@ -198,6 +198,7 @@ void TTaperForm::ConnectInputs()
     }
     connect(FinishingOnly, &QCheckBox::toggled, this, &TTaperForm::UnitsClick);
     ConnectFrame();
+    ConnectSocket();
     ConnectToolpathPanel();
 }
 
@@ -268,13 +269,14 @@ void TTaperForm::ClearanceXChange()
 
 void TTaperForm::FacedClick()
 {
-    // The face position is an input only while the bar is not yet faced.
-    SwitchInputs(!Faced->isChecked(), {Label12}, {FaceZ});
+    // The face position is an input only while the bar is not yet faced
+    // (and a socket, bored in a faced bar, is not chosen).
+    SwitchInputs(!Faced->isChecked() && !SocketBox->isChecked(), {Label12}, {FaceZ});
 }
 
 void TTaperForm::CylinderClick()
 {
-    SwitchInputs(Cylinder->isChecked(), {}, {CylinderX, CylinderZ});
+    SwitchInputs(Cylinder->isChecked() && !SocketBox->isChecked(), {}, {CylinderX, CylinderZ});
 }
 
 void TTaperForm::ShowSettingsNotes(const std::vector<std::string>& notes)

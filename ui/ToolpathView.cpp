@@ -216,6 +216,12 @@ void ToolpathView::paintEvent(QPaintEvent*)
         painter.fillRect(chuck.normalized(), QBrush(ink, Qt::BDiagPattern));
         painter.setPen(ink);
         painter.drawText(chuck.normalized().adjusted(0, -18, 40, 0).topLeft() + QPointF(0, 12), tr("Chuck"));
+        if (stock->Bore && !stock->Outline.empty()) {
+            // The pilot hole, open to the bar's end, as deep as the socket.
+            const QPointF holeHigh = ToWidget(stock->Bore->PilotX, stock->BarEndZ);
+            const QPointF holeLow = ToWidget(-stock->Bore->PilotX, stock->Outline.back().Z);
+            painter.fillRect(QRectF(holeLow, holeHigh).normalized(), palette().color(QPalette::Base));
+        }
 
         // The finished part's outline, closed along the axis to the chuck.
         QPolygonF outline;
@@ -286,6 +292,27 @@ void ToolpathView::paintEvent(QPaintEvent*)
         painter.drawPoint(middle);
     }
 
+    if (const auto& stock = Check_->Stock; stock && stock->Bore) {
+        // The boring bar, at the highlighted move or where the last cut
+        // ended: its body from the tip toward the centre and out of the
+        // bore.
+        const ToolMove* at = highlightedMove;
+        for (auto move = Check_->Program.Moves.rbegin(); !at && move != Check_->Program.Moves.rend(); ++move) {
+            if (move->Kind == MoveKind::Feed) {
+                at = &*move;
+            }
+        }
+        if (at) {
+            const double top = std::max(stock->BarEndZ, at->End.Z) + 0.15 * (stock->BarEndZ - stock->ChuckZ);
+            const QRectF body(ToWidget(at->End.X, at->End.Z),
+                              ToWidget(at->End.X - 2 * stock->Bore->BoringBarDiameter, top));
+            QColor fill = HighlightColour();
+            fill.setAlpha(50);
+            painter.fillRect(body.normalized(), fill);
+            painter.setPen(QPen(HighlightColour(), 1));
+            painter.drawRect(body.normalized());
+        }
+    }
     // Where each finding is deepest.
     painter.setPen(QPen(ToneColour(palette(), Tone::Error), 2));
     painter.setBrush(Qt::NoBrush);

@@ -156,6 +156,52 @@ TEST_F(MachineTest, ARearToolpostWritesXNegativeAndIsCheckedMirrored)
     EXPECT_TRUE(Form->ReadInputs().Machine.RearToolpost);
 }
 
+// Ticking the socket bores the taper: facing and the cylinder are taken
+// away, the tip becomes a boring bar's, the check runs it clean, and the
+// job comes back as it was left.
+TEST_F(MachineTest, TheSocketBoresTheTaperAndTakesFacingAndTheCylinderAway)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nStartpointX=40\nTaperSize=3\nCylinder=1\nRoughingDOC=1\n"
+                             "NumberofFooterLines=1\nFooterLine0=M2\n");
+    Open();
+    auto* box = Find<QGroupBox>("Socket");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(Find<QWidget>("SocketFields")->isVisible());
+    EXPECT_TRUE(Program().contains("(Facing End of work"));
+    box->setChecked(true);
+    EXPECT_TRUE(Find<QWidget>("SocketFields")->isVisible());
+    EXPECT_FALSE(Check("Faced")->isEnabled());
+    EXPECT_FALSE(Check("Cylinder")->isEnabled());
+    EXPECT_FALSE(Edit("CylinderX")->isEnabled());
+    EXPECT_EQ(Find<QComboBox>("TipOrientation")->currentText(), "2");
+    EXPECT_FALSE(Program().contains("(Facing End of work"));
+    EXPECT_TRUE(Program().contains("(Bore Roughing Loop 1 )\nG00 X17.3800 Z1.0000\nG01 X17.3800 Z0.0000\n"))
+        << Program().toStdString();
+
+    auto* view = Find<ToolpathView>("ToolpathView");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !Form->CheckPending() && view->Shown() && view->Shown()->Stock && view->Shown()->Stock->Bore; },
+        5000));
+    EXPECT_EQ(view->Shown()->Verdict(), CheckVerdict::Clean);
+
+    Edit("PilotDiameter")->setText("20");
+    EXPECT_TRUE(Find<QLabel>("ErrorLine")->text().startsWith("Pilot Hole Diameter:"))
+        << Find<QLabel>("ErrorLine")->text().toStdString();
+    Edit("PilotDiameter")->setText("16");
+    const ProgramInputs before = Form->ReadInputs();
+    EXPECT_TRUE(before.Job.Internal());
+    Close();
+    EXPECT_NE(ReadBytes(Folder.Path() / "Data.ini").find("[Job]\nKind=Internal\n"), std::string::npos);
+    Open();
+    EXPECT_EQ(Form->ReadInputs(), before);
+    EXPECT_FALSE(Check("Faced")->isEnabled());
+
+    Find<QGroupBox>("Socket")->setChecked(false);
+    EXPECT_TRUE(Check("Cylinder")->isEnabled());
+    EXPECT_TRUE(Edit("CylinderX")->isEnabled());
+    EXPECT_EQ(Find<QComboBox>("TipOrientation")->currentText(), "3");
+}
+
 } // namespace
 
 } // namespace tapergcode

@@ -142,6 +142,15 @@ private:
     // the frame writes.
     void NoteFrameOverlap(const ProgramInputs& inputs);
 
+    // The socket's inputs (TaperSocket.cpp): a group that shows its fields
+    // only while a socket is bored, and takes facing and the cylinder away
+    // meanwhile.
+    QWidget* BuildSocketControls(QWidget* parent);
+    void ReadSocket(ProgramInputs& inputs) const;
+    void ApplySocket(const ProgramInputs& inputs);
+    void ConnectSocket();
+    void ApplySocketRules();
+
     // The tool inputs (TaperTool.cpp).
     void BuildToolControls(QGridLayout* grid, int row);
     void ReadTool(ProgramInputs& inputs) const;
@@ -239,6 +248,12 @@ private:
     QLineEdit* GaugeStandOff = nullptr;
     QLabel* GaugeOffset = nullptr;
     QCheckBox* FinishingOnly = nullptr;
+    QGroupBox* SocketBox = nullptr;
+    QWidget* SocketFields = nullptr;
+    QLineEdit* PilotDiameter = nullptr;
+    QLineEdit* BoringBarDiameter = nullptr;
+    QLineEdit* BoringBarReach = nullptr;
+    QLineEdit* WallClearance = nullptr;
     QGroupBox* FrameBox = nullptr;
     QWidget* FrameFields = nullptr;
     QLineEdit* FrameTool = nullptr;

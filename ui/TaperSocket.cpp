@@ -1,0 +1,138 @@
+// The socket: an internal taper bored into the bar's end from a pilot
+// hole. Its fields show only while the group is ticked; facing and the
+// cylinder are not offered meanwhile (the bar comes faced and drilled, and
+// a boring bar's body would run into the end it faced).
+#include "ui/Taper.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace tapergcode {
+
+namespace {
+
+// The standard tips of an external tool and of a boring bar cutting toward
+// the chuck, as the Tip list's indices.
+constexpr int ExternalTipIndex = 2;
+constexpr int BoringTipIndex = 1;
+constexpr int TipNoticeMs = 10000;
+
+} // namespace
+
+QWidget* TTaperForm::BuildSocketControls(QWidget* parent)
+{
+    SocketBox = new QGroupBox("Socket (internal taper)", parent);
+    SocketBox->setObjectName("Socket");
+    SocketBox->setCheckable(true);
+    SocketBox->setToolTip("Ticked: the taper is bored as a socket, its large end at the face, from a pilot hole "
+                          "drilled beforehand at least as deep as the socket, in a bar already faced at Start "
+                          "Point Z. Cleared: the taper is turned on the bar's outside");
+    auto* outer = new QVBoxLayout(SocketBox);
+    outer->setContentsMargins(4, 2, 4, 2);
+    SocketFields = new QWidget(SocketBox);
+    SocketFields->setObjectName("SocketFields");
+    outer->addWidget(SocketFields);
+    auto* grid = new QGridLayout(SocketFields);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const auto field = [&](const char* caption, const char* name, const char* tip, int row) {
+        auto* edit = new QLineEdit(SocketFields);
+        edit->setObjectName(name);
+        edit->setToolTip(tip);
+        edit->setMaximumWidth(70);
+        edit->setAccessibleName(caption);
+        auto* label = new QLabel(caption, SocketFields);
+        label->setBuddy(edit);
+        // Two a row: the group fills the room under the machine's settings.
+        grid->addWidget(label, row / 2, 2 * (row % 2), Qt::AlignRight);
+        grid->addWidget(edit, row / 2, 2 * (row % 2) + 1);
+        return edit;
+    };
+    PilotDiameter = field("Pilot hole Ø", "PilotDiameter",
+                          "The drilled pilot hole's diameter, in the program's unit: smaller than the socket's "
+                          "small end",
+                          0);
+    BoringBarDiameter = field("Boring bar Ø", "BoringBarDiameter",
+                              "The boring bar's diameter, in the program's unit: with the wall clearance on "
+                              "either side it must fit in the pilot hole",
+                              1);
+    BoringBarReach = field("Bar reach", "BoringBarReach",
+                           "How deep below the face the boring bar may go, in the program's unit: at least the "
+                           "socket's depth",
+                           2);
+    WallClearance = field("Wall clearance", "WallClearance",
+                          "How far the tool backs off the wall toward the centre before it leaves the bore, in "
+                          "the program's X mode like Clearance X",
+                          3);
+    auto* note = new QLabel("Bar faced and drilled beforehand", SocketFields);
+    note->setObjectName("SocketNote");
+    note->setWordWrap(true);
+    grid->addWidget(note, 2, 0, 1, 4);
+    SocketFields->setVisible(false);
+    return SocketBox;
+}
+
+void TTaperForm::ConnectSocket()
+{
+    connect(SocketBox, &QGroupBox::toggled, this, [this](bool on) {
+        SocketFields->setVisible(on);
+        // A boring bar's tip is 2 where an outside tool's is 3: the list
+        // follows when it held the other's, and says so.
+        const int from = on ? ExternalTipIndex : BoringTipIndex;
+        if (TipOrientation->currentIndex() == from) {
+            TipOrientation->setCurrentIndex(on ? BoringTipIndex : ExternalTipIndex);
+            statusBar()->showMessage(on ? "Tip set to 2, a boring bar's" : "Tip set to 3, an outside tool's",
+                                     TipNoticeMs);
+        }
+        ApplySocketRules();
+        UnitsClick();
+    });
+    for (QLineEdit* edit : {PilotDiameter, BoringBarDiameter, BoringBarReach, WallClearance}) {
+        connect(edit, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
+    }
+}
+
+void TTaperForm::ApplySocketRules()
+{
+    const bool socket = SocketBox->isChecked();
+    const QString why = socket ? "A socket is bored in a bar faced beforehand, with no cylinder" : QString();
+    for (QCheckBox* box : {Faced, Cylinder}) {
+        box->setEnabled(!socket);
+        box->setStatusTip(why);
+    }
+    Label12->setEnabled(!socket && !Faced->isChecked());
+    FaceZ->setEnabled(!socket && !Faced->isChecked());
+    CylinderX->setEnabled(!socket && Cylinder->isChecked());
+    CylinderZ->setEnabled(!socket && Cylinder->isChecked());
+}
+
+void TTaperForm::ReadSocket(ProgramInputs& inputs) const
+{
+    BoreOptions& job = inputs.Job;
+    job.Kind = SocketBox->isChecked() ? JobKind::Internal : JobKind::External;
+    job.PilotDiameter = PilotDiameter->text().toStdString();
+    job.BarDiameter = BoringBarDiameter->text().toStdString();
+    job.BarReach = BoringBarReach->text().toStdString();
+    job.WallClearance = WallClearance->text().toStdString();
+}
+
+void TTaperForm::ApplySocket(const ProgramInputs& inputs)
+{
+    const BoreOptions& job = inputs.Job;
+    const QSignalBlocker box(SocketBox);
+    SocketBox->setChecked(job.Internal());
+    SocketFields->setVisible(job.Internal());
+    PilotDiameter->setText(QString::fromStdString(job.PilotDiameter));
+    BoringBarDiameter->setText(QString::fromStdString(job.BarDiameter));
+    BoringBarReach->setText(QString::fromStdString(job.BarReach));
+    WallClearance->setText(QString::fromStdString(job.WallClearance));
+    ApplySocketRules();
+}
+
+} // namespace tapergcode
