@@ -94,7 +94,8 @@ from the same inputs the window uses, without a display.
                             summary, then one finding a line, go to standard
                             error ("line N: rapid through stock D mm",
                             "line N: cut below part D mm", "line N: stock
-                            left D mm"; D the depth on diameter, in the
+                            left D mm", "line N: boring bar touches wall D
+                            mm"; D the depth on diameter, in the
                             program's unit), then warnings ("line N: warning:
                             ...") and where the check stopped following the
                             program ("line N: not checked from here: WORD:
@@ -164,8 +165,8 @@ Exit status:
   1  generation stopped early: the lines written before the error are still
      output, and the error's message goes to standard error
   2  bad arguments, or a file that exists but cannot be read or written
-  3  with --check or --program: the program drives a rapid through the stock
-     or cuts below the part
+  3  with --check or --program: the program drives a rapid through the stock,
+     cuts below the part or runs a boring bar's body into the wall
   4  with --check or --program: no hazard up to a line the check cannot
      follow (a word it does not model, a line the control refuses, a path
      too intricate to follow): the program is not checked from there on

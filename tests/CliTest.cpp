@@ -72,17 +72,17 @@ TEST_P(CliBadArgumentsTest, ExitsWithStatusTwo)
     EXPECT_NE(run.Err.find(GetParam().Message), std::string::npos) << run.Err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, CliBadArgumentsTest,
-                         testing::Values(BadArgumentsCase{{"--frobnicate"}, "unknown argument \"--frobnicate\""},
-                                         BadArgumentsCase{{"--settings"}, "--settings needs a value"},
-                                         BadArgumentsCase{{"--output", "a", "--output=b"}, "--output is given twice"},
-                                         BadArgumentsCase{{"--decimal-separator", ",,"}, "exactly one character"},
-                                         BadArgumentsCase{{"--decimal-separator="}, "exactly one character"},
-                                         BadArgumentsCase{{"--tip", "0"}, "--tip takes a tip number from 1 to 9"},
-                                         BadArgumentsCase{{"--compensation=G42"}, "none, path or control"}),
-                         [](const auto& test) {
-                             return CaseName(testing::PrintToString(test.param.Arguments), test.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliBadArgumentsTest,
+    testing::Values(BadArgumentsCase{{"--frobnicate"}, "unknown argument \"--frobnicate\""},
+                    BadArgumentsCase{{"--settings"}, "--settings needs a value"},
+                    BadArgumentsCase{{"--output", "a", "--output=b"}, "--output is given twice"},
+                    BadArgumentsCase{{"--decimal-separator", ",,"}, "exactly one character"},
+                    BadArgumentsCase{{"--decimal-separator="}, "exactly one character"},
+                    BadArgumentsCase{{"--tip", "0"}, "--tip takes a tip number from 1 to 9"},
+                    BadArgumentsCase{{"--compensation=G42"}, "none, path or control"},
+                    BadArgumentsCase{{"--internal", "--external"}, "--internal and --external do not go together"}),
+    [](const auto& test) { return CaseName(testing::PrintToString(test.param.Arguments), test.index); });
 
 TEST(CliTest, UnreadableFilesExitWithStatusTwo)
 {

@@ -4,8 +4,10 @@
 //   make-docs icon OUTPUT.png               the desktop icon
 //   make-docs diagram OUTPUT.png            the guide's diagram alone, for a look
 //   make-docs nose-diagram OUTPUT.png       the nose radius page's diagram alone
+//   make-docs socket-diagram OUTPUT.png     the socket page's diagram alone
 #include "AppIcon.h"
 #include "NoseDiagram.h"
+#include "SocketDiagram.h"
 #include "TaperDiagram.h"
 
 #include <QFile>
@@ -37,6 +39,7 @@ int RenderGuide(const QString& guidePath, const QString& pdfPath)
     QTextDocument document;
     document.addResource(QTextDocument::ImageResource, QUrl("taper-diagram.png"), DrawTaperDiagram(1240));
     document.addResource(QTextDocument::ImageResource, QUrl("nose-diagram.png"), DrawNoseDiagram(1240));
+    document.addResource(QTextDocument::ImageResource, QUrl("socket-diagram.png"), DrawSocketDiagram(1240));
     document.setDefaultFont(QFont("DejaVu Sans", 10));
     document.setHtml(QString::fromUtf8(guide.readAll()));
     document.print(&pdf);
@@ -60,6 +63,9 @@ int main(int argc, char** argv)
     }
     if (arguments.size() == 2 && arguments[0] == "nose-diagram") {
         return DrawNoseDiagram(1240).save(arguments[1]) ? 0 : 1;
+    }
+    if (arguments.size() == 2 && arguments[0] == "socket-diagram") {
+        return DrawSocketDiagram(1240).save(arguments[1]) ? 0 : 1;
     }
     std::fprintf(stderr, "usage: make-docs guide GUIDE.html OUTPUT.pdf | icon OUTPUT.png | diagram OUTPUT.png\n");
     return 2;
