@@ -181,6 +181,15 @@ TEST(ControllerTest, EveryControllerReadsItsOwnProgramsBackAndKeepsItsRules)
         for (std::size_t i = 0; i < jobs.size(); i += 3) {
             for (const bool frame : {false, true}) {
                 ProgramInputs job = jobs[i];
+                // Every other job bored as a socket: a 16 mm pilot hole, a 12 mm bar.
+                if (i % 2 == 1) {
+                    const double unit = job.Units == 0 ? 1 : 25.4;
+                    job.Job.Kind = JobKind::Internal;
+                    job.Job.PilotDiameter = std::to_string(16 / unit);
+                    job.Job.BarDiameter = std::to_string(12 / unit);
+                    job.Job.BarReach = std::to_string(100 / unit);
+                    job.Job.WallClearance = std::to_string(0.5 / unit);
+                }
                 // A control with one X mode reads the other mode's numbers as
                 // another bar: only the jobs typed in its mode.
                 if ((dialect.DiameterOnlyX && job.MeasurementMode != 0) ||
@@ -198,8 +207,10 @@ TEST(ControllerTest, EveryControllerReadsItsOwnProgramsBackAndKeepsItsRules)
                 ASSERT_FALSE(result.Error) << dialect.Name << ": " << *result.Error;
                 const std::string text = JoinTextLines(result.Lines);
                 const ToolpathCheck check = CheckProgramText(text, job, tapers);
-                const std::string where =
-                    std::string(dialect.Name) + (frame ? " with frame, job " : ", job ") + std::to_string(i);
+                const std::string where = std::string(dialect.Name) + (frame ? " with frame, job " : ", job ") +
+                                          std::to_string(i) + (job.Job.Internal() ? " (socket)" : "");
+                EXPECT_EQ(check.Verdict() == CheckVerdict::Clean || check.Verdict() == CheckVerdict::Findings, true)
+                    << where;
                 EXPECT_FALSE(check.NotChecked) << where << ": " << NotCheckedText(*check.NotChecked);
                 EXPECT_FALSE(check.HasHazard()) << where;
                 EXPECT_FALSE(check.Program.Passes.empty()) << where << ": the pass comments are read in every dialect";
