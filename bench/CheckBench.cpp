@@ -85,6 +85,33 @@ int main()
                     large ? "largest" : "Morse 3", text.size(), round, round / sharp, sharp);
     }
 
+    // A socket is run seen from outside (its moves copied mirrored) with
+    // its boring bar's far side followed: its time per byte against the
+    // same taper's shank, on a Morse 3 and on a cone wide enough for
+    // thousands of passes.
+    const TaperCatalogue wide({taper{5000, 20, 4980, "Wide cone"}});
+    for (const bool large : {false, true}) {
+        const TaperCatalogue& catalogue = large ? wide : tapers;
+        // Appended, not assigned: GCC 12 at -O3 warns falsely (-Wrestrict)
+        // on assigning a short literal here.
+        ProgramInputs shank;
+        shank.Faced = true;
+        shank.StartpointX.clear();
+        shank.StartpointX.append(large ? "5006" : "40");
+        shank.RoughingDOC.clear();
+        shank.RoughingDOC.append("1");
+        ProgramInputs socket = shank;
+        socket.Job.Kind = JobKind::Internal;
+        socket.Job.BarReach.append("00"); // 10000: deeper than either cone
+        const std::string shankText = JoinTextLines(GenerateGCode(shank, catalogue).Lines);
+        const std::string socketText = JoinTextLines(GenerateGCode(socket, catalogue).Lines);
+        const double shankPerByte = MedianSeconds(shankText, shank, catalogue) / static_cast<double>(shankText.size());
+        const double socketPerByte =
+            MedianSeconds(socketText, socket, catalogue) / static_cast<double>(socketText.size());
+        std::printf("%s socket: %zu bytes, %.4f s/MB, %.2fx its shank's %.4f s/MB\n", large ? "wide" : "Morse 3",
+                    socketText.size(), socketPerByte * 1e6, socketPerByte / shankPerByte, shankPerByte * 1e6);
+    }
+
     ProgramInputs bar;
     bar.Faced = true;
     bar.StartpointX = "30";
