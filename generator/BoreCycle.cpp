@@ -14,12 +14,6 @@ namespace tapergcode {
 
 namespace {
 
-// a + b, leaving a as it is when b is 0 (-0 + 0 would write "0" for "-0").
-double Plus(double a, double b)
-{
-    return b == 0 ? a : a + b;
-}
-
 std::string Number(double value)
 {
     return FormatNumber(value, NumberPattern::Coordinate);

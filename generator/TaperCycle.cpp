@@ -38,16 +38,6 @@ double CosDeg(double angle)
     return std::cos(angle * std::numbers::pi / 180);
 }
 
-namespace {
-
-// a + b, leaving a as it is when b is 0 (-0 + 0 would write "0" for "-0").
-double Plus(double a, double b)
-{
-    return b == 0 ? a : a + b;
-}
-
-} // namespace
-
 void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation& op,
                     std::vector<std::string>& warnings, const TaperCut& cut)
 {

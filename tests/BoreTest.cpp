@@ -10,6 +10,8 @@
 #include "generator/NoseGeometry.h"
 #include "toolpath/ToolpathCheck.h"
 
+#include "CatalogueIndex.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,17 +26,6 @@ namespace {
 TaperCatalogue Shipped()
 {
     return LoadCatalogueFile(SHIPPED_CATALOGUE).Tapers;
-}
-
-int IndexOf(const TaperCatalogue& tapers, const std::string& name)
-{
-    for (std::size_t i = 0; i < tapers.Entries().size(); ++i) {
-        if (tapers.Entries()[i].Name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    ADD_FAILURE() << name;
-    return 0;
 }
 
 struct SocketCase {

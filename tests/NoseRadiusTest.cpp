@@ -11,6 +11,8 @@
 #include "toolpath/CuttingSimulation.h"
 #include "toolpath/ToolpathCheck.h"
 
+#include "CatalogueIndex.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,17 +32,6 @@ TaperCatalogue Catalogue()
     std::vector<taper> entries = LoadCatalogueFile(SHIPPED_CATALOGUE).Tapers.Entries();
     entries.push_back(SteepTaper);
     return TaperCatalogue(std::move(entries));
-}
-
-int IndexOf(const TaperCatalogue& tapers, const std::string& name)
-{
-    for (std::size_t i = 0; i < tapers.Entries().size(); ++i) {
-        if (tapers.Entries()[i].Name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    ADD_FAILURE() << name;
-    return 0;
 }
 
 // A faced bar 6 mm over the taper's large end, the nose given in mm and

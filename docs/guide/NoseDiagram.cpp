@@ -1,6 +1,6 @@
 #include "NoseDiagram.h"
 
-#include <QPainter>
+#include "GuideDrawing.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,60 +11,6 @@ namespace {
 // error can be seen at all (on a Morse taper it is a fortieth of the radius).
 constexpr double Radius = 1.0;
 constexpr double Alpha = 20 * std::numbers::pi / 180;
-
-class Drawing {
-public:
-    Drawing(QImage& image, double scale, QPointF origin) : Painter_(&image), Scale_(scale), Origin_(origin)
-    {
-        Painter_.setRenderHint(QPainter::Antialiasing);
-        QFont font("DejaVu Sans");
-        font.setPixelSize(static_cast<int>(std::lround(image.width() / 50.0)));
-        Painter_.setFont(font);
-        Unit_ = image.width() / 1000.0;
-    }
-
-    // Work coordinates: z to the right, x (a radius) upward.
-    QPointF At(double z, double x) const { return {Origin_.x() + z * Scale_, Origin_.y() - x * Scale_}; }
-
-    void Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
-    {
-        Painter_.setPen(QPen(colour, width * Unit_, style, Qt::RoundCap));
-        Painter_.setBrush(Qt::NoBrush);
-    }
-    void Line(double z1, double x1, double z2, double x2) { Painter_.drawLine(At(z1, x1), At(z2, x2)); }
-    void Circle(double z, double x, double r) { Painter_.drawEllipse(At(z, x), r * Scale_, r * Scale_); }
-    void Dot(double z, double x, const QColor& colour)
-    {
-        Painter_.setPen(Qt::NoPen);
-        Painter_.setBrush(colour);
-        Painter_.drawEllipse(At(z, x), 5 * Unit_, 5 * Unit_);
-    }
-    void Text(double z, double x, const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-    {
-        Painter_.setPen(Qt::black);
-        const QPointF p = At(z, x);
-        const double w = 300 * Unit_;
-        const double h = 40 * Unit_;
-        const double left = align & Qt::AlignRight ? p.x() - w : (align & Qt::AlignHCenter ? p.x() - w / 2 : p.x());
-        Painter_.drawText(QRectF(left, p.y() - h / 2, w, h), static_cast<int>(align), text);
-    }
-    void Fill(const QPolygonF& work, const QColor& colour)
-    {
-        QPolygonF shape;
-        for (const QPointF& p : work) {
-            shape << At(p.x(), p.y());
-        }
-        Painter_.setPen(Qt::NoPen);
-        Painter_.setBrush(colour);
-        Painter_.drawPolygon(shape);
-    }
-
-private:
-    QPainter Painter_;
-    double Scale_;
-    QPointF Origin_;
-    double Unit_ = 1;
-};
 
 } // namespace
 
@@ -77,7 +23,7 @@ QImage DrawNoseDiagram(int widthPixels)
     // Left: the taper's surface running up toward the chuck (-Z), the nose
     // touching it, the imaginary tip on the line the program drives.
     {
-        Drawing d(image, w / 9, QPointF(w * 0.36, image.height() * 0.80));
+        GuideDrawing d(image, w / 9, QPointF(w * 0.36, image.height() * 0.80));
         const double t = std::tan(Alpha);
         const auto surface = [&](double z) { return -t * z; }; // radius of the part at z
         d.Fill({{-3.2, -0.8}, {-3.2, surface(-3.2)}, {1.0, surface(1.0)}, {1.0, -0.8}}, QColor(170, 200, 235));
@@ -115,7 +61,7 @@ QImage DrawNoseDiagram(int widthPixels)
 
     // Right: the standard tip numbers round a nose, X up and Z to the right.
     {
-        Drawing d(image, w / 14, QPointF(w * 0.78, image.height() * 0.50));
+        GuideDrawing d(image, w / 14, QPointF(w * 0.78, image.height() * 0.50));
         d.Pen(QColor(90, 90, 90), 2);
         d.Circle(0, 0, 1);
         const struct {

@@ -1,7 +1,6 @@
 #include "SocketDiagram.h"
 
-#include <QPainter>
-#include <QPainterPath>
+#include "GuideDrawing.h"
 
 #include <cmath>
 
@@ -18,63 +17,6 @@ constexpr double PilotRadius = 1.2;
 constexpr double BoringBar = 1.3; // the boring bar's diameter
 constexpr double WallClearance = 0.35;
 
-class Drawing {
-public:
-    Drawing(QImage& image, double scale, QPointF origin) : Painter_(&image), Scale_(scale), Origin_(origin)
-    {
-        Painter_.setRenderHint(QPainter::Antialiasing);
-        QFont font("DejaVu Sans");
-        font.setPixelSize(static_cast<int>(std::lround(image.width() / 55.0)));
-        Painter_.setFont(font);
-        Unit_ = image.width() / 1000.0;
-    }
-
-    QPointF At(double z, double x) const { return {Origin_.x() + z * Scale_, Origin_.y() - x * Scale_}; }
-
-    void Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
-    {
-        Painter_.setPen(QPen(colour, width * Unit_, style, Qt::RoundCap));
-        Painter_.setBrush(Qt::NoBrush);
-    }
-    void Line(double z1, double x1, double z2, double x2) { Painter_.drawLine(At(z1, x1), At(z2, x2)); }
-    void Arrow(double z1, double x1, double z2, double x2)
-    {
-        Line(z1, x1, z2, x2);
-        const QPointF tip = At(z2, x2);
-        const QPointF from = At(z1, x1);
-        const double angle = std::atan2(tip.y() - from.y(), tip.x() - from.x());
-        const double head = 12 * Unit_;
-        for (const double side : {2.6, -2.6}) {
-            Painter_.drawLine(tip, tip + QPointF(head * std::cos(angle + side), head * std::sin(angle + side)));
-        }
-    }
-    void Fill(const QPolygonF& work, const QColor& colour)
-    {
-        QPolygonF shape;
-        for (const QPointF& p : work) {
-            shape << At(p.x(), p.y());
-        }
-        Painter_.setPen(Qt::NoPen);
-        Painter_.setBrush(colour);
-        Painter_.drawPolygon(shape);
-    }
-    void Text(double z, double x, const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-    {
-        Painter_.setPen(Qt::black);
-        const QPointF p = At(z, x);
-        const double w = 330 * Unit_;
-        const double h = 40 * Unit_;
-        const double left = align & Qt::AlignRight ? p.x() - w : (align & Qt::AlignHCenter ? p.x() - w / 2 : p.x());
-        Painter_.drawText(QRectF(left, p.y() - h / 2, w, h), static_cast<int>(align), text);
-    }
-
-private:
-    QPainter Painter_;
-    double Scale_;
-    QPointF Origin_;
-    double Unit_ = 1;
-};
-
 double WallAt(double z) // the socket's radius at z (0 at the face, -Depth at the bottom)
 {
     return LargeRadius + (LargeRadius - SmallRadius) * z / Depth;
@@ -87,7 +29,7 @@ QImage DrawSocketDiagram(int widthPixels)
     QImage image(widthPixels, widthPixels * 9 / 20, QImage::Format_RGB32);
     image.fill(Qt::white);
     const double w = widthPixels;
-    Drawing d(image, w / 13.5, QPointF(w * 0.68, image.height() * 0.88));
+    GuideDrawing d(image, w / 13.5, QPointF(w * 0.68, image.height() * 0.88), 1.0 / 55);
     const double slope = (LargeRadius - SmallRadius) / Depth;
 
     // The bar above the axis as the socket leaves it, and the pilot hole

@@ -51,6 +51,13 @@ struct TaperPassSteps {
 TaperPassSteps PlanTaperPassSteps(const CutParameters& p, const ProgramModes& modes,
                                   std::vector<std::string>& warnings);
 
+// a + b, leaving a as it is when b is 0 (-0 + 0 would write "0" for "-0"):
+// an allowance of nothing changes no number written.
+inline double Plus(double a, double b)
+{
+    return b == 0 ? a : a + b;
+}
+
 // Degrees, with the pi and 180 of the cycle's arithmetic.
 double ArcCosDeg(double x);
 double CosDeg(double angle);
