@@ -262,6 +262,13 @@ TEST(SocketTest, TheCheckFindsWhatABoringBarRunsInto)
     ASSERT_NE(touch, check.Cutting.Findings.end());
     EXPECT_NEAR(touch->Depth, 2 * 13.86019 - 8 - 17.86019, 1e-6);
     EXPECT_EQ(touch->Line, 6u);
+
+    // Past the centre line the far side's metal is not modelled: followed
+    // up to there, never clean.
+    const ToolpathCheck across = CheckProgramText(start + "G0 Z-20\nG0 X-2\nG0 Z3\nM2\n", inputs, tapers);
+    ASSERT_TRUE(across.NotChecked);
+    EXPECT_EQ(across.NotChecked->Line, 6u);
+    EXPECT_EQ(across.Verdict(), CheckVerdict::NotChecked);
 }
 
 } // namespace

@@ -76,6 +76,29 @@ std::vector<ToolMove> MovesSeenFromOutside(const std::vector<ToolMove>& moves, d
     return seen;
 }
 
+// Seen from outside, a socket's bar ends at the axis: a boring bar whose tip
+// crosses to the far side meets metal there the model does not hold. Its
+// program is followed up to that move and "not checked" from it.
+void StopAtTheCentreLine(ReadProgramResult& program)
+{
+    const auto crosses = [](const ToolMove& move) {
+        double lowest = std::min(move.Start.X, move.End.X);
+        if (move.Arc) {
+            const double radius = std::hypot((move.Start.X - move.Centre.X) / 2, move.Start.Z - move.Centre.Z);
+            lowest = std::min(lowest, move.Centre.X - 2 * radius);
+        }
+        return lowest < 0;
+    };
+    const auto at = std::find_if(program.Moves.begin(), program.Moves.end(), crosses);
+    if (at == program.Moves.end()) {
+        return;
+    }
+    if (!program.StoppedAt || program.StoppedAt->Line > at->Line) {
+        program.StoppedAt = NotFollowed{at->Line, "", "the check does not follow a boring bar past the centre line"};
+    }
+    program.Moves.erase(at, program.Moves.end());
+}
+
 // Runs the moves over the bar; a socket seen from outside, and what is
 // found put back where it is on the part.
 CuttingResult Simulate(const std::vector<ToolMove>& moves, const StockAndPart& stock, const RapidMotion& rapids,
@@ -206,11 +229,17 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
     const double tolerance = modes.Millimetres ? FindingTolerance : InchFindingTolerance;
     check.Nose = NoseOfInputs(inputs);
     if (check.Stock) {
+        if (check.Stock->Bore) {
+            StopAtTheCentreLine(check.Program);
+        }
         check.Cutting = Simulate(check.Program.Moves, *check.Stock, check.Rapids, tolerance, stop, check.Nose);
         if (check.Program.HasBlockSkip) {
             // The operator may run it either way: what either way finds counts.
             assumptions.BlockSkip = true;
-            const ReadProgramResult skipped = ReadProgram(text, assumptions, stop);
+            ReadProgramResult skipped = ReadProgram(text, assumptions, stop);
+            if (check.Stock->Bore) {
+                StopAtTheCentreLine(skipped);
+            }
             AddFindingsOf(check.Cutting,
                           Simulate(skipped.Moves, *check.Stock, check.Rapids, tolerance, stop, check.Nose));
             check.CheckedBlockSkip = true;
