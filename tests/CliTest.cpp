@@ -374,7 +374,7 @@ TEST(CliTest, SettingsReadOtherwiseAreNamedOnStandardError)
 {
     ScratchFolder folder;
     folder.Write("Data.ini", "[Quillbrook]\nStartpointX=30\n[Machine]\nController=garbage\nProgramNumber=0\n"
-                             "[Toolpath]\nRapidRate=1e308\n");
+                             "[Toolpath]\nRapidRate=1e308\n[Job]\nKind=Bore\n");
     const CommandRun run = RunCommand({"--check"}, folder);
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_NE(run.Err.find("warning: " + (folder.Path() / "Data.ini").string() +
@@ -385,6 +385,8 @@ TEST(CliTest, SettingsReadOtherwiseAreNamedOnStandardError)
               std::string::npos)
         << run.Err;
     EXPECT_NE(run.Err.find("(rapids at 5000 mm/min)"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("[Job] Kind=Bore: neither External nor Internal: External is used"), std::string::npos)
+        << run.Err;
     EXPECT_FALSE(run.Out.empty());
 }
 

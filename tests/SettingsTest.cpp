@@ -91,7 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
                      return i.Tool == ToolOptions{"0,4", 2, NoseCompensation::ByControl, "0.35", true};
                  }},
         ReadCase{"bad tool values take the defaults", "[Tool]\nTipOrientation=0\nCompensation=G41\nFinishingOnly=yes\n",
-                 [](auto& i) { return i.Tool == ToolOptions{}; }}),
+                 [](auto& i) { return i.Tool == ToolOptions{}; }},
+        ReadCase{"the socket's keys as written",
+                 "[job]\nkind=internal\nPilotDiameter=0,5\nBoringBarDiameter=10\nBoringBarReach=90\n"
+                 "WallClearance=0.2\n",
+                 [](auto& i) {
+                     return i.Job == BoreOptions{JobKind::Internal, "0,5", "10", "90", "0.2"};
+                 }},
+        ReadCase{"an unknown job kind is a shank", "[Job]\nKind=Bore\n",
+                 [](auto& i) { return i.Job == BoreOptions{}; }}),
     NameFromDescription());
 
 TEST(WriteSettingsTest, FirstStartWritesEveryKeyInTableOrder)
