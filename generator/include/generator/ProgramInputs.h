@@ -94,7 +94,7 @@ struct BoreOptions {
     std::string BarReach = "100";     // how deep the bar may go below the face
     // How far the tool backs off the wall toward the centre before it
     // leaves the bore, in the program's X mode like Clearance X.
-    std::string WallClearance = "0.5";
+    std::string WallClearance = "1"; // whole: read alike whatever the region's decimal sign
 
     bool Internal() const { return Kind == JobKind::Internal; }
     bool operator==(const BoreOptions&) const = default;
