@@ -2,6 +2,7 @@
 // the group is ticked; its fields show only then, so the window keeps its
 // size for the operator who leaves it to the header and footer.
 #include "text/WholeNumber.h"
+#include "ui/FoldingGroup.h"
 #include "ui/Taper.h"
 
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 #include <optional>
 #include <regex>
@@ -22,19 +22,15 @@ namespace tapergcode {
 
 QWidget* TTaperForm::BuildFrameControls(QWidget* parent)
 {
-    FrameBox = new QGroupBox("Program frame", parent);
-    FrameBox->setObjectName("Frame");
-    FrameBox->setCheckable(true);
-    FrameBox->setToolTip("Ticked: the program calls its tool, starts the spindle and coolant, and ends with "
-                         "them off, the tool away (X, then Z) and the program end, in the controller's words. "
-                         "Cleared: the header and footer hold them");
-    auto* outer = new QVBoxLayout(FrameBox);
-    outer->setContentsMargins(4, 2, 4, 2);
-    FrameFields = new QWidget(FrameBox);
-    FrameFields->setObjectName("FrameFields");
-    outer->addWidget(FrameFields);
-    auto* grid = new QGridLayout(FrameFields);
-    grid->setContentsMargins(0, 0, 0, 0);
+    const FoldingGroup group =
+        MakeFoldingGroup("Program frame", "Frame",
+                         "Ticked: the program calls its tool, starts the spindle and coolant, and ends with them off, "
+                         "the tool away (X, then Z) and the program end, in the controller's words. Cleared: the "
+                         "header and footer hold them",
+                         parent);
+    FrameBox = group.Box;
+    FrameFields = group.Fields;
+    QGridLayout* grid = group.Grid;
     const auto label = [&](const char* text, QWidget* field) {
         auto* caption = new QLabel(text, FrameFields);
         caption->setBuddy(field);
@@ -88,16 +84,12 @@ QWidget* TTaperForm::BuildFrameControls(QWidget* parent)
     endZ->addWidget(label("Z", FrameEndZ));
     endZ->addWidget(FrameEndZ);
     grid->addLayout(endZ, 4, 2);
-    FrameFields->setVisible(false);
     return FrameBox;
 }
 
 void TTaperForm::ConnectFrame()
 {
-    connect(FrameBox, &QGroupBox::toggled, this, [this](bool on) {
-        FrameFields->setVisible(on);
-        UnitsClick();
-    });
+    connect(FrameBox, &QGroupBox::toggled, this, &TTaperForm::UnitsClick);
     for (QLineEdit* edit : {FrameTool, FrameSpeed, FrameMaxRpm, FrameDwell, FrameEndX, FrameEndZ}) {
         connect(edit, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
     }

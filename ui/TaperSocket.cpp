@@ -2,6 +2,7 @@
 // hole. Its fields show only while the group is ticked; facing and the
 // cylinder are not offered meanwhile (the bar comes faced and drilled, and
 // a boring bar's body would run into the end it faced).
+#include "ui/FoldingGroup.h"
 #include "ui/Taper.h"
 
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 namespace tapergcode {
 
@@ -28,19 +28,15 @@ constexpr int TipNoticeMs = 10000;
 
 QWidget* TTaperForm::BuildSocketControls(QWidget* parent)
 {
-    SocketBox = new QGroupBox("Socket (internal taper)", parent);
-    SocketBox->setObjectName("Socket");
-    SocketBox->setCheckable(true);
-    SocketBox->setToolTip("Ticked: the taper is bored as a socket, its large end at the face, from a pilot hole "
-                          "drilled beforehand at least as deep as the socket, in a bar already faced at Start "
-                          "Point Z. Cleared: the taper is turned on the bar's outside");
-    auto* outer = new QVBoxLayout(SocketBox);
-    outer->setContentsMargins(4, 2, 4, 2);
-    SocketFields = new QWidget(SocketBox);
-    SocketFields->setObjectName("SocketFields");
-    outer->addWidget(SocketFields);
-    auto* grid = new QGridLayout(SocketFields);
-    grid->setContentsMargins(0, 0, 0, 0);
+    const FoldingGroup group = MakeFoldingGroup(
+        "Socket (internal taper)", "Socket",
+        "Ticked: the taper is bored as a socket, its large end at the face, from a pilot hole drilled beforehand at "
+        "least as deep as the socket, in a bar already faced at Start Point Z. Cleared: the taper is turned on the "
+        "bar's outside",
+        parent);
+    SocketBox = group.Box;
+    SocketFields = group.Fields;
+    QGridLayout* grid = group.Grid;
     const auto field = [&](const char* caption, const char* name, const char* tip, int row) {
         auto* edit = new QLineEdit(SocketFields);
         edit->setObjectName(name);
@@ -74,14 +70,12 @@ QWidget* TTaperForm::BuildSocketControls(QWidget* parent)
     note->setObjectName("SocketNote");
     note->setWordWrap(true);
     grid->addWidget(note, 2, 0, 1, 4);
-    SocketFields->setVisible(false);
     return SocketBox;
 }
 
 void TTaperForm::ConnectSocket()
 {
     connect(SocketBox, &QGroupBox::toggled, this, [this](bool on) {
-        SocketFields->setVisible(on);
         // A boring bar's tip is 2 where an outside tool's is 3: the list
         // follows when it held the other's, and says so.
         const int from = on ? ExternalTipIndex : BoringTipIndex;

@@ -1,0 +1,25 @@
+#include "ui/FoldingGroup.h"
+
+#include <QVBoxLayout>
+
+namespace tapergcode {
+
+FoldingGroup MakeFoldingGroup(const QString& title, const QString& name, const QString& toolTip, QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setCheckable(true);
+    box->setToolTip(toolTip);
+    auto* outer = new QVBoxLayout(box);
+    outer->setContentsMargins(4, 2, 4, 2);
+    auto* fields = new QWidget(box);
+    fields->setObjectName(name + "Fields");
+    outer->addWidget(fields);
+    auto* grid = new QGridLayout(fields);
+    grid->setContentsMargins(0, 0, 0, 0);
+    fields->setVisible(false);
+    QObject::connect(box, &QGroupBox::toggled, fields, &QWidget::setVisible);
+    return {box, fields, grid};
+}
+
+} // namespace tapergcode
