@@ -172,13 +172,13 @@ public:
         // A socket is bored in a bar faced beforehand, with no cylinder:
         // a boring bar's body would run into the end it faced.
         const bool internal = asGiven.Job.Internal();
-        ProgramInputs forSocket;
+        std::optional<ProgramInputs> forSocket; // a shank's generation copies nothing
         if (internal) {
-            forSocket = asGiven;
-            forSocket.Faced = true;
-            forSocket.Cylinder = false;
+            forSocket.emplace(asGiven);
+            forSocket->Faced = true;
+            forSocket->Cylinder = false;
         }
-        const ProgramInputs& inputs = internal ? forSocket : asGiven;
+        const ProgramInputs& inputs = forSocket ? *forSocket : asGiven;
         if (inputs.TaperSize < 0 || inputs.TaperSize >= tapers.Count()) {
             // The one error a generation can stop with, whatever stopped it.
             try {
