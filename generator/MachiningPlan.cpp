@@ -44,14 +44,28 @@ const char* PassCycleName(PassCycle cycle)
 
 void Operation::AddCodeLine(std::string text)
 {
-    Add(PlanStep::Kind::Code).Index = static_cast<unsigned>(Texts.size());
-    Texts.push_back(std::move(text));
+    AddText(PlanStep::Kind::Code, std::move(text));
 }
 
 void Operation::AddCommentLine(std::string text)
 {
-    Add(PlanStep::Kind::Comment).Index = static_cast<unsigned>(Texts.size());
+    AddText(PlanStep::Kind::Comment, std::move(text));
+}
+
+void Operation::AddText(PlanStep::Kind kind, std::string text)
+{
+    // The step first: adding it may hand on a full batch and forget its
+    // texts, and the index must count from what is left.
+    PlanStep& step = Add(kind);
+    step.Index = static_cast<unsigned>(Texts.size());
     Texts.push_back(std::move(text));
+}
+
+const std::string& Operation::TextOf(const PlanStep& step) const
+{
+    // Checked: a step that pointed past its texts would write whatever
+    // memory lies there into a program a machine is sent.
+    return Texts.at(step.Index);
 }
 
 void Operation::AddPassComment(PassCycle cycle, long long number)

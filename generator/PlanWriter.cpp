@@ -155,10 +155,10 @@ void WriteStep(const Operation& operation, const PlanStep& step, const ProgramMo
 {
     switch (step.What) {
     case PlanStep::Kind::Code:
-        writer.AddCodeLine(operation.Texts[step.Index]);
+        writer.AddCodeLine(operation.TextOf(step));
         return;
     case PlanStep::Kind::Comment:
-        writer.AddCommentLine(operation.Texts[step.Index]);
+        writer.AddCommentLine(operation.TextOf(step));
         return;
     case PlanStep::Kind::PassComment: {
         std::string comment = "(";

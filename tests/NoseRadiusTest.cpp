@@ -72,7 +72,7 @@ TipPath FinishingCut(const MachiningPlan& plan)
         std::vector<ToolPoint> moves;
         bool finishing = false;
         for (const PlanStep& step : op.Steps) {
-            if (step.What == PlanStep::Kind::Comment && op.Texts[step.Index] == "(Taper Finishing Cut)") {
+            if (step.What == PlanStep::Kind::Comment && op.TextOf(step) == "(Taper Finishing Cut)") {
                 finishing = true;
             } else if (finishing && step.What == PlanStep::Kind::Move) {
                 moves.push_back({step.X * xScale * unit, step.Z * unit});

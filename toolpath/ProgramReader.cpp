@@ -20,10 +20,6 @@ namespace tapergcode {
 
 namespace {
 
-// No lathe travels ten metres: a larger number is a typing slip, and keeping
-// it out keeps every later sum finite.
-constexpr double MostCoordinate = 1e7;
-
 // An arc that needs more chords than this to be followed within the check's
 // sagitta is kilometres across: no lathe's.
 constexpr double MostChords = 65536;

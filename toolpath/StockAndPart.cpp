@@ -50,6 +50,29 @@ void DescribeSocket(const FinishedShape& shape, double unit, double xScale, Stoc
     stock.BarThinnerThanPart = shape.TaperLargeX * xScale > stock.BarX;
 }
 
+// A bar or part beyond any lathe's travel cannot be modelled: at such
+// magnitudes a double no longer tells the slices of the bar apart.
+bool WithinTravel(const StockAndPart& stock)
+{
+    const auto within = [](double value) { return std::fabs(value) <= MostCoordinate; };
+    bool inside = within(stock.BarX) && within(stock.BarEndZ) && within(stock.ChuckZ);
+    for (const std::vector<ToolPoint>* outline : {&stock.Outline, &stock.StartOutline}) {
+        for (const ToolPoint& point : *outline) {
+            inside = inside && within(point.X) && within(point.Z);
+        }
+    }
+    return inside;
+}
+
+StockAndPartResult Checked(StockAndPart stock)
+{
+    if (!WithinTravel(stock)) {
+        return {std::nullopt, "the bar or the part lies beyond any lathe's travel (10 km from the origin); the check "
+                              "does not model it"};
+    }
+    return {std::move(stock), std::nullopt};
+}
+
 } // namespace
 
 ToolPoint SeenFromOutside(const ToolPoint& point, double barX)
@@ -97,7 +120,7 @@ StockAndPartResult DescribeStockAndPart(const ProgramInputs& inputs, const Taper
     const double largeZ = shape.TaperLargeZ * unit;
     if (shape.Internal) {
         DescribeSocket(shape, unit, xScale, stock);
-        return {stock, std::nullopt};
+        return Checked(std::move(stock));
     }
     stock.Outline.push_back({0, frontZ});
     if (shape.HasCylinder) {
@@ -117,7 +140,7 @@ StockAndPartResult DescribeStockAndPart(const ProgramInputs& inputs, const Taper
     stock.ChuckZ = ChuckSideZ(stock, frontZ);
     stock.BarThinnerThanPart = std::any_of(stock.Outline.begin(), stock.Outline.end(),
                                            [&](const ToolPoint& point) { return point.X > stock.BarX; });
-    return {stock, std::nullopt};
+    return Checked(std::move(stock));
 }
 
 } // namespace tapergcode

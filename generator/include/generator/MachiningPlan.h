@@ -110,6 +110,10 @@ struct Operation {
     void AddFeedWord(double feed);
     void AddModalLines();
 
+    // The text of a code or comment step of this operation (or of the
+    // batch being streamed).
+    [[nodiscard]] const std::string& TextOf(const PlanStep& step) const;
+
     // While a plan is streamed, the steps written so far are handed on
     // whenever this many have gathered, and forgotten.
     static constexpr std::size_t StreamedBatch = 4096;
@@ -122,6 +126,7 @@ struct Operation {
 
 private:
     PlanStep& Add(PlanStep::Kind kind);
+    void AddText(PlanStep::Kind kind, std::string text);
 };
 
 // The tool the plan drives: its imaginary tip follows the moves. The nose

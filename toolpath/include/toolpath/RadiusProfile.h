@@ -82,6 +82,9 @@ public:
     {
         const std::vector<Piece>& mine = Pieces_;
         const std::vector<Piece>& theirs = other.Pieces_;
+        if (mine.empty() || theirs.empty()) {
+            return;
+        }
         std::size_t i = 0;
         std::size_t j = 0;
         double z = LowZ() > other.LowZ() ? LowZ() : other.LowZ();

@@ -53,7 +53,9 @@ struct StockAndPart {
 
 struct StockAndPartResult {
     std::optional<StockAndPart> Stock;
-    std::optional<std::string> Error; // the generation's own error, when the inputs give no part
+    // The generation's own error when the inputs give no part, or why the
+    // check does not model the part they give.
+    std::optional<std::string> Error;
 };
 
 // From the same inputs and catalogue entry a generation reads.

@@ -7,6 +7,12 @@ namespace tapergcode {
 // Every length in this library is in millimetres, whatever unit the program
 // was written in, and every X is a diameter, as the operator reads it on the
 // lathe; Z is along the lathe axis, positive away from the chuck.
+// No lathe travels ten kilometres (1e7 mm): a larger position is a typing
+// slip. The reader stops at one, and the check models no bar or part that
+// reaches one, which keeps every sum finite and every slice of the bar
+// wider than the finding tolerance.
+inline constexpr double MostCoordinate = 1e7;
+
 struct ToolPoint {
     double X = 0; // diameter
     double Z = 0;
