@@ -1,10 +1,13 @@
-// Any program text reads and runs over the bar of the worked example, as a
-// shank or (when its first character is odd) bored as a socket: never a
-// crash, never a hang, cost linear in the text.
+// Any program text reads and runs over the bar of the worked example:
+// never a crash, never a hang, cost linear in the text. The first byte
+// chooses how it is read: bored as a socket (bit 0), the controller (bits
+// 1-3), a nose radius of 0.4 mm (bit 4), a rear toolpost (bit 5).
 #include "catalogue/TaperCatalogue.h"
+#include "generator/Controller.h"
 #include "toolpath/ToolpathCheck.h"
 
 #include <cstdint>
+#include <iterator>
 
 using namespace tapergcode;
 
@@ -13,9 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProgramInputs inputs;
     inputs.Faced = true;
     inputs.StartpointX = "30";
-    if (size > 0 && (data[0] & 1) != 0) {
+    const unsigned how = size > 0 ? data[0] : 0;
+    if ((how & 1) != 0) {
         inputs.Job.Kind = JobKind::Internal; // a 16 mm pilot hole, a 12 mm bar
     }
+    inputs.Machine.Dialect = Controllers[(how >> 1 & 7) % std::size(Controllers)];
+    if ((how & 16) != 0) {
+        inputs.Tool.NoseRadius = "0.4";
+    }
+    inputs.Machine.RearToolpost = (how & 32) != 0;
     const TaperCatalogue tapers({taper{80, 20, 24, "Worked example"}});
     const ToolpathCheck check =
         CheckProgramText(std::string_view(reinterpret_cast<const char*>(data), size), inputs, tapers);
