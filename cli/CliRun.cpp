@@ -138,6 +138,9 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (options.ToolNumber) {
         inputs.Frame.ToolNumber = inputs.Frame.OffsetNumber = ReadWholeNumber(*options.ToolNumber).value_or(1);
     }
+    if (options.CuttingEdge) {
+        inputs.Frame.CuttingEdge = ReadWholeNumber(*options.CuttingEdge).value_or(1);
+    }
     if (options.SpindleSpeed) {
         inputs.Frame.SurfaceSpeed = false;
         inputs.Frame.Speed = *options.SpindleSpeed;

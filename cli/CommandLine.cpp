@@ -68,6 +68,7 @@ std::string CommandLineHelp()
                        [--compensation none|path|control]
                        [--gauge-stand-off S] [--finishing-only]
                        [--frame | --no-frame] [--tool-number N]
+                       [--cutting-edge D]
                        [--spindle-speed RPM | --surface-speed V] [--max-rpm RPM]
                        [--internal | --external] [--pilot-diameter D]
                        [--bar-diameter D] [--bar-reach L] [--wall-clearance C]
@@ -140,7 +141,10 @@ from the same inputs the window uses, without a display.
                             coolant, dwell, a safe end and M30) or leave it to
                             the header and footer (default: [Program] Frame,
                             off)
-  --tool-number N           the tool and its offset, 1 to 99
+  --tool-number N           the tool and its offset, 1 to 99 (Siemens: the
+                            tool alone)
+  --cutting-edge D          Siemens: the tool's cutting edge, D1 to D9
+                            (default: [Program] CuttingEdge, 1)
   --spindle-speed RPM       the spindle at a fixed speed
   --surface-speed V         constant surface speed, m/min (ft/min in inch
                             programs), clamped by --max-rpm
@@ -198,6 +202,7 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         {"--compensation", &CommandLineOptions::Compensation},
         {"--gauge-stand-off", &CommandLineOptions::GaugeStandOff},
         {"--tool-number", &CommandLineOptions::ToolNumber},
+        {"--cutting-edge", &CommandLineOptions::CuttingEdge},
         {"--spindle-speed", &CommandLineOptions::SpindleSpeed},
         {"--surface-speed", &CommandLineOptions::SurfaceSpeed},
         {"--max-rpm", &CommandLineOptions::MaxRpm},
@@ -300,6 +305,12 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         const std::optional<int> tool = ReadWholeNumber(*options.ToolNumber);
         if (!tool || !ProgramFrame::IsToolNumber(*tool)) {
             return "--tool-number takes a number from 1 to 99, not \"" + *options.ToolNumber + "\"";
+        }
+    }
+    if (options.CuttingEdge) {
+        const std::optional<int> edge = ReadWholeNumber(*options.CuttingEdge);
+        if (!edge || !ProgramFrame::IsCuttingEdge(*edge)) {
+            return "--cutting-edge takes a cutting edge from 1 to 9, not \"" + *options.CuttingEdge + "\"";
         }
     }
     if (options.SpindleSpeed && options.SurfaceSpeed) {

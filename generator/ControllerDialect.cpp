@@ -54,6 +54,9 @@ constexpr ControllerDialect LinuxCncLathe = {
     .RadiusOnlyX = false,
     .SinumerikWords = false,
     .XModeWords = true,
+    .SpecialCharacters = "",
+    .AsciiOnlyText = false,
+    .TextRule = "",
     .StatusText = "Program for LinuxCNC (lathe mode) or grblHAL",
     .HelpText = "LinuxCNC's lathe mode and grblHAL's",
 };
@@ -95,6 +98,10 @@ constexpr ControllerDialect FanucLathe = {
     .RadiusOnlyX = false,
     .SinumerikWords = false,
     .XModeWords = false,
+    .SpecialCharacters = "%",
+    .AsciiOnlyText = true,
+    .TextRule = "a Fanuc control stops loading a program at a % wherever it stands, a comment too (\"A file always "
+                "ends with %\", operator's manual, file format), and reads comments in ASCII",
     .StatusText = "Program for a Fanuc-type lathe control (G-code system A)",
     .HelpText = "Fanuc-type lathe controls (Fanuc 0i-T with G-code system A, Centroid): %, an O number, G21 "
                 "G98 or G99, X always a diameter, a decimal point in every X, Z and F, N99999 at most",
@@ -137,6 +144,10 @@ constexpr ControllerDialect HaasLathe = {
     .RadiusOnlyX = false,
     .SinumerikWords = false,
     .XModeWords = false,
+    .SpecialCharacters = "%",
+    .AsciiOnlyText = true,
+    .TextRule = "a Haas control stops loading a program at a % wherever it stands, a comment too, and reads "
+                "comments in ASCII",
     .StatusText = "Program for a Haas lathe",
     .HelpText = "Haas lathes: the Fanuc words (%, an O number, G21 G98 or G99, X a diameter, a decimal point in "
                 "every number), the dwell G04 P in seconds",
@@ -184,6 +195,9 @@ constexpr ControllerDialect MachLathe = {
     .RadiusOnlyX = false,
     .SinumerikWords = false,
     .XModeWords = false,
+    .SpecialCharacters = "",
+    .AsciiOnlyText = false,
+    .TextRule = "",
     .StatusText = "Program for Mach3 Turn or Mach4 Lathe: set diameter or radius X in its configuration",
     .HelpText = "Mach3 Turn and Mach4 Lathe: G90 G21 G94 or G95, no G7/G8 (X as the machine's configuration "
                 "says), a decimal point in every number, the turret call T0101",
@@ -232,6 +246,11 @@ constexpr ControllerDialect Grbl = {
     .RadiusOnlyX = true,
     .SinumerikWords = false,
     .XModeWords = false,
+    .SpecialCharacters = "!~?",
+    .AsciiOnlyText = true,
+    .TextRule = "grbl runs !, ~, ? and every byte outside ASCII as real-time commands (feed hold, cycle start, "
+                "status, overrides, safety door) wherever they stand, a comment too (\"not part of the g-code "
+                "stream\", grbl 1.1 command reference)",
     .StatusText = "Program for grbl 1.1: X as a radius, feed per minute",
     .HelpText = "grbl 1.1 on a lathe: G90 G21 G94, X always a radius (no diameter mode), no feed per "
                 "revolution, no constant surface speed or tool change, 80 characters a line",
@@ -279,6 +298,9 @@ constexpr ControllerDialect SiemensLathe = {
     .RadiusOnlyX = false,
     .SinumerikWords = true,
     .XModeWords = false,
+    .SpecialCharacters = "",
+    .AsciiOnlyText = false,
+    .TextRule = "",
     .StatusText = "Program for a Siemens 808D or 828D lathe: save it as a main program (.MPF)",
     .HelpText = "Siemens Sinumerik 808D and 828D turning: G90 G710 (G700 for inches) DIAMON or DIAMOF G94 or "
                 "G95, \";\" comments, T1 D1, LIMS= before G96, M30",

@@ -2,6 +2,7 @@
 
 #include "catalogue/TaperCatalogue.h"
 #include "generator/BoreCycle.h"
+#include "generator/ControlText.h"
 #include "generator/ControllerDialect.h"
 #include "generator/CuttingToolPlan.h"
 #include "generator/CylinderCycle.h"
@@ -212,6 +213,7 @@ public:
                                       "the program's unit per minute.",
                                   InputOf(&ProgramInputs::FeedRateMode).Caption);
         }
+        WarnOfSpecialCharacters(inputs, dialect);
         const std::optional<BoreParameters> bore =
             internal ? std::optional(ReadBoreParameters(inputs, p, modes.DiameterMode)) : std::nullopt;
         Plan_.Tool = ReadCuttingTool(inputs, p, Plan_.Warnings);
@@ -324,6 +326,23 @@ public:
     }
 
 private:
+    // Text the control would not take as text is written as blanks: said
+    // once, with the control's rule.
+    void WarnOfSpecialCharacters(const ProgramInputs& inputs, const ControllerDialect& dialect)
+    {
+        std::size_t count = Plan_.TaperName ? CountSpecialCharacters(*Plan_.TaperName, dialect) : 0;
+        for (const std::vector<std::string>* lines : {&inputs.HeaderLines, &inputs.FooterLines}) {
+            for (const std::string& line : *lines) {
+                count += CountSpecialCharacters(line, dialect);
+            }
+        }
+        if (count > 0) {
+            Plan_.Warnings.push_back(
+                std::to_string(count) + (count == 1 ? " character" : " characters") +
+                " of the taper's name, the header or the footer written as blanks: " + dialect.TextRule);
+        }
+    }
+
     MachiningPlan& Plan_;
     bool Whole_;
     PlanStream Stream_;

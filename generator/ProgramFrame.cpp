@@ -43,7 +43,17 @@ FrameValues ReadProgramFrame(const ProgramInputs& inputs, const CutParameters& p
         throw GenerationError("Tool Number: the tool and its offset are numbered 1 to 99.", ToolInput);
     }
     values.Tool = frame.ToolNumber;
-    values.Offset = frame.OffsetNumber;
+    // A Sinumerik's D is the active tool's cutting edge, D1 to D9 ("The nine
+    // tool cutting edges are assigned to the D functions D1 to D9", 808D
+    // programming manual): the edge asked, never the tool number.
+    if (DialectOf(inputs.Machine.Dialect).ToolCall == ToolCallWords::ToolAndEdge) {
+        if (!ProgramFrame::IsCuttingEdge(frame.CuttingEdge)) {
+            throw GenerationError("Cutting Edge: a Sinumerik tool's cutting edges are D1 to D9.", ToolInput);
+        }
+        values.Offset = frame.CuttingEdge;
+    } else {
+        values.Offset = frame.OffsetNumber;
+    }
     values.Reverse = frame.Reverse;
     values.SurfaceSpeed = frame.SurfaceSpeed;
     values.Speed = number(frame.Speed, 0);
@@ -60,10 +70,12 @@ FrameValues ReadProgramFrame(const ProgramInputs& inputs, const CutParameters& p
                                   "is written: choose rpm.",
                               SpeedInput);
     }
-    values.MaxRpm = number(frame.MaxRpm, 0);
-    if (frame.SurfaceSpeed && (!(values.MaxRpm > 0) || !std::isfinite(values.MaxRpm))) {
-        throw GenerationError("Max RPM: constant surface speed needs the spindle's limit, above 0: without it the "
-                              "spindle runs away as the tool nears the centre.",
+    // A limit is a whole rpm, rounded down: rounding 2200.5 up would let
+    // the spindle past the limit asked.
+    values.MaxRpm = std::floor(number(frame.MaxRpm, 0));
+    if (frame.SurfaceSpeed && (!(values.MaxRpm >= 1) || !std::isfinite(values.MaxRpm))) {
+        throw GenerationError("Max RPM: constant surface speed needs the spindle's limit, 1 rpm or more: without it "
+                              "the spindle runs away as the tool nears the centre.",
                               MaxRpmInput);
     }
     values.Coolant = frame.Coolant;

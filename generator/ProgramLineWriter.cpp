@@ -1,5 +1,6 @@
 #include "generator/ProgramLineWriter.h"
 
+#include "generator/ControlText.h"
 #include "text/WholeNumber.h"
 
 #include <charconv>
@@ -73,6 +74,13 @@ void ProgramLineWriter::EndLine()
 
 void ProgramLineWriter::AddCodeLine(std::string_view text)
 {
+    // What the control would take as a command or an end of file, not as
+    // text, is written as a blank (the plan says so in its warnings).
+    std::string readable;
+    if (FindSpecialCharacter(text, Dialect_) != std::string_view::npos) {
+        readable = TextForControl(text, Dialect_);
+        text = readable;
+    }
     StartLine();
     if (Dialect_.SinumerikWords && text.size() >= 2 && text.front() == '(' && text.back() == ')') {
         // A line that is one comment: Sinumerik's comments run from ";" to
@@ -212,7 +220,7 @@ void ProgramLineWriter::AddProgramStart(int programNumber, std::string_view name
     }
     std::string number = FormatInteger(programNumber);
     number.insert(0, number.size() < 4 ? 4 - number.size() : 0, '0');
-    std::string title(name);
+    std::string title = TextForControl(name, Dialect_);
     CapitalsWithoutParentheses(title.begin(), title.end());
     for (const std::string& line : {std::string("%"), "O" + number + " (" + title + ")"}) {
         Line_.clear();

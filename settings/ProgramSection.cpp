@@ -61,6 +61,13 @@ void ReadProgramSection(const CSimpleIniA& ini, ProgramFrame& frame, SettingsNot
     flag("Frame", frame.Enabled);
     number("Tool", frame.ToolNumber);
     number("Offset", frame.OffsetNumber);
+    if (const char* edge = ini.GetValue(ProgramSection, "CuttingEdge", nullptr)) {
+        if (const auto value = ReadWholeNumber(edge); value && ProgramFrame::IsCuttingEdge(*value)) {
+            frame.CuttingEdge = *value;
+        } else {
+            note("CuttingEdge", edge, "no cutting edge from 1 to 9: " + std::to_string(frame.CuttingEdge) + " is used");
+        }
+    }
     if (const char* spindle = ini.GetValue(ProgramSection, "Spindle", nullptr)) {
         if (Named(spindle, "Forward") || Named(spindle, "Reverse")) {
             frame.Reverse = Named(spindle, "Reverse");
@@ -88,6 +95,7 @@ void AddProgramValues(std::vector<IniValue>& values, const ProgramFrame& frame)
     values.push_back({ProgramSection, "Frame", frame.Enabled ? "1" : "0"});
     values.push_back({ProgramSection, "Tool", std::to_string(frame.ToolNumber)});
     values.push_back({ProgramSection, "Offset", std::to_string(frame.OffsetNumber)});
+    values.push_back({ProgramSection, "CuttingEdge", std::to_string(frame.CuttingEdge)});
     values.push_back({ProgramSection, "Spindle", frame.Reverse ? "Reverse" : "Forward"});
     values.push_back({ProgramSection, "SpeedMode", frame.SurfaceSpeed ? "Surface" : "Rpm"});
     values.push_back({ProgramSection, "Speed", frame.Speed});

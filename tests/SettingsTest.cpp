@@ -111,7 +111,8 @@ TEST(WriteSettingsTest, FirstStartWritesEveryKeyInTableOrder)
               "CylinderZ=5\nFeedrate=1\nRoughingDOC=0.5\nFinishDOC=0.05\nNumberofHeaderLines=0\n"
               "NumberofFooterLines=0\n\n[Machine]\nController=LinuxCNC\nProgramNumber=1000\nRearToolpost=0\n\n[Tool]\n"
               "NoseRadius=0\nTipOrientation=3\nCompensation=None\nGaugeStandOff=0\nFinishingOnly=0\n\n[Program]\n"
-              "Frame=0\nTool=1\nOffset=1\nSpindle=Forward\nSpeedMode=Rpm\nSpeed=800\nMaxRpm=2000\nCoolant=1\nDwell=2\n"
+              "Frame=0\nTool=1\nOffset=1\nCuttingEdge=1\nSpindle=Forward\nSpeedMode=Rpm\nSpeed=800\nMaxRpm="
+              "2000\nCoolant=1\nDwell=2\n"
               "EndX=\nEndZ=\n\n[Job]\nKind=External\nPilotDiameter=16\nBoringBarDiameter=12\nBoringBarReach=100\n"
               "WallClearance=1\n");
 }

@@ -2,6 +2,7 @@
 
 #include "GCodeCharacters.h"
 #include "catalogue/Units.h"
+#include "generator/ControlText.h"
 #include "generator/ControllerDialect.h"
 #include "generator/NumberFormat.h"
 #include "text/TextLines.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <limits>
@@ -164,6 +166,14 @@ public:
         }
         if (i < line.size() && line[i] == '%' && line.find_first_not_of(" \t", i + 1) == std::string_view::npos) {
             return TapeMark();
+        }
+        if (const std::size_t at = FindSpecialCharacter(line, Dialect_); at != std::string_view::npos) {
+            const auto c = static_cast<unsigned char>(line[at]);
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(c));
+            Warn(Line_,
+                 (c >= 0x20 && c < 0x7f ? "'" + std::string(1, line[at]) + "'" : "the byte " + std::string(hex)) +
+                     " is no text to this control: " + Dialect_.TextRule);
         }
         SeenCode_ = true;
         Words_.clear();

@@ -110,6 +110,7 @@ void TTaperForm::ReadFrame(ProgramInputs& inputs) const
     const std::optional<int> typed = ReadWholeNumber(FrameTool->text().toStdString());
     frame.ToolNumber = typed && ProgramFrame::IsToolNumber(*typed) ? *typed : FrameToolKept_;
     frame.OffsetNumber = frame.ToolNumber == FrameToolKept_ ? FrameOffset_ : frame.ToolNumber;
+    frame.CuttingEdge = FrameEdge_;
     frame.Reverse = FrameSpindle->currentIndex() == 1;
     frame.SurfaceSpeed = FrameSpeedMode->currentIndex() == 1;
     frame.Speed = FrameSpeed->text().toStdString();
@@ -124,6 +125,7 @@ void TTaperForm::ApplyFrame(const ProgramInputs& inputs)
 {
     const ProgramFrame& frame = inputs.Frame;
     FrameOffset_ = frame.OffsetNumber;
+    FrameEdge_ = frame.CuttingEdge;
     FrameToolKept_ = frame.ToolNumber;
     const QSignalBlocker box(FrameBox);
     FrameBox->setChecked(frame.Enabled);

@@ -35,6 +35,7 @@ struct CommandLineOptions {
     // The program frame, as typed; the rest of it from the settings.
     std::optional<bool> Frame;
     std::optional<std::string> ToolNumber;
+    std::optional<std::string> CuttingEdge;
     std::optional<std::string> SpindleSpeed; // rpm
     std::optional<std::string> SurfaceSpeed; // m/min or ft/min, with constant surface speed
     std::optional<std::string> MaxRpm;

@@ -107,6 +107,15 @@ struct ControllerDialect {
     // whose X mode lives in its configuration has none, and a comment says
     // which the program assumes.
     bool XModeWords;
+    // Characters the control does not take as text wherever they stand, a
+    // comment included, and whether it reads text in plain ASCII only
+    // (control characters and every byte above 0x7F being something else
+    // to it): every such character in a text the operator or the catalogue
+    // gives is written as a blank, and TextRule says why.
+    const char* SpecialCharacters;
+    bool AsciiOnlyText;
+    const char* TextRule; // "" where nothing is replaced
+
     // The window's status bar while it is chosen, and its list's tooltip line.
     const char* StatusText;
     // What the command's help and the window's list say of it.

@@ -62,6 +62,9 @@ struct ProgramFrame {
     bool Enabled = false;
     int ToolNumber = 1;   // 1 to 99
     int OffsetNumber = 1; // 1 to 99
+    // The tool's cutting edge on a control that numbers edges per tool
+    // (Sinumerik's D1 to D9): never the tool number, D1 unless asked.
+    int CuttingEdge = 1;
     bool Reverse = false; // M4 instead of M3
     // Constant surface speed (G96): Speed is then in m/min (ft/min for an
     // inch program) and MaxRpm clamps the spindle; otherwise Speed is rpm.
@@ -76,6 +79,7 @@ struct ProgramFrame {
     std::string EndZ;
 
     static constexpr bool IsToolNumber(int number) { return number >= 1 && number <= 99; }
+    static constexpr bool IsCuttingEdge(int number) { return number >= 1 && number <= 9; }
     bool operator==(const ProgramFrame&) const = default;
 };
 

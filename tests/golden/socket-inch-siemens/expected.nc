@@ -8,7 +8,7 @@
 ; Set Absolute, Set Units and Feeds, Set Diameter/Radius Mode, Set Feedrate Mode
 G90 G700 DIAMON G94
 ; Tool, Spindle and Coolant
-T3 D3
+T3 D1
 G97 S1200 M3
 M8
 G4 F2

@@ -267,6 +267,7 @@ private:
     QLineEdit* FrameEndZ = nullptr;
     int FrameToolKept_ = 1; // the tool and offset numbers as Data.ini gave them
     int FrameOffset_ = 1;
+    int FrameEdge_ = 1; // Data.ini's cutting edge: the window has no field of its own for it
     QLabel* ErrorLine = nullptr;
     QLabel* TaperData = nullptr;
     QLabel* WarningLine = nullptr;
