@@ -140,6 +140,24 @@ TEST_F(MachineTest, TheProgramFrameStartsAndEndsTheProgramAndSaysWhereTheHeaderR
     EXPECT_EQ(Form->ReadInputs(), before);
 }
 
+// On a Sinumerik the tool number is the tool's alone: typing another keeps
+// the cutting edge Data.ini gives (D1 unless another is asked).
+TEST_F(MachineTest, ASiemensToolCallKeepsItsCuttingEdgeWhateverTheToolNumber)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nFaced=1\nStartpointX=30\n\n[Machine]\nController=Siemens\n\n"
+                             "[Program]\nFrame=1\nTool=1\nOffset=1\n");
+    Open();
+    EXPECT_TRUE(Program().contains("\nT1 D1\n")) << Program().left(600).toStdString();
+    Edit("FrameTool")->setText("12");
+    EXPECT_TRUE(Program().contains("\nT12 D1\n")) << Program().left(600).toStdString();
+    Close();
+    Folder.Write("Data.ini", "[Quillbrook]\nFaced=1\nStartpointX=30\n\n[Machine]\nController=Siemens\n\n"
+                             "[Program]\nFrame=1\nTool=1\nCuttingEdge=2\n");
+    Open();
+    Edit("FrameTool")->setText("4");
+    EXPECT_TRUE(Program().contains("\nT4 D2\n")) << Program().left(600).toStdString();
+}
+
 // A rear toolpost writes X negative and the view, checking it mirrored
 // back, finds it as clean as the front program.
 TEST_F(MachineTest, ARearToolpostWritesXNegativeAndIsCheckedMirrored)
