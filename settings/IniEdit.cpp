@@ -29,30 +29,34 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-// One line of the file, its end included.
+// One line of the file as the INI reader sees it, its end included: a NUL
+// and a lone CR end a line there as a line feed does, so a line edited here
+// is the one the reader read, and what follows its NUL or CR is kept.
 struct Line {
     std::string_view Text; // without its end
-    std::string_view End;  // "\n", "\r\n" or "" for a last line without one
+    std::string_view End;  // "\n", "\r\n", "\r", "\0" or "" for a last line without one
     std::string Section;   // the section it is in, lower case ("" before any)
     std::string Key;       // lower case; empty for anything but a key line
     bool Header = false;
+    std::size_t Number = 1; // the line of the file it stands on, counting line feeds
 };
 
 std::vector<Line> SplitLines(std::string_view text)
 {
     std::vector<Line> lines;
     std::string section;
+    std::size_t number = 1;
     while (!text.empty()) {
-        const std::size_t newline = text.find('\n');
+        const std::size_t end = text.find_first_of(std::string_view("\n\r\0", 3));
         Line line;
-        if (newline == std::string_view::npos) {
+        if (end == std::string_view::npos) {
             line.Text = text;
             text = {};
         } else {
-            const bool crlf = newline > 0 && text[newline - 1] == '\r';
-            line.Text = text.substr(0, crlf ? newline - 1 : newline);
-            line.End = text.substr(crlf ? newline - 1 : newline, crlf ? 2 : 1);
-            text.remove_prefix(newline + 1);
+            const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+            line.Text = text.substr(0, end);
+            line.End = text.substr(end, crlf ? 2 : 1);
+            text.remove_prefix(end + line.End.size());
         }
         const std::string_view content = Trimmed(line.Text);
         if (!content.empty() && content.front() == '[' && content.find(']') != std::string_view::npos) {
@@ -65,6 +69,10 @@ std::vector<Line> SplitLines(std::string_view text)
             }
         }
         line.Section = section;
+        line.Number = number;
+        if (!line.End.empty() && line.End.back() == '\n') {
+            ++number;
+        }
         lines.push_back(line);
     }
     return lines;
@@ -113,7 +121,7 @@ std::string EditIniText(std::string_view text, const std::vector<IniValue>& set,
     std::string_view lineEnd = "\n";
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
-        if (!line.End.empty()) {
+        if (line.End == "\n" || line.End == "\r\n") {
             lineEnd = line.End; // new lines end as the file's own do
         }
         const bool removedLine = !line.Key.empty() && gone.contains({line.Section, line.Key});
@@ -126,7 +134,7 @@ std::string EditIniText(std::string_view text, const std::vector<IniValue>& set,
             result += line.End;
         }
         if (const auto at = addedAfter.find(i); at != addedAfter.end()) {
-            if (!result.empty() && result.back() != '\n') {
+            if (!result.empty() && result.back() != '\n' && result.back() != '\r' && result.back() != '\0') {
                 result += lineEnd;
             }
             for (const IniValue* value : at->second) {
@@ -166,6 +174,49 @@ std::vector<IniValue> StoredValues(std::string_view text, const std::vector<IniV
         }
     }
     return values;
+}
+
+std::vector<std::string> IniShapeNotes(std::string_view text)
+{
+    std::vector<std::string> notes;
+    const auto at = [](const Line& line) { return "line " + std::to_string(line.Number) + ": "; };
+    const auto value = [](const Line& line) {
+        const std::string_view content = Trimmed(line.Text);
+        return std::string(Trimmed(content.substr(content.find('=') + 1)));
+    };
+    std::map<std::pair<std::string, std::string>, const Line*> keys;
+    std::map<std::string, const Line*> sections;
+    const std::vector<Line> lines = SplitLines(text);
+    for (const Line& line : lines) {
+        const std::string_view content = Trimmed(line.Text);
+        if (line.Header) {
+            if (const auto [seen, first] = sections.try_emplace(line.Section, &line); !first) {
+                notes.push_back(at(line) + std::string(content) + " stands again (first on line " +
+                                std::to_string(seen->second->Number) + "): the keys of both are read as one section");
+            }
+        } else if (!content.empty() && content.front() == '[') {
+            notes.push_back(at(line) + std::string(content.substr(0, 40)) +
+                            " has no closing ']': no section starts there, and the keys under it are read with the "
+                            "section before it");
+        }
+        if (line.Key.empty()) {
+            continue;
+        }
+        if (line.Section.empty()) {
+            notes.push_back(at(line) + std::string(content.substr(0, 40)) +
+                            " stands before any section: it is not read");
+        } else if (const auto [seen, first] = keys.try_emplace({line.Section, line.Key}, &line); !first) {
+            notes.push_back(at(line) + std::string(content.substr(0, content.find('='))) +
+                            " is given again (first on line " + std::to_string(seen->second->Number) +
+                            "): the last, \"" + value(line) + "\", is used");
+            seen->second = &line;
+        }
+        if (line.End == std::string_view("\0", 1)) {
+            notes.push_back(at(line) + "a NUL byte ends " + std::string(content.substr(0, content.find('='))) +
+                            "'s value: \"" + value(line) + "\" is used, and what follows is read as another line");
+        }
+    }
+    return notes;
 }
 
 std::vector<std::string> IniSectionKeys(std::string_view text, std::string_view section)

@@ -4,6 +4,7 @@
 #include "settings/IniText.h"
 #include "settings/RecentJobs.h"
 #include "text/FileRead.h"
+#include "text/TextDecoding.h"
 
 #include <SimpleIni.h>
 
@@ -196,13 +197,15 @@ std::string WriteSettingsText(std::string_view existingIniText, const ProgramInp
                               const std::optional<ToolpathSettings>& toolpath,
                               const std::optional<WindowPlacement>& placement)
 {
+    const TextEncoding encoding = EncodingOf(existingIniText);
+    const std::string text = TextForEditing(existingIniText, encoding);
     std::vector<IniKey> removed;
-    for (const std::string& key : IniSectionKeys(existingIniText, SettingsSection)) {
+    for (const std::string& key : IniSectionKeys(text, SettingsSection)) {
         if (IsLineKeyPast(key, inputs)) {
             removed.push_back({SettingsSection, key});
         }
     }
-    return EditIniText(existingIniText, SettingsValues(inputs, toolpath, placement), removed);
+    return EncodedAs(EditIniText(text, SettingsValues(inputs, toolpath, placement), removed), encoding);
 }
 
 std::string MergeSettingsText(std::string_view existingIniText, const std::vector<IniValue>& before,
@@ -223,7 +226,8 @@ std::string MergeSettingsText(std::string_view existingIniText, const std::vecto
             removed.push_back({value.Section, value.Key});
         }
     }
-    return EditIniText(existingIniText, changed, removed);
+    const TextEncoding encoding = EncodingOf(existingIniText);
+    return EncodedAs(EditIniText(TextForEditing(existingIniText, encoding), changed, removed), encoding);
 }
 
 SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path)
@@ -233,14 +237,20 @@ SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path)
     if (file.Status == FileReadResult::Outcome::Failed) {
         result.Error = "Cannot read the settings file \"" + path.string() + "\": " + file.Reason;
     } else if (file.Status == FileReadResult::Outcome::Read) {
+        // A file saved as UTF-16 (or with a UTF-8 mark) is read as its mark
+        // says, and written back so.
+        const std::string text = TextForEditing(file.Bytes, EncodingOf(file.Bytes));
         // One parse for every section.
         CSimpleIniA ini;
-        ConfigureIni(ini, file.Bytes);
+        ConfigureIni(ini, text);
         result.Inputs = ReadInputs(ini, &result.Notes);
         result.Toolpath = ReadToolpathSettings(ini, &result.Notes);
         result.Placement = ReadWindowPlacement(ini);
         result.RecentJobs = ReadRecentJobs(ini);
-        result.Text = file.Bytes;
+        for (std::string& note : IniShapeNotes(text)) {
+            result.Notes.push_back(std::move(note));
+        }
+        result.Text = text;
     }
     return result;
 }

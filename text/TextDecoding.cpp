@@ -163,4 +163,62 @@ std::string DecodeTextFile(std::string_view bytes)
     return DecodeUtf8WithLatin1Fallback(bytes);
 }
 
+TextEncoding EncodingOf(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        return TextEncoding::Utf8WithMark;
+    }
+    if (bytes.starts_with("\xFF\xFE")) {
+        return TextEncoding::Utf16LittleEndian;
+    }
+    if (bytes.starts_with("\xFE\xFF")) {
+        return TextEncoding::Utf16BigEndian;
+    }
+    return TextEncoding::Utf8;
+}
+
+std::string TextForEditing(std::string_view bytes, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return std::string(bytes);
+    case TextEncoding::Utf8WithMark:
+        return std::string(bytes.substr(3));
+    case TextEncoding::Utf16LittleEndian:
+    case TextEncoding::Utf16BigEndian:
+        return DecodeUtf16(bytes.substr(2), encoding == TextEncoding::Utf16BigEndian);
+    }
+    return std::string(bytes);
+}
+
+std::string EncodedAs(std::string_view utf8, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8) {
+        return std::string(utf8);
+    }
+    if (encoding == TextEncoding::Utf8WithMark) {
+        return "\xEF\xBB\xBF" + std::string(utf8);
+    }
+    const bool bigEndian = encoding == TextEncoding::Utf16BigEndian;
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    const auto unit = [&](char32_t value) {
+        const auto high = static_cast<char>(value >> 8);
+        const auto low = static_cast<char>(value & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    for (std::size_t at = 0; at < utf8.size();) {
+        const Utf8Character character = ReadUtf8Character(utf8, at);
+        const char32_t codePoint = character.Length == 0 ? ReplacementCharacter : character.CodePoint;
+        at += character.Length == 0 ? 1 : character.Length;
+        if (codePoint >= 0x10000) {
+            unit(0xD800 + ((codePoint - 0x10000) >> 10));
+            unit(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
+        } else {
+            unit(codePoint);
+        }
+    }
+    return out;
+}
+
 } // namespace tapergcode

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTimer>
+#include <map>
 
 namespace tapergcode {
 
@@ -292,11 +293,34 @@ void TTaperForm::ShowSettingsNotes(const std::vector<std::string>& notes)
     statusBar()->setToolTip(lines.join('\n'));
 }
 
+namespace {
+
+// A value whose bytes are no valid UTF-8 reaches a field with those bytes
+// replaced: while the field still shows what was read, the file keeps its
+// own bytes, and a line nobody touched is not rewritten.
+void KeepBytesOfUntouchedValues(std::vector<IniValue>& now, const std::vector<IniValue>& saved)
+{
+    std::map<std::pair<std::string_view, std::string_view>, const std::string*> before;
+    for (const IniValue& value : saved) {
+        before[{value.Section, value.Key}] = &value.Value;
+    }
+    for (IniValue& value : now) {
+        const auto old = before.find({value.Section, value.Key});
+        if (old != before.end() && *old->second != value.Value &&
+            QString::fromStdString(*old->second).toStdString() == value.Value) {
+            value.Value = *old->second;
+        }
+    }
+}
+
+} // namespace
+
 std::optional<QString> TTaperForm::KeepSettings()
 {
     KeepSettingsPause_->stop();
-    const std::vector<IniValue> now =
+    std::vector<IniValue> now =
         SettingsValues(ReadInputs(), CurrentToolpathSettings(), CurrentPlacement(), RecentJobs_);
+    KeepBytesOfUntouchedValues(now, SavedValues_);
     if (now == SavedValues_) {
         return std::nullopt; // nothing changed: another window's file is left alone
     }

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStatusBar>
@@ -80,8 +81,16 @@ void TTaperForm::SaveJob1Click()
         return;
     }
     // The inputs and the toolpath view's settings; the window's place and
-    // the recent jobs are no part of a job.
-    const std::string text = WriteSettingsText("", ReadInputs(), CurrentToolpathSettings());
+    // the recent jobs are no part of a job. Saved over a job file, each value
+    // is written where it stands and everything else in the file is kept
+    // (comments, keys and sections this tool does not know), in the file's
+    // own encoding.
+    QByteArray existing;
+    if (QFile file(path); QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
+        existing = file.readAll();
+    }
+    const std::string text = WriteSettingsText(std::string_view(existing.constData(), existing.size()), ReadInputs(),
+                                               CurrentToolpathSettings());
     if (const auto reason = SaveWholeFile(path, QByteArray::fromStdString(text))) {
         ReportError(QString("Cannot create file \"%1\". %2").arg(Shown(path), *reason));
         return;

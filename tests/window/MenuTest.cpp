@@ -381,6 +381,37 @@ TEST_F(MenuTest, AJobSavedAndOpenedBringsItsInputsBack)
     EXPECT_EQ(Edit("StartpointX")->text(), "51");
 }
 
+// Saved over the job it opened, a job file keeps what the tool does not
+// know: a comment, a key of no input, a section of another tool's.
+TEST_F(MenuTest, SavingOverAJobKeepsItsCommentsAndUnknownKeysAndSections)
+{
+    const std::string job = "; made for the lathe by the door\n[Quillbrook]\nStartpointX=31\nMyKey=keep\n\n"
+                            "[Mine]\nKept=yes\n";
+    JobAnswer = QString::fromStdString(Folder.Write("part.taperjob", job).string());
+    Open();
+    Action("OpenJob1")->trigger();
+    ASSERT_EQ(Edit("StartpointX")->text(), "31");
+    Type("StartpointX", "32");
+    Action("SaveJob1")->trigger();
+    const std::string saved = ReadBytes(JobAnswer.toStdString());
+    EXPECT_EQ(saved.rfind("; made for the lathe by the door\n[Quillbrook]\nStartpointX=32\nMyKey=keep\n", 0), 0u)
+        << saved;
+    EXPECT_NE(saved.find("\n[Mine]\nKept=yes\n"), std::string::npos) << saved;
+    EXPECT_TRUE(Errors.empty());
+}
+
+// A line nobody touched stays byte for byte, even where its bytes are no
+// valid UTF-8 and the field shows them replaced.
+TEST_F(MenuTest, AnUntouchedLineWithBytesThatAreNoUtf8IsNotRewritten)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nStartpointX=30\xFF\nFeedrate=100\n");
+    Open();
+    Type("Feedrate", "90");
+    Close();
+    const std::string saved = ReadBytes(Folder.Path() / "Data.ini");
+    EXPECT_EQ(saved.rfind("[Quillbrook]\nStartpointX=30\xFF\nFeedrate=90\n", 0), 0u) << saved;
+}
+
 // A second window's saves leave the recent jobs the first one added alone.
 TEST_F(MenuTest, AnotherWindowKeepsTheRecentJobsAsTheFirstLeftThem)
 {

@@ -34,6 +34,13 @@ std::string EditIniText(std::string_view text, const std::vector<IniValue>& set,
 // keys the file lacks are left out.
 std::vector<IniValue> StoredValues(std::string_view text, const std::vector<IniValue>& keys);
 
+// What an INI reader reads otherwise than a person may mean, one note
+// each, with its line: a key before any section (not read), a section name
+// without its closing bracket (no section starts), a key or a section given
+// twice (the last value wins; the sections are read as one), a value ended
+// by a NUL byte.
+std::vector<std::string> IniShapeNotes(std::string_view text);
+
 // The keys of one section, in the order the file lists them (repeated keys
 // once), for finding keys by their shape.
 std::vector<std::string> IniSectionKeys(std::string_view text, std::string_view section);

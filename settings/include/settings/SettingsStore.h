@@ -35,7 +35,9 @@ std::vector<IniValue> SettingsValues(const ProgramInputs& inputs,
 // Writes every key over the text of Data.ini, each where it stands (a new
 // file lists them in the table's order); a text's line keys past its count
 // are removed. Everything else is kept byte for byte: other sections, keys
-// this tool does not know, comments, damaged lines.
+// this tool does not know, comments, damaged lines. A file with a byte-order
+// mark (UTF-16, or UTF-8 with one) is edited as text and written back in
+// its own encoding; so is it by MergeSettingsText.
 std::string WriteSettingsText(std::string_view existingIniText, const ProgramInputs& inputs,
                               const std::optional<ToolpathSettings>& toolpath = std::nullopt,
                               const std::optional<WindowPlacement>& placement = std::nullopt);
@@ -55,7 +57,7 @@ struct SettingsLoadResult {
     // Each value read otherwise than it is written, with the value used:
     // "[Machine] Controller=garbage: no controller of that name: LinuxCNC is used".
     std::vector<std::string> Notes;
-    std::string Text; // the file's bytes as read
+    std::string Text; // the file's text as read (UTF-8, a UTF-16 file's decoded)
 };
 
 // A missing file gives every default (a first start).

@@ -31,4 +31,17 @@ Utf8Character ReadUtf8Character(std::string_view bytes, std::size_t at);
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// How a file that is edited and written back is encoded, by its byte-order
+// mark: it is written back the same way.
+enum class TextEncoding { Utf8, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
+TextEncoding EncodingOf(std::string_view bytes);
+
+// A file's text in UTF-8 for editing: the mark dropped and UTF-16 decoded;
+// UTF-8 bytes are kept byte for byte, valid or not, so that lines nobody
+// edits are written back as they were.
+std::string TextForEditing(std::string_view bytes, TextEncoding encoding);
+
+// Edited UTF-8 text in the file's own encoding, its mark first.
+std::string EncodedAs(std::string_view utf8, TextEncoding encoding);
+
 } // namespace tapergcode
