@@ -10,12 +10,14 @@
 #include "generator/NoseGeometry.h"
 #include "toolpath/ToolpathCheck.h"
 
+#include "CaseNames.h"
 #include "CatalogueIndex.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,20 @@ struct SocketCase {
     bool Diameter;
     double NoseRadiusMm; // compensated in the path when above 0
 };
+
+// "MT 3 mm diameter r 0.4": the case in words, for its name and its failures.
+std::string Described(const SocketCase& c)
+{
+    char radius[16];
+    std::snprintf(radius, sizeof radius, "%g", c.NoseRadiusMm);
+    return std::string(c.Taper) + (c.Inches ? " inch" : " mm") + (c.Diameter ? " diameter" : " radius") +
+           (c.NoseRadiusMm > 0 ? std::string(" r ") + radius : std::string(" sharp"));
+}
+
+void PrintTo(const SocketCase& c, std::ostream* os)
+{
+    *os << Described(c);
+}
 
 // A bar 16 mm over the socket's large end, a pilot hole 2 mm under its
 // small end and a bar 4 mm under that, all typed in the program's unit.
@@ -174,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(Sockets, SocketTest,
                          testing::Values(SocketCase{"MT 3", false, true, 0}, SocketCase{"MT 3", false, true, 0.4},
                                          SocketCase{"MT 3", false, false, 0.8}, SocketCase{"MT 2", true, true, 0},
                                          SocketCase{"MT 4", true, false, 0.4}, SocketCase{"JT 3", false, true, 0},
-                                         SocketCase{"MT 1", false, false, 0}));
+                                         SocketCase{"MT 1", false, false, 0}),
+                         [](const testing::TestParamInfo<SocketCase>& named) {
+                             return CaseName(Described(named.param));
+                         });
 
 // What stops a socket before anything is written, named by its input.
 TEST(SocketTest, NothingToBoreStopsTheGenerationNamingTheInput)

@@ -41,8 +41,10 @@ TEST(FileLocationsTest, InstalledProgramsReadShareAndKeepSettingsPerUser)
 // As root (who may write anything) the check runs as "nobody".
 TEST(FileLocationsTest, AReadOnlyPortableFoldersSettingsAreTheStartingPoint)
 {
-    ScratchFolder portable;
-    ScratchFolder user;
+    // The unprivileged user must reach both folders: they go in /tmp, which
+    // every user may enter, not in TMPDIR, which may be a private folder.
+    ScratchFolder portable("/tmp");
+    ScratchFolder user("/tmp");
     portable.Write("Data.ini", "[Quillbrook]\nStartpointX=42\n");
     for (const ScratchFolder* folder : {&portable, &user}) {
         fs::permissions(folder->Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |

@@ -10,9 +10,12 @@ namespace tapergcode {
 // A scratch folder per test, removed afterwards.
 class ScratchFolder {
 public:
-    ScratchFolder()
+    ScratchFolder() : ScratchFolder(std::filesystem::temp_directory_path()) {}
+    // In a folder of one's own choosing: "/tmp" for a test that another user
+    // must reach, whatever the mode of the folder TMPDIR names.
+    explicit ScratchFolder(const std::filesystem::path& base)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "taper-test-XXXXXX").string();
+        std::string pattern = (base / "taper-test-XXXXXX").string();
         Path_ = mkdtemp(pattern.data());
     }
     ~ScratchFolder()
