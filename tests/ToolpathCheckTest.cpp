@@ -354,7 +354,7 @@ TEST(StockSimulationTest, TheStockFollowsThousandsOfCutsExactlyAndEveryRapidInto
         sampledRapidExcess.push_back(excess);
     }
 
-    const CuttingResult result = SimulateCutting(moves, stock);
+    const CuttingResult result = SimulateCutting(MoveList(moves), stock);
     ASSERT_FALSE(result.Incomplete);
     EXPECT_GT(result.Stock.Pieces().size(), 1000u) << "enough pieces to fill many chunks";
     for (std::size_t k = 1; k + 1 < grid.size(); ++k) {

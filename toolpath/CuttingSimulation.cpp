@@ -28,7 +28,7 @@ struct Extent {
     double High;
 };
 
-Extent CoveredExtent(const std::vector<ToolMove>& moves, const StockAndPart& stock)
+Extent CoveredExtent(const MoveList& moves, const StockAndPart& stock)
 {
     double low = std::min(stock.ChuckZ, stock.BarEndZ);
     double high = stock.BarEndZ;
@@ -157,8 +157,8 @@ bool IsFacingMove(const ToolPoint& start, const ToolPoint& end)
 
 class Simulation {
 public:
-    Simulation(const std::vector<ToolMove>& moves, const StockAndPart& stock, const RapidMotion& rapids,
-               double tolerance, const ToolNose& nose)
+    Simulation(const MoveList& moves, const StockAndPart& stock, const RapidMotion& rapids, double tolerance,
+               const ToolNose& nose)
         : Moves_(moves), Rapids_(rapids), RadiusTolerance_(tolerance / 2), Nose_(nose), BarX_(stock.BarX),
           BoringBarDiameter_(stock.Bore ? stock.Bore->BoringBarDiameter : 0)
     {
@@ -447,7 +447,7 @@ private:
         close();
     }
 
-    const std::vector<ToolMove>& Moves_;
+    const MoveList& Moves_;
     RapidMotion Rapids_;
     double RadiusTolerance_;
     ToolNose Nose_;
@@ -461,7 +461,7 @@ private:
 
 } // namespace
 
-CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock, const RapidMotion& rapids,
+CuttingResult SimulateCutting(const MoveList& moves, const StockAndPart& stock, const RapidMotion& rapids,
                               double tolerance, std::stop_token stop, const ToolNose& nose)
 {
     Simulation simulation(moves, stock, rapids, tolerance, nose);

@@ -958,6 +958,11 @@ ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& as
             reader.Result.StoppedAt = NotFollowed{lineIndex, "", "the check was stopped"};
             reading = false;
         }
+        if (reading && lineIndex >= MoveList::MostLines) {
+            reader.Result.StoppedAt =
+                NotFollowed{lineIndex, "", "the check follows programs of at most 4,294,967,295 lines"};
+            reading = false;
+        }
         if (reading) {
             reading = reader.ReadLine(lineIndex, line);
         }

@@ -64,14 +64,16 @@ bool IsHazard(const Finding& finding)
 
 // The moves of a socket's program seen from outside: X from the bar's
 // diameter inward, so an arc turns the other way.
-std::vector<ToolMove> MovesSeenFromOutside(const std::vector<ToolMove>& moves, double barX)
+MoveList MovesSeenFromOutside(const MoveList& moves, double barX)
 {
-    std::vector<ToolMove> seen = moves;
-    for (ToolMove& move : seen) {
+    MoveList seen;
+    seen.reserve(moves.size());
+    for (ToolMove move : moves) {
         move.Start = SeenFromOutside(move.Start, barX);
         move.End = SeenFromOutside(move.End, barX);
         move.Centre = SeenFromOutside(move.Centre, barX);
         move.Clockwise = !move.Clockwise;
+        seen.push_back(move);
     }
     return seen;
 }
@@ -93,16 +95,17 @@ void StopAtTheCentreLine(ReadProgramResult& program)
     if (at == program.Moves.end()) {
         return;
     }
-    if (!program.StoppedAt || program.StoppedAt->Line > at->Line) {
-        program.StoppedAt = NotFollowed{at->Line, "", "the check does not follow a boring bar past the centre line"};
+    const std::size_t line = (*at).Line;
+    if (!program.StoppedAt || program.StoppedAt->Line > line) {
+        program.StoppedAt = NotFollowed{line, "", "the check does not follow a boring bar past the centre line"};
     }
-    program.Moves.erase(at, program.Moves.end());
+    program.Moves.Truncate(at.Index());
 }
 
 // Runs the moves over the bar; a socket seen from outside, and what is
 // found put back where it is on the part.
-CuttingResult Simulate(const std::vector<ToolMove>& moves, const StockAndPart& stock, const RapidMotion& rapids,
-                       double tolerance, const std::stop_token& stop, ToolNose nose)
+CuttingResult Simulate(const MoveList& moves, const StockAndPart& stock, const RapidMotion& rapids, double tolerance,
+                       const std::stop_token& stop, ToolNose nose)
 {
     if (!stock.Bore) {
         return SimulateCutting(moves, stock, rapids, tolerance, stop, nose);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tapergcode {
 
@@ -254,12 +255,12 @@ void ToolpathView::paintEvent(QPaintEvent*)
     std::vector<QLineF> highlighted;
     PixelSegments feedPixels;
     PixelSegments rapidPixels;
-    const ToolMove* highlightedMove = nullptr; // the last move of the highlighted line
+    std::optional<ToolMove> highlightedMove; // the last move of the highlighted line
     for (const ToolMove& move : Check_->Program.Moves) {
         const bool feed = move.Kind == MoveKind::Feed;
         const bool isHighlighted = static_cast<int>(move.Line) == Highlighted_;
         if (isHighlighted) {
-            highlightedMove = &move;
+            highlightedMove = move;
         }
         ForEachDrawnSegment(move, [&](const QLineF& line) {
             if (isHighlighted) {
@@ -296,10 +297,10 @@ void ToolpathView::paintEvent(QPaintEvent*)
         // The boring bar, at the highlighted move or where the last cut
         // ended: its body from the tip toward the centre and out of the
         // bore.
-        const ToolMove* at = highlightedMove;
+        std::optional<ToolMove> at = highlightedMove;
         for (auto move = Check_->Program.Moves.rbegin(); !at && move != Check_->Program.Moves.rend(); ++move) {
-            if (move->Kind == MoveKind::Feed) {
-                at = &*move;
+            if ((*move).Kind == MoveKind::Feed) {
+                at = *move;
             }
         }
         if (at) {

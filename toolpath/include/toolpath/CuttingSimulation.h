@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolpath/MoveList.h"
 #include "toolpath/MovePath.h"
 #include "toolpath/NoseEnvelope.h"
 #include "toolpath/RadiusProfile.h"
@@ -73,7 +74,7 @@ struct CuttingResult {
 // tip; where the bar is wider than the circle through its tip, its far
 // side, across the axis, is followed too, and any material it meets is a
 // BarBodyTouchesWall finding.
-[[nodiscard]] CuttingResult SimulateCutting(const std::vector<ToolMove>& moves, const StockAndPart& stock,
+[[nodiscard]] CuttingResult SimulateCutting(const MoveList& moves, const StockAndPart& stock,
                                             const RapidMotion& rapids = {}, double tolerance = FindingTolerance,
                                             std::stop_token stop = {}, const ToolNose& nose = {});
 

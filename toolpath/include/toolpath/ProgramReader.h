@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/ProgramInputs.h"
+#include "toolpath/MoveList.h"
 #include "toolpath/ToolMove.h"
 
 #include <cstddef>
@@ -59,7 +60,7 @@ struct CyclePasses {
 };
 
 struct ReadProgramResult {
-    std::vector<ToolMove> Moves;
+    MoveList Moves;
     // The first notes and warnings, with how many there are in all: a
     // program wrong on every line says so in its first ones.
     std::vector<ReaderNote> Notes;
