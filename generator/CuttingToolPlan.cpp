@@ -54,7 +54,7 @@ CuttingTool ReadCuttingTool(const ProgramInputs& inputs, const CutParameters& p,
     return tool;
 }
 
-void PlanToolComments(const CuttingTool& tool, const ToolOptions& options, Operation& op)
+void PlanToolComments(const CuttingTool& tool, const ToolOptions& options, bool socket, Operation& op)
 {
     using enum NumberPattern;
     if (tool.NoseRadius > 0) {
@@ -62,7 +62,10 @@ void PlanToolComments(const CuttingTool& tool, const ToolOptions& options, Opera
         comment += FormatInteger(tool.TipOrientation);
         switch (tool.Compensation) {
         case NoseCompensation::None:
-            comment += ": not compensated, the taper comes out oversize)";
+            // An uncompensated nose stands off the wall: a shank is left
+            // fat, a socket's bore narrow.
+            comment += socket ? ": not compensated, the socket comes out undersize)"
+                              : ": not compensated, the taper comes out oversize)";
             break;
         case NoseCompensation::InPath:
             comment += ": compensated in the path)";

@@ -232,7 +232,7 @@ public:
         }
         if (Operation* op = Add(OperationKind::Information)) {
             PlanInformationComments(p, inputs, *op);
-            PlanToolComments(Plan_.Tool, inputs.Tool, *op);
+            PlanToolComments(Plan_.Tool, inputs.Tool, internal, *op);
             if (bore) {
                 PlanBoreComments(*bore, *op);
             }

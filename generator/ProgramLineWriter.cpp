@@ -3,6 +3,7 @@
 #include "generator/ControlText.h"
 #include "text/WholeNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -98,15 +99,39 @@ void ProgramLineWriter::AddCommentLine(std::string_view text)
     if (HideComments_) {
         return;
     }
-    if (!Dialect_.CapitalComments || text.size() < 2) {
-        AddCodeLine(text);
+    std::string comment(text);
+    FitToLine(comment);
+    if (!Dialect_.CapitalComments || comment.size() < 2) {
+        AddCodeLine(comment);
         return;
     }
     // The comment's own parentheses stay; what is inside them is written
     // as such a control reads it.
-    std::string comment(text);
     CapitalsWithoutParentheses(comment.begin() + 1, comment.end() - 1);
     AddCodeLine(comment);
+}
+
+void ProgramLineWriter::FitToLine(std::string& comment) const
+{
+    std::size_t room = Dialect_.LongestLine;
+    if (NumberLines_) {
+        // "N<number> ", as StartLine will write it.
+        const long long number = Dialect_.MostBlockNumber > 0 && NextBlockNumber_ > Dialect_.MostBlockNumber
+                                     ? BlockIncrement_
+                                     : NextBlockNumber_;
+        room -= std::min(room, FormatInteger(number).size() + 2);
+    }
+    if (comment.size() <= room || comment.size() < 2 || comment.front() != '(' || comment.back() != ')' || room < 8) {
+        return;
+    }
+    constexpr std::string_view Cut = "...)";
+    std::size_t keep = room - Cut.size();
+    const std::size_t blank = comment.rfind(' ', keep);
+    if (blank != std::string::npos && blank > 1) {
+        keep = blank;
+    }
+    comment.resize(keep);
+    comment += Cut;
 }
 
 void ProgramLineWriter::AppendNumberWord(std::string& line, char letter, double value, NumberPattern pattern) const

@@ -215,3 +215,59 @@ TEST(ControlWords, AFractionalSpindleLimitIsRoundedDown)
 } // namespace
 
 } // namespace tapergcode
+
+namespace tapergcode {
+
+namespace {
+
+// grbl takes 80 characters a line, its block number included: the program's
+// own comments are cut to fit (the nose's comment with block numbers ran to
+// 82).
+TEST(ControlWords, EveryLineForGrblFitsItsEightyCharacters)
+{
+    ProgramInputs inputs;
+    inputs.Units = 1;
+    inputs.MeasurementMode = 1;
+    inputs.StartpointX = "0.6";
+    inputs.RoughingDOC = "0.02";
+    inputs.FinishDOC = "0.002";
+    inputs.ClearanceX = "0.04";
+    inputs.ClearanceZ = "0.04";
+    inputs.Feedrate = "4";
+    inputs.NumberLines = true;
+    inputs.LineNumberIncrement = "10";
+    inputs.Machine.Dialect = Controller::Grbl;
+    inputs.Tool.NoseRadius = "0.0157";
+    const GenerationResult program = GenerateGCode(inputs, TaperCatalogue::WithBuiltInEntry());
+    ASSERT_FALSE(program.Error) << *program.Error;
+    bool cut = false;
+    for (const std::string& line : program.Lines) {
+        EXPECT_LE(line.size(), 80u) << line;
+        cut = cut || line.find("...)") != std::string::npos;
+    }
+    EXPECT_TRUE(cut) << "the nose's comment is the one too long uncut";
+}
+
+// An uncompensated nose leaves a shank fat and a socket's bore narrow: the
+// program says which.
+TEST(ControlWords, TheNoseCommentSaysASocketComesOutUndersize)
+{
+    for (const JobKind kind : {JobKind::External, JobKind::Internal}) {
+        ProgramInputs inputs;
+        inputs.StartpointX = "40";
+        inputs.Tool.NoseRadius = "0.4";
+        inputs.Tool.TipOrientation = kind == JobKind::Internal ? 2 : 3;
+        inputs.Job.Kind = kind;
+        const GenerationResult program = GenerateGCode(inputs, TaperCatalogue::WithBuiltInEntry());
+        ASSERT_FALSE(program.Error) << *program.Error;
+        const std::string expected =
+            kind == JobKind::Internal ? "the socket comes out undersize)" : "the taper comes out oversize)";
+        EXPECT_TRUE(std::any_of(program.Lines.begin(), program.Lines.end(), [&](const std::string& line) {
+            return line.find(expected) != std::string::npos;
+        })) << JoinTextLines(program.Lines);
+    }
+}
+
+} // namespace
+
+} // namespace tapergcode

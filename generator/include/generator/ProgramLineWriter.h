@@ -71,6 +71,9 @@ public:
     std::vector<std::string> TakeLines() { return std::move(Lines_); }
 
 private:
+    // A comment longer than the control's line takes, with its block
+    // number, is cut at a word and ends "...)".
+    void FitToLine(std::string& comment) const;
     // Begins the line with its block number when numbering is on.
     void StartLine();
     // Hands the line to the sink, or keeps it.
