@@ -88,9 +88,12 @@ std::string Whole(double value)
 }
 
 // The frame's words as the controller reads them.
-void WriteFrameWord(const PlanStep& step, ProgramLineWriter& writer)
+void WriteFrameWord(const PlanStep& step, const ProgramModes& modes, ProgramLineWriter& writer)
 {
     const ControllerDialect& dialect = writer.Dialect();
+    // A control whose G96 and G97 also select feed per revolution is given
+    // their per-minute forms in a per-minute program.
+    const bool perMinuteForms = modes.FeedPerMinute && *dialect.PerMinuteFixedSpeedWord != '\0';
     switch (static_cast<FrameWord>(step.Index)) {
     case FrameWord::ToolCall: {
         const long long tool = Rounded(step.X);
@@ -118,14 +121,16 @@ void WriteFrameWord(const PlanStep& step, ProgramLineWriter& writer)
         return;
     }
     case FrameWord::SpindleAtRpm:
-        writer.AddCodeLine(std::string(dialect.FixedSpeedCode ? "G97 S" : "S") + Whole(step.X) +
-                           (step.Z != 0 ? " M4" : " M3"));
+        writer.AddCodeLine(
+            std::string(dialect.FixedSpeedCode ? (perMinuteForms ? dialect.PerMinuteFixedSpeedWord : "G97") : "") +
+            (dialect.FixedSpeedCode ? " S" : "S") + Whole(step.X) + (step.Z != 0 ? " M4" : " M3"));
         return;
     case FrameWord::SurfaceSpeed:
         // The limit before the surface speed, in the control's own words.
         if (dialect.SinumerikWords) {
             writer.AddCodeLine("LIMS=" + Whole(step.Z));
-            writer.AddCodeLine("G96 S" + Whole(step.X));
+            writer.AddCodeLine(std::string(perMinuteForms ? dialect.PerMinuteSurfaceSpeedWord : "G96") + " S" +
+                               Whole(step.X));
         } else if (dialect.SpindleLimitLetter != 0) {
             writer.AddCodeLine("G96 " + std::string(1, dialect.SpindleLimitLetter) + Whole(step.Z) + " S" +
                                Whole(step.X));
@@ -185,7 +190,7 @@ void WriteStep(const Operation& operation, const PlanStep& step, const ProgramMo
         writer.PrefixNextMove(NoseCompensationWords(step, writer.Dialect(), mirrored));
         return;
     case PlanStep::Kind::Frame:
-        WriteFrameWord(step, writer);
+        WriteFrameWord(step, modes, writer);
         return;
     case PlanStep::Kind::AxisMove:
         writer.AddAxisMove("G00", step.Index == static_cast<unsigned>(Axis::X) ? 'X' : 'Z', step.X);

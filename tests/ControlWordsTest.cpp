@@ -271,3 +271,59 @@ TEST(ControlWords, TheNoseCommentSaysASocketComesOutUndersize)
 } // namespace
 
 } // namespace tapergcode
+
+namespace tapergcode {
+
+namespace {
+
+// On a Sinumerik G96 and G97 select feed per turn; G961 and G971 keep feed
+// per minute. A per-minute program is written with the latter, and the
+// check says where a feed written for one type runs under the other.
+TEST(ControlWords, ASiemensPerMinuteProgramKeepsItsFeedPerMinute)
+{
+    ProgramInputs inputs = FramedJob(Controller::Siemens);
+    inputs.Frame.SurfaceSpeed = true;
+    inputs.Frame.Speed = "150";
+    for (const int feedMode : {0, 1}) {
+        inputs.FeedRateMode = feedMode;
+        const GenerationResult program = GenerateGCode(inputs, TaperCatalogue::WithBuiltInEntry());
+        ASSERT_FALSE(program.Error) << *program.Error;
+        const bool perMinute = feedMode == 0;
+        EXPECT_EQ(std::count_if(program.Lines.begin(), program.Lines.end(),
+                                [&](const std::string& line) {
+                                    return line.rfind(perMinute ? "G971 S" : "G97 S", 0) == 0 ||
+                                           line.rfind(perMinute ? "G961 S" : "G96 S", 0) == 0;
+                                }),
+                  2)
+            << JoinTextLines(program.Lines);
+        ReaderAssumptions assumptions;
+        assumptions.Dialect = Controller::Siemens;
+        assumptions.FeedPerMinute = perMinute;
+        const ReadProgramResult read = ReadProgram(JoinTextLines(program.Lines), assumptions);
+        for (const ToolMove& move : read.Moves) {
+            if (move.Kind == MoveKind::Feed) {
+                EXPECT_EQ(move.FeedUnit, perMinute ? FeedMode::PerMinute : FeedMode::PerRevolution);
+            }
+        }
+        for (const ProgramWarning& warning : read.Warnings) {
+            EXPECT_EQ(warning.Text.find("a feed written for"), std::string::npos) << warning.Text;
+        }
+    }
+
+    // G97 after G94 and F: the feed runs per turn, and the check says so.
+    ReaderAssumptions assumptions;
+    assumptions.Dialect = Controller::Siemens;
+    const ReadProgramResult read =
+        ReadProgram("G90 G710 DIAMON G94\nF100\nG97 S800 M3\nG00 X31 Z1\nG01 X30 Z-5\nM30\n", assumptions);
+    ASSERT_FALSE(read.Moves.empty());
+    EXPECT_EQ(read.Moves.back().FeedUnit, FeedMode::PerRevolution);
+    const auto warned = std::find_if(read.Warnings.begin(), read.Warnings.end(), [](const ProgramWarning& w) {
+        return w.Text.find("a feed written for a minute runs per turn") != std::string::npos;
+    });
+    ASSERT_NE(warned, read.Warnings.end());
+    EXPECT_EQ(warned->Line, 4u);
+}
+
+} // namespace
+
+} // namespace tapergcode

@@ -134,11 +134,15 @@ class Reader {
 public:
     Reader(const ReaderAssumptions& assumptions)
         : Dialect_(DialectOf(assumptions.Dialect)), BlockSkip_(assumptions.BlockSkip),
-          PerMinuteCode_(CodeOf(Dialect_.FeedPerMinuteWord)), PerRevolutionCode_(CodeOf(Dialect_.FeedPerRevolutionWord))
+          PerMinuteCode_(CodeOf(Dialect_.FeedPerMinuteWord)),
+          PerRevolutionCode_(CodeOf(Dialect_.FeedPerRevolutionWord)),
+          PerMinuteFixedSpeedCode_(CodeOf(Dialect_.PerMinuteFixedSpeedWord)),
+          PerMinuteSurfaceSpeedCode_(CodeOf(Dialect_.PerMinuteSurfaceSpeedWord))
     {
         Millimetres_ = assumptions.Millimetres;
         DiameterMode_ = assumptions.DiameterMode;
         FeedPerMinute_ = assumptions.FeedPerMinute;
+        FeedWrittenPerMinute_ = assumptions.FeedPerMinute;
         MirrorX_ = assumptions.MirrorX;
     }
 
@@ -471,6 +475,7 @@ private:
                     break; // "G4 F2": the dwell's seconds; the feed stays
                 }
                 Feed_ = word.Value;
+                FeedWrittenPerMinute_ = FeedPerMinute_;
                 break;
             case 'S':
                 if (word.Value < 0) {
@@ -553,6 +558,15 @@ private:
                      : std::string("a feed with no spindle start (M3 or M4) before it: the header must start "
                                    "the spindle, or the operator before the program"));
         }
+        if (Result.Moves.size() > movesBefore && Result.Moves.back().Kind == MoveKind::Feed &&
+            PerMinuteFixedSpeedCode_ >= 0 && FeedWrittenPerMinute_ != FeedPerMinute_ && !FeedTypeWarned_) {
+            // Said once: the rest of the program feeds the same way.
+            FeedTypeWarned_ = true;
+            Warn(Line_, std::string("a feed written for ") + (FeedWrittenPerMinute_ ? "a minute" : "a turn") +
+                            " runs per " + (FeedPerMinute_ ? "minute" : "turn") +
+                            ": on this control G96 and G97 "
+                            "select feed per turn, G961 and G971 feed per minute, and F must be written again after");
+        }
         if (read && codes.ProgramEnd) {
             Result.EndLine = Line_;
             return false;
@@ -614,12 +628,20 @@ private:
         case 960:
             ConstantSurfaceSpeed_ = true;
             codes.ConstantSpeed = true;
+            FeedTypeFromSpeedWord(false);
             return true;
         case 970:
             ConstantSurfaceSpeed_ = false;
+            FeedTypeFromSpeedWord(false);
             return true;
         default:
             break;
+        }
+        if (code == PerMinuteSurfaceSpeedCode_ || code == PerMinuteFixedSpeedCode_) {
+            ConstantSurfaceSpeed_ = code == PerMinuteSurfaceSpeedCode_;
+            codes.ConstantSpeed = ConstantSurfaceSpeed_;
+            FeedTypeFromSpeedWord(true);
+            return true;
         }
         if (code == PerMinuteCode_ || code == PerRevolutionCode_) {
             FeedPerMinute_ = code == PerMinuteCode_;
@@ -900,6 +922,18 @@ private:
     bool BlockSkip_;
     int PerMinuteCode_;
     int PerRevolutionCode_;
+    // A Sinumerik's G961 and G971, -1 elsewhere.
+    int PerMinuteFixedSpeedCode_;
+    int PerMinuteSurfaceSpeedCode_;
+
+    // On a control whose G96 and G97 select the feed type too, they set it:
+    // a per-minute feed written before G96 or G97 then runs per revolution.
+    void FeedTypeFromSpeedWord(bool perMinute)
+    {
+        if (PerMinuteFixedSpeedCode_ >= 0) {
+            FeedPerMinute_ = perMinute;
+        }
+    }
     std::vector<Word> Words_;
     std::size_t Line_ = 0;
     bool SeenCode_ = false;
@@ -923,7 +957,9 @@ private:
     int Plane_ = 180; // a lathe's ZX plane
     std::optional<int> WorkOffset_;
     std::optional<double> Tool_;
-    double Feed_ = 0;    // as written, in the program's unit
+    double Feed_ = 0;                  // as written, in the program's unit
+    bool FeedWrittenPerMinute_ = true; // the feed type in force when F was written
+    bool FeedTypeWarned_ = false;
     double Spindle_ = 0; // the last S word
     // The tool's position in the program's first coordinates (mm, diameter);
     // empty until a move sets it.

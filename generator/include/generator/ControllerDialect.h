@@ -87,6 +87,11 @@ struct ControllerDialect {
     ToolCallWords ToolCall;
     // G97 with a fixed spindle speed ("G97 S800 M3"); without it "S800 M3".
     bool FixedSpeedCode;
+    // Where G96 and G97 also select feed per revolution (Sinumerik), their
+    // forms that keep feed per minute, written in a G94 program; "" where
+    // G96 and G97 leave the feed type alone.
+    const char* PerMinuteFixedSpeedWord;
+    const char* PerMinuteSurfaceSpeedWord;
     // The dwell and the letter of its seconds: "G4 P2", "G04 X2.".
     const char* DwellCode;
     char DwellLetter;

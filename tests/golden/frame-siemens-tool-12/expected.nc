@@ -7,7 +7,7 @@
 G90 G710 DIAMON G94
 ; Tool, Spindle and Coolant
 T12 D1
-G97 S2122 M3
+G971 S2122 M3
 M8
 G4 F2
 ; Rapid Move to start point + X Clearance + Z Clearance
@@ -15,7 +15,7 @@ G00 X31.0000
 G00 Z1.0000
 F100
 LIMS=2200
-G96 S200
+G961 S200
 ; Facing End of work while at max diameter for max stiffness
 ; Facing goes 0.0500 past Lathe CL to cut off centre pip
 ; Face Roughing Loop 1 

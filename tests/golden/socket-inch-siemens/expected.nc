@@ -9,7 +9,7 @@
 G90 G700 DIAMON G94
 ; Tool, Spindle and Coolant
 T3 D1
-G97 S1200 M3
+G971 S1200 M3
 M8
 G4 F2
 ; Rapid Move to start point + X Clearance + Z Clearance
