@@ -56,6 +56,9 @@ std::size_t CountSpecialCharacters(std::string_view text, const ControllerDialec
 
 std::size_t FindSpecialCharacter(std::string_view text, const ControllerDialect& dialect)
 {
+    if (!dialect.AsciiOnlyText && *dialect.SpecialCharacters == '\0') {
+        return std::string_view::npos; // every line of most controls' programs
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (Special(static_cast<unsigned char>(text[i]), dialect)) {
             return i;

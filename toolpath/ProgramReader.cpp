@@ -996,7 +996,7 @@ ReadProgramResult ReadProgram(std::string_view text, const ReaderAssumptions& as
         }
         if (reading && lineIndex >= MoveList::MostLines) {
             reader.Result.StoppedAt =
-                NotFollowed{lineIndex, "", "the check follows programs of at most 4,294,967,295 lines"};
+                NotFollowed{lineIndex, "", "the check follows programs of at most 268,435,455 lines"};
             reading = false;
         }
         if (reading) {

@@ -20,8 +20,10 @@ namespace tapergcode {
 // ToolMove value.
 class MoveList {
 public:
-    // Lines are counted in 32 bits: a longer program is read no further.
-    static constexpr std::size_t MostLines = 0xFFFFFFFFu;
+    // A move's feed is indexed in 28 bits beside its four flags, and a
+    // program may change its feed on every line: a program of more lines is
+    // read no further.
+    static constexpr std::size_t MostLines = (1u << 28) - 1;
 
     MoveList() = default;
     MoveList(std::initializer_list<ToolMove> moves);
