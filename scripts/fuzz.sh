@@ -15,6 +15,10 @@ targets=(CatalogueFuzz LenientNumberFuzz NumberFormatFuzz SettingsFuzz ProgramFu
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+# What a target finds (a crash, a slow or large input) is kept here, not in
+# the folder the script was started from.
+artifacts="$build/artifacts"
+mkdir -p "$artifacts"
 for target in "${targets[@]}"; do
     mkdir -p "$scratch/$target"
     cp -r "$root/fuzz/corpus/$target/." "$scratch/$target/" 2>/dev/null || true
@@ -30,6 +34,6 @@ for target in "${targets[@]}"; do
     # -rss_limit_mb: a generation of 10,000 passes per cycle is the most any
     # input can ask for, far below it.
     ASAN_OPTIONS=detect_leaks=1 "$build/bin/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 \
-        "${dictionary[@]}" -print_final_stats=1 "$scratch/$target" 2>"$scratch/$target.log" || { tail -40 "$scratch/$target.log"; exit 1; }
+        "${dictionary[@]}" -artifact_prefix="$artifacts/$target-" -print_final_stats=1 "$scratch/$target" 2>"$scratch/$target.log" || { tail -40 "$scratch/$target.log"; exit 1; }
     echo "$target: $(grep -E 'stat::number_of_executed_units' "$scratch/$target.log" | awk '{print $2}') runs in ${seconds} s, no finding"
 done
