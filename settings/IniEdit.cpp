@@ -209,7 +209,6 @@ std::vector<std::string> IniShapeNotes(std::string_view text)
             notes.push_back(at(line) + std::string(content.substr(0, content.find('='))) +
                             " is given again (first on line " + std::to_string(seen->second->Number) +
                             "): the last, \"" + value(line) + "\", is used");
-            seen->second = &line;
         }
         if (line.End == std::string_view("\0", 1)) {
             notes.push_back(at(line) + "a NUL byte ends " + std::string(content.substr(0, content.find('='))) +
