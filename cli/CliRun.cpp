@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "generator/CutParameters.h"
 #include "generator/GenerateGCode.h"
+#include "generator/InputNotes.h"
 #include "generator/NoseGeometry.h"
 #include "generator/NumberFormat.h"
 #include "settings/FileLocations.h"
@@ -41,7 +42,8 @@ int ReportCheck(const ToolpathCheck& check, double rapidRate, std::ostream& err)
     for (const std::string& line : SummaryLines(check.Summary, rapidRate, check.Inches)) {
         err << line << "\n";
     }
-    for (const std::string& line : CheckReportLines(check)) {
+    // The inputs' notes went out before the program.
+    for (const std::string& line : CheckReportLines(check, false)) {
         err << line << "\n";
     }
     switch (check.Verdict()) {
@@ -87,8 +89,11 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         err << CommandName << *settings.Error << "\n";
         return ExitBadInput;
     }
+    // Every input read otherwise than it shows, said before anything is
+    // written: warnings, or under --strict errors that write nothing.
+    std::vector<std::string> notes;
     for (const std::string& note : settings.Notes) {
-        err << CommandName << "warning: " << settingsPath << ": " << note << "\n";
+        notes.push_back(settingsPath + ": " + note);
     }
 
     ProgramInputs& inputs = settings.Inputs;
@@ -162,7 +167,18 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         return ExitBadInput;
     }
     if (rapid.Note) {
-        err << CommandName << "warning: " << *rapid.Note << "\n";
+        notes.push_back(*rapid.Note);
+    }
+    for (const InputNote& note : ReadInputNotes(inputs, catalogue.Tapers)) {
+        notes.push_back(note.Whole());
+    }
+    for (const std::string& note : notes) {
+        err << CommandName << (options.Strict ? "" : "warning: ") << note << "\n";
+    }
+    if (options.Strict && !notes.empty()) {
+        err << CommandName << "--strict: " << notes.size() << (notes.size() == 1 ? " input is" : " inputs are")
+            << " read otherwise than typed; nothing is written\n";
+        return ExitBadInput;
     }
     const double rapidRate = rapid.Value;
     const AxisRapidRates rates =

@@ -61,6 +61,7 @@ std::string CommandLineHelp()
     return R"(Usage: taper-gcode-cli [--settings FILE] [--catalogue FILE]
                        [--decimal-separator C] [--output FILE]
                        [--check] [--program FILE] [--rapid-rate MM_PER_MIN]
+                       [--strict]
                        [--controller NAME]
                        [--one-axis-rapids | --straight-rapids]
                        [--rear-toolpost | --front-toolpost]
@@ -106,6 +107,13 @@ from the same inputs the window uses, without a display.
                             Latin-1) against the bar and the part of the
                             settings and catalogue, instead of generating
                             one; nothing is written but the check.
+  --strict                  make every note of an input read otherwise than
+                            it shows (a number with characters dropped or
+                            none at all, a unit converted, a negative size
+                            used as positive, a settings value not used) an
+                            error: the notes go to standard error, nothing is
+                            written, and the status is 2. Without it the notes
+                            are warnings on standard error.
   --rapid-rate MM_PER_MIN   the rapid rate the run time is estimated with
                             (default: RapidRate in the [Toolpath] section of
                             the settings, else 5000).
@@ -168,7 +176,8 @@ Exit status:
      without a hazard (stock left and warnings do not change the status)
   1  generation stopped early: the lines written before the error are still
      output, and the error's message goes to standard error
-  2  bad arguments, or a file that exists but cannot be read or written
+  2  bad arguments, a file that exists but cannot be read or written, or
+     with --strict an input read otherwise than it shows
   3  with --check or --program: the program drives a rapid through the stock,
      cuts below the part or runs a boring bar's body into the wall
   4  with --check or --program: no hazard up to a line the check cannot
@@ -216,6 +225,10 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             options.ShowHelp = true;
+            continue;
+        }
+        if (argument == "--strict") {
+            options.Strict = true;
             continue;
         }
         if (argument == "--check") {

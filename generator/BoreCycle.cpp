@@ -3,9 +3,9 @@
 #include "generator/GenerationError.h"
 #include "generator/MachiningPlan.h"
 #include "generator/NumberFormat.h"
+#include "generator/NumberInputs.h"
 #include "generator/RoughingPlan.h"
 #include "generator/TaperCycle.h"
-#include "text/LenientStrToFloat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,18 +23,17 @@ std::string Number(double value)
 
 BoreParameters ReadBoreParameters(const ProgramInputs& inputs, const CutParameters& p, bool diameterMode)
 {
-    const BoreOptions& job = inputs.Job;
-    const auto number = [&](const std::string& text) {
-        const double value = LenientStrToFloat(text, 0, inputs.DecimalSeparator);
+    const auto number = [&](NumberField field) {
+        const double value = NumberInputValue(inputs, field);
         return std::isfinite(value) ? value : 0.0;
     };
     const double xScale = diameterMode ? 1 : 0.5;
     BoreParameters bore;
-    const double pilotDiameter = number(job.PilotDiameter);
+    const double pilotDiameter = number(NumberField::PilotDiameter);
     bore.PilotX = pilotDiameter * xScale;
-    bore.BarDiameter = number(job.BarDiameter);
-    bore.Reach = number(job.BarReach);
-    bore.WallClearanceX = number(job.WallClearance);
+    bore.BarDiameter = number(NumberField::BoringBarDiameter);
+    bore.Reach = number(NumberField::BoringBarReach);
+    bore.WallClearanceX = number(NumberField::WallClearance);
     const double smallDiameter = p.SmallDiameter / xScale;
 
     if (!(pilotDiameter > 0)) {

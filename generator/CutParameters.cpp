@@ -3,8 +3,9 @@
 #include "catalogue/TaperCatalogue.h"
 #include "catalogue/Units.h"
 #include "generator/ControllerDialect.h"
-#include "generator/NumericInputs.h"
-#include "text/LenientStrToFloat.h"
+#include "generator/GenerationError.h"
+#include "generator/NumberFormat.h"
+#include "generator/NumberInputs.h"
 
 #include <cmath>
 
@@ -27,16 +28,14 @@ ProgramModes ReadProgramModes(const ProgramInputs& inputs)
 
 CutParameters ReadCutParameters(const ProgramInputs& inputs, const TaperCatalogue& tapers)
 {
-    const auto number = [&](std::string ProgramInputs::*field) {
-        return LenientStrToFloat(inputs.*field, NumericDefault(field), inputs.DecimalSeparator);
-    };
+    const auto number = [&](NumberField field) { return NumberInputValue(inputs, field); };
     const ProgramModes modes = ReadProgramModes(inputs);
     CutParameters p;
 
-    p.WaypointX = number(&ProgramInputs::WaypointX);
-    p.WaypointZ = number(&ProgramInputs::WaypointZ);
-    p.StartpointX = number(&ProgramInputs::StartpointX);
-    p.StartpointZ = number(&ProgramInputs::StartpointZ);
+    p.WaypointX = number(NumberField::WaypointX);
+    p.WaypointZ = number(NumberField::WaypointZ);
+    p.StartpointX = number(NumberField::StartpointX);
+    p.StartpointZ = number(NumberField::StartpointZ);
 
     const taper& selected = tapers.At(inputs.TaperSize);
     p.Length = selected.Length;
@@ -53,27 +52,36 @@ CutParameters ReadCutParameters(const ProgramInputs& inputs, const TaperCatalogu
         p.LargeDiameter = p.LargeDiameter / MillimetresPerInch;
     }
 
-    p.ClearanceX = std::fabs(number(&ProgramInputs::ClearanceX));
-    p.ClearanceZ = std::fabs(number(&ProgramInputs::ClearanceZ));
+    p.ClearanceX = std::fabs(number(NumberField::ClearanceX));
+    p.ClearanceZ = std::fabs(number(NumberField::ClearanceZ));
 
-    p.FaceZ = number(&ProgramInputs::FaceZ);
+    p.FaceZ = number(NumberField::FaceZ);
     if (p.FaceZ > p.StartpointZ) {
         // A face position in front of the bar's end is taken as the same distance into it.
         p.FaceZ = 2 * p.StartpointZ - p.FaceZ;
     }
 
-    p.CylinderX = std::fabs(number(&ProgramInputs::CylinderX));
+    p.CylinderX = std::fabs(number(NumberField::CylinderX));
     if (p.CylinderX > p.SmallDiameter) {
         p.CylinderX = p.SmallDiameter;
     }
-    p.CylinderZ = std::fabs(number(&ProgramInputs::CylinderZ));
+    p.CylinderZ = std::fabs(number(NumberField::CylinderZ));
     if (p.Length - CylinderLengthMargin < p.CylinderZ) {
         p.CylinderZ = p.Length;
     }
 
-    p.Feedrate = number(&ProgramInputs::Feedrate);
-    p.RoughingDOC = std::fabs(number(&ProgramInputs::RoughingDOC));
-    p.FinishDOC = std::fabs(number(&ProgramInputs::FinishDOC));
+    p.Feedrate = number(NumberField::Feedrate);
+    if (!(p.Feedrate > 0)) {
+        // A control stands still at a feed move with F0, or alarms.
+        const char* caption = NumberInputOf(NumberField::Feedrate).Caption;
+        throw GenerationError(std::string(caption) + ": a feed rate of " +
+                                  FormatNumber(p.Feedrate, NumberPattern::Feed) +
+                                  ": the control would not move at the program's feed moves, or would alarm. Type "
+                                  "a feed above 0.",
+                              caption);
+    }
+    p.RoughingDOC = std::fabs(number(NumberField::RoughingDOC));
+    p.FinishDOC = std::fabs(number(NumberField::FinishDOC));
     return p;
 }
 

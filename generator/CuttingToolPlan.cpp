@@ -3,7 +3,7 @@
 #include "generator/ControllerDialect.h"
 #include "generator/NoseGeometry.h"
 #include "generator/NumberFormat.h"
-#include "text/LenientStrToFloat.h"
+#include "generator/NumberInputs.h"
 
 #include <cmath>
 
@@ -20,7 +20,10 @@ double GaugeOffsetX(double standOff, const CutParameters& p)
 
 double ReadNoseRadius(const ProgramInputs& inputs)
 {
-    const double radius = std::fabs(LenientStrToFloat(inputs.Tool.NoseRadius, 0, inputs.DecimalSeparator));
+    // The check reads it too, and never stops: a radius typed with a
+    // unit that makes no sense is the generation's error to say.
+    const NumberReading reading = ReadNumberInput(inputs, NumberInputOf(NumberField::NoseRadius));
+    const double radius = reading.Error ? 0 : std::fabs(reading.Value);
     return std::isfinite(radius) ? radius : 0;
 }
 
@@ -28,7 +31,8 @@ CuttingTool ReadCuttingTool(const ProgramInputs& inputs, const CutParameters& p,
 {
     const ToolOptions& options = inputs.Tool;
     CuttingTool tool;
-    tool.NoseRadius = ReadNoseRadius(inputs);
+    tool.NoseRadius = std::fabs(NumberInputValue(inputs, NumberField::NoseRadius));
+    tool.NoseRadius = std::isfinite(tool.NoseRadius) ? tool.NoseRadius : 0;
     tool.TipOrientation = ToolOptions::IsTipOrientation(options.TipOrientation) ? options.TipOrientation : 3;
     tool.Compensation = options.Compensation;
     if (tool.Compensation == NoseCompensation::ByControl &&
@@ -36,7 +40,7 @@ CuttingTool ReadCuttingTool(const ProgramInputs& inputs, const CutParameters& p,
         // A control without G41/G42 can only run a compensated path.
         tool.Compensation = NoseCompensation::InPath;
     }
-    const double standOff = LenientStrToFloat(options.GaugeStandOff, 0, inputs.DecimalSeparator);
+    const double standOff = NumberInputValue(inputs, NumberField::GaugeStandOff);
     if (standOff < 0) {
         warnings.push_back("Gauge Stand-off is negative: the part went too far into its gauge and is undersize. "
                            "No cut puts metal back, so the finishing cut is not moved.");

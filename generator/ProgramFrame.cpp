@@ -3,7 +3,7 @@
 #include "generator/ControllerDialect.h"
 #include "generator/GenerationError.h"
 #include "generator/MachiningPlan.h"
-#include "text/LenientStrToFloat.h"
+#include "generator/NumberInputs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +36,8 @@ FrameValues ReadProgramFrame(const ProgramInputs& inputs, const CutParameters& p
     if (!frame.Enabled) {
         return values;
     }
-    const auto number = [&](const std::string& text, double fallback) {
-        return LenientStrToFloat(text, fallback, inputs.DecimalSeparator);
+    const auto number = [&](NumberField field, std::optional<double> fallback = std::nullopt) {
+        return NumberInputValue(inputs, field, fallback);
     };
     if (!ProgramFrame::IsToolNumber(frame.ToolNumber) || !ProgramFrame::IsToolNumber(frame.OffsetNumber)) {
         throw GenerationError("Tool Number: the tool and its offset are numbered 1 to 99.", ToolInput);
@@ -56,7 +56,7 @@ FrameValues ReadProgramFrame(const ProgramInputs& inputs, const CutParameters& p
     }
     values.Reverse = frame.Reverse;
     values.SurfaceSpeed = frame.SurfaceSpeed;
-    values.Speed = number(frame.Speed, 0);
+    values.Speed = number(NumberField::Speed);
     if (!(values.Speed > 0) || !std::isfinite(values.Speed)) {
         throw GenerationError(std::string("Spindle Speed: type a speed above 0 (") +
                                   (frame.SurfaceSpeed ? "the surface speed" : "rpm") + ").",
@@ -72,19 +72,19 @@ FrameValues ReadProgramFrame(const ProgramInputs& inputs, const CutParameters& p
     }
     // A limit is a whole rpm, rounded down: rounding 2200.5 up would let
     // the spindle past the limit asked.
-    values.MaxRpm = std::floor(number(frame.MaxRpm, 0));
+    values.MaxRpm = std::floor(number(NumberField::MaxRpm));
     if (frame.SurfaceSpeed && (!(values.MaxRpm >= 1) || !std::isfinite(values.MaxRpm))) {
         throw GenerationError("Max RPM: constant surface speed needs the spindle's limit, 1 rpm or more: without it "
                               "the spindle runs away as the tool nears the centre.",
                               MaxRpmInput);
     }
     values.Coolant = frame.Coolant;
-    values.Dwell = number(frame.Dwell, 0);
+    values.Dwell = number(NumberField::Dwell);
     if (values.Dwell < 0 || !std::isfinite(values.Dwell)) {
         throw GenerationError("Dwell: the seconds the spindle takes to reach speed, 0 or more.", DwellInput);
     }
-    values.EndX = number(frame.EndX, p.StartpointX + p.ClearanceX);
-    values.EndZ = number(frame.EndZ, p.StartpointZ + p.ClearanceZ);
+    values.EndX = number(NumberField::EndX, p.StartpointX + p.ClearanceX);
+    values.EndZ = number(NumberField::EndZ, p.StartpointZ + p.ClearanceZ);
     return values;
 }
 

@@ -239,8 +239,51 @@ TEST(CliTest, DecimalSeparatorComesFromTheLocaleUnlessNamed)
     EXPECT_NE(RunCommand({}, folder, ",").Out.find("G00 X26.5000 Z1.0000"), std::string::npos);
     EXPECT_NE(RunCommand({"--decimal-separator", ","}, folder, ".").Out.find("G00 X26.5000 Z1.0000"),
               std::string::npos);
-    EXPECT_NE(RunCommand({}, folder, ".").Out.find("G00 X256.0000 Z1.0000"), std::string::npos)
-        << "with a point, the comma is dropped";
+    // One comma and no point is the decimal sign whatever the region's.
+    EXPECT_NE(RunCommand({}, folder, ".").Out.find("G00 X26.5000 Z1.0000"), std::string::npos);
+    // Both signs: the region's reading, noted with the program written.
+    folder.Write("Data.ini", "[Quillbrook]\nHideComments=1\nStartpointX=2,5.5\n");
+    const CommandRun both = RunCommand({}, folder, ".");
+    EXPECT_NE(both.Out.find("G00 X26.5000 Z1.0000"), std::string::npos);
+    EXPECT_NE(both.Err.find("warning: Start Point X: '2,5.5' is read as 25.5"), std::string::npos) << both.Err;
+}
+
+// What is read otherwise than typed is said before the program, with or
+// without --check; --strict makes it an error that writes nothing.
+TEST(CliTest, InputsReadOtherwiseAreSaidAlwaysAndRefusedUnderStrict)
+{
+    ScratchFolder folder;
+    folder.Write("Data.ini", "[Quillbrook]\nHideComments=1\nStartpointX=30\nClearanceX=1x\n"
+                             "[Tool]\nNoseRadius=0,4\n");
+    const auto output = folder.Path() / "part.nc";
+    for (const bool check : {false, true}) {
+        std::vector<std::string> arguments = {"--nose-radius", "0.5in"};
+        if (check) {
+            arguments.push_back("--check");
+        }
+        const CommandRun run = RunCommand(arguments, folder);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_NE(run.Out.find("G00 X31.0000 Z1.0000"), std::string::npos) << "the program is written";
+        const std::string said = "taper-gcode-cli: warning: Clearance X: '1x' is read as 1\n"
+                                 "taper-gcode-cli: warning: Nose Radius: '0.5in' is converted to 12.7 mm\n";
+        EXPECT_EQ(run.Err.rfind(said, 0), 0u) << run.Err;
+        EXPECT_EQ(run.Err.find("Clearance X", said.size()), std::string::npos) << "said once: " << run.Err;
+    }
+
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--strict"}, {"--strict", "--output", output.string()}}) {
+        const CommandRun strict = RunCommand(arguments, folder);
+        EXPECT_EQ(strict.Status, 2);
+        EXPECT_TRUE(strict.Out.empty());
+        EXPECT_FALSE(std::filesystem::exists(output));
+        EXPECT_EQ(strict.Err, "taper-gcode-cli: Clearance X: '1x' is read as 1\n"
+                              "taper-gcode-cli: --strict: 1 input is read otherwise than typed; nothing is written\n");
+    }
+    // A comma typed as the decimal sign is read as meant: nothing to refuse.
+    folder.Write("Data.ini", "[Quillbrook]\nHideComments=1\nStartpointX=30\nClearanceX=1,5\n");
+    const CommandRun meant = RunCommand({"--strict", "--nose-radius", "0,4"}, folder);
+    EXPECT_EQ(meant.Status, 0) << meant.Err;
+    EXPECT_NE(meant.Out.find("G00 X31.5000 Z1.0000"), std::string::npos);
 }
 
 TEST(CliTest, OutputFileHasCrLfLinesAndReplacesTheOldFileWhole)

@@ -72,12 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"cylinder longer than the taper", &I::CylinderZ, "95", &P::CylinderZ, 80},
                     FieldCase{"negative cylinder length", &I::CylinderZ, "-5", &P::CylinderZ, 5},
                     FieldCase{"empty feed", &I::Feedrate, "", &P::Feedrate, 1},
-                    FieldCase{"negative feed keeps its sign", &I::Feedrate, "-100", &P::Feedrate, -100},
                     FieldCase{"negative roughing depth", &I::RoughingDOC, "-1", &P::RoughingDOC, 1},
                     FieldCase{"empty roughing depth", &I::RoughingDOC, "", &P::RoughingDOC, 0.5},
                     FieldCase{"empty finishing depth", &I::FinishDOC, "", &P::FinishDOC, 0.05},
                     FieldCase{"letters dropped", &I::StartpointX, "12mm", &P::StartpointX, 12},
-                    FieldCase{"a comma with a point separator", &I::StartpointX, "1,5", &P::StartpointX, 15},
+                    FieldCase{"a lone comma with a point separator", &I::StartpointX, "1,5", &P::StartpointX, 1.5},
+                    FieldCase{"a comma and a point with a point separator", &I::StartpointX, "1,5.5", &P::StartpointX,
+                              15.5},
                     FieldCase{"way-point keeps its sign", &I::WaypointZ, "-7", &P::WaypointZ, -7}),
     NameFromDescription());
 

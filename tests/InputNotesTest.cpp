@@ -26,30 +26,34 @@ TEST(InputNotesTest, EveryInputReadOtherwiseThanItShowsIsNamed)
     EXPECT_TRUE(Notes(inputs).empty()) << testing::PrintToString(Notes(inputs));
 
     ProgramInputs typed = inputs;
-    typed.RoughingDOC = "1,5"; // a comma typed where a point is read
-    typed.FinishDOC = "-0.05"; // used as 0.05
-    typed.ClearanceX = "abc";  // no number
-    typed.Feedrate = "0";      // refused by the control at every feed move
-    typed.WaypointX = "12mm";  // letters dropped
+    typed.RoughingDOC = "1,0.5"; // both signs: the region's read, the comma dropped
+    typed.FinishDOC = "-0.05";   // used as 0.05
+    typed.ClearanceX = "abc";    // no number
+    typed.WaypointX = "0.5in";   // converted into the program's unit
+    typed.CylinderZ = "1,5";     // one comma: the decimal sign, nothing to say
+    typed.Tool.NoseRadius = "0,4x";
+    typed.Frame.Speed = "12abc"; // a frame's number is said only with the frame
     EXPECT_EQ(Notes(typed), (std::vector<std::string>{
-                                "Way Point X: '12mm' is read as 12",
+                                "Way Point X: '0.5in' is converted to 12.7 mm",
                                 "Clearance X: 'abc' is not a number: 1 is used",
-                                "Roughing Depth Of Cut: '1,5' is read as 15",
+                                "Roughing Depth Of Cut: '1,0.5' is read as 10.5",
                                 "Finish Depth of Cut: -0.05 is used as 0.05",
-                                "Feedrate: a feed rate of 0: the control refuses the program's feed moves",
-                                "Roughing Depth Of Cut: 15 is more than the whole cut from the bar to the taper's "
+                                "Nose Radius: '0,4x' is read as 4",
+                                "Roughing Depth Of Cut: 10.5 is more than the whole cut from the bar to the taper's "
                                 "small end (4 on the radius)",
                             }));
+    typed.Frame.Enabled = true;
+    EXPECT_EQ(Notes(typed).at(5), "Spindle Speed: '12abc' is read as 12");
 
-    // With a decimal comma "0.0" is no number, and its default 0 is used:
-    // just what it shows. "-1.0" is no number either, and 0 is not -1.
+    // With a decimal comma a lone point is the decimal sign too: the
+    // defaults of a first start read as they show.
     ProgramInputs comma = inputs;
     comma.DecimalSeparator = ",";
     comma.StartpointZ = "0.0";
     comma.FaceZ = "-1.0";
     comma.CylinderX = "18,5";
     comma.RoughingDOC = "0,5";
-    EXPECT_EQ(Notes(comma), (std::vector<std::string>{"Face Z: '-1.0' is not a number: 0 is used"}));
+    EXPECT_TRUE(Notes(comma).empty()) << testing::PrintToString(Notes(comma));
 }
 
 } // namespace

@@ -103,7 +103,7 @@ std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapi
     return lines;
 }
 
-std::vector<std::string> CheckReportLines(const ToolpathCheck& check)
+std::vector<std::string> CheckReportLines(const ToolpathCheck& check, bool withInputWarnings)
 {
     std::vector<std::string> lines;
     for (const Finding& finding : check.Cutting.Findings) {
@@ -117,7 +117,7 @@ std::vector<std::string> CheckReportLines(const ToolpathCheck& check)
             FormatInteger(static_cast<long long>(check.Program.WarningCount - check.Program.Warnings.size())) +
             " more warnings");
     }
-    for (const std::string& warning : check.InputWarnings) {
+    for (const std::string& warning : withInputWarnings ? check.InputWarnings : std::vector<std::string>{}) {
         lines.push_back("warning: " + warning);
     }
     if (check.NotChecked) {

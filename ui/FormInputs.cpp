@@ -37,17 +37,6 @@ template <typename Control> Control* TTaperForm::ControlOf(const InputEntry& ent
     return centralWidget()->findChild<Control*>(entry.Control);
 }
 
-std::vector<std::pair<QLineEdit*, double>> TTaperForm::NumericFields() const
-{
-    std::vector<std::pair<QLineEdit*, double>> fields;
-    for (const InputEntry& entry : InputTable) {
-        if (entry.Kind == InputKind::Number) {
-            fields.emplace_back(ControlOf<QLineEdit>(entry), entry.NumberDefault);
-        }
-    }
-    return fields;
-}
-
 ProgramInputs TTaperForm::ReadInputs() const
 {
     ProgramInputs inputs;

@@ -6,8 +6,8 @@
 #include "catalogue/Units.h"
 #include "generator/GenerationError.h"
 #include "generator/NumberFormat.h"
+#include "generator/NumberInputs.h"
 #include "generator/ProgramLineWriter.h"
-#include "text/LenientStrToFloat.h"
 #include "ui/ElidedLabel.h"
 #include "ui/ProgramEditor.h"
 #include "ui/RadioGroup.h"
@@ -51,23 +51,11 @@ void ShowFieldLook(QLineEdit* edit, const QString& readingNote)
     palette.setColor(QPalette::Base, base);
     edit->setPalette(palette);
     // What the input means, and what it is read as when that differs.
+    if (!edit->property(InputHelpProperty).isValid()) {
+        edit->setProperty(InputHelpProperty, edit->toolTip());
+    }
     const QString help = edit->property(InputHelpProperty).toString();
     edit->setToolTip(edit->isEnabled() && !readingNote.isEmpty() ? help + "\n" + readingNote : help);
-}
-
-// What a field's text was read as, when that is not the text itself.
-QString ReadingNote(const QString& text, double fieldDefault, const std::string& separator)
-{
-    const LenientNumber reading = ReadLenientNumber(text.toStdString(), fieldDefault, separator);
-    switch (reading.How) {
-    case LenientReading::Clean:
-        return {};
-    case LenientReading::Dropped:
-        return QObject::tr("read as %1").arg(Number(reading.Value));
-    case LenientReading::Default:
-        return QObject::tr("not a number: %1 is used").arg(Number(reading.Value));
-    }
-    return {};
 }
 
 // The block increment is a whole number of 1 or more, or 1.
@@ -106,7 +94,11 @@ void TTaperForm::ShowGenerationError(const GenerationResult& result)
     }
     QString text = QString::fromStdString(*result.Error);
     if (result.ErrorInput) {
-        text = QString::fromStdString(*result.ErrorInput) + ": " + text;
+        // Most messages start with the input's name; the others get it.
+        const QString input = QString::fromStdString(*result.ErrorInput);
+        if (!text.startsWith(input + ": ")) {
+            text = input + ": " + text;
+        }
         // The control's own words, then what to change.
         if (const char* advice = GenerationErrorAdvice(*result.ErrorInput)) {
             text += QString(". ") + advice;
@@ -122,8 +114,21 @@ void TTaperForm::ShowGenerationError(const GenerationResult& result)
 
 void TTaperForm::MarkNumericFields(const ProgramInputs& inputs)
 {
-    for (const auto& [edit, fieldDefault] : NumericFields()) {
-        ShowFieldLook(edit, ReadingNote(edit->text(), fieldDefault, inputs.DecimalSeparator));
+    // Every number in every group, read as the generation reads it.
+    for (const NumberInput& input : NumberInputTable) {
+        auto* edit = findChild<QLineEdit*>(input.Control);
+        if (!edit) {
+            continue;
+        }
+        const NumberReading reading = ReadNumberInput(inputs, input);
+        QStringList said;
+        for (const std::string& note : reading.Notes) {
+            said << QString::fromStdString(note);
+        }
+        if (reading.Error) {
+            said << QString::fromStdString(*reading.Error);
+        }
+        ShowFieldLook(edit, said.join("\n"));
     }
     ShowFieldLook(LineNumberIncrement, IncrementNote(LineNumberIncrement->text()));
 }

@@ -64,7 +64,8 @@ struct MarkCase {
     const char* Name;
     QLocale::Language Language;
     const char* Text;
-    const char* Tooltip; // empty: read as shown, not marked
+    const char* Tooltip;               // empty: read as shown, not marked
+    const char* Field = "RoughingDOC"; // a number of any group
 };
 
 void PrintTo(const MarkCase& c, std::ostream* os)
@@ -79,10 +80,10 @@ TEST_P(FieldMarkTest, FieldsReadOtherwiseThanTheyShowSaySo)
     const MarkCase& c = GetParam();
     QLocale::setDefault(QLocale(c.Language));
     Open();
-    TypeFresh("RoughingDOC", c.Text);
-    QLineEdit* edit = Edit("RoughingDOC");
+    QLineEdit* edit = Edit(c.Field);
     // The input's own help, and under it what the field is read as.
-    const std::string help = InputOf(&ProgramInputs::RoughingDOC).Help;
+    const std::string help = edit->toolTip().toStdString();
+    TypeFresh(c.Field, c.Text);
     EXPECT_EQ(edit->toolTip().toStdString(), std::string(c.Tooltip).empty() ? help : help + "\n" + c.Tooltip);
     const bool tinted = edit->palette().color(QPalette::Base) != QApplication::palette().color(QPalette::Base);
     EXPECT_EQ(tinted, std::string(c.Tooltip) != "");
@@ -92,13 +93,22 @@ TEST_P(FieldMarkTest, FieldsReadOtherwiseThanTheyShowSaySo)
 INSTANTIATE_TEST_SUITE_P(
     Texts, FieldMarkTest,
     testing::Values(MarkCase{"EnglishPoint", QLocale::English, "1.5", ""},
-                    MarkCase{"EnglishCommaIsDropped", QLocale::English, "1,5", "read as 15"},
-                    MarkCase{"EnglishLettersAreDropped", QLocale::English, "12mm", "read as 12"},
-                    MarkCase{"EnglishNoNumber", QLocale::English, "abc", "not a number: 0.5 is used"},
-                    MarkCase{"EnglishEmpty", QLocale::English, "", "not a number: 0.5 is used"},
+                    MarkCase{"EnglishLoneCommaIsTheDecimalSign", QLocale::English, "1,5", ""},
+                    MarkCase{"EnglishBothSignsDropTheComma", QLocale::English, "1,0.5", "'1,0.5' is read as 10.5"},
+                    MarkCase{"EnglishMillimetresInAMillimetreJob", QLocale::English, "12mm", ""},
+                    MarkCase{"EnglishInchesAreConverted", QLocale::English, "0.5in", "'0.5in' is converted to 12.7 mm"},
+                    MarkCase{"EnglishLettersAreDropped", QLocale::English, "12abc", "'12abc' is read as 12"},
+                    MarkCase{"EnglishNoNumber", QLocale::English, "abc", "'abc' is not a number: 0.5 is used"},
+                    MarkCase{"EnglishEmpty", QLocale::English, "", "empty: 0.5 is used"},
+                    MarkCase{"EnglishFeedUnitOnALength", QLocale::English, "2mm/min",
+                             "Roughing Depth Of Cut: '2mm/min': a length takes mm or in, not a feed's unit"},
                     MarkCase{"GermanComma", QLocale::German, "0,75", ""},
-                    MarkCase{"GermanPointIsNoNumber", QLocale::German, "0.75", "not a number: 0.5 is used"},
-                    MarkCase{"GermanLettersAreDropped", QLocale::German, "2,5 mm", "read as 2.5"}),
+                    MarkCase{"GermanLonePointIsTheDecimalSign", QLocale::German, "0.75", ""},
+                    MarkCase{"GermanLettersAreDropped", QLocale::German, "2,5 abc", "'2,5 abc' is read as 2.5"},
+                    MarkCase{"NoseRadiusComma", QLocale::English, "0,4", "", "NoseRadius"},
+                    MarkCase{"NoseRadiusLetters", QLocale::English, "0,4x", "'0,4x' is read as 4", "NoseRadius"},
+                    MarkCase{"GaugeStandOffInches", QLocale::English, "0.04\"", "'0.04\"' is converted to 1.016 mm",
+                             "GaugeStandOff"}),
     [](const testing::TestParamInfo<MarkCase>& test) { return std::string(test.param.Name); });
 
 TEST_F(FeedbackTest, TheSelectedTapersFiguresAreInView)

@@ -229,13 +229,13 @@ TEST_F(ToolpathPanelTest, WhatTheCheckCannotFollowIsSaidNeverClean)
         << FirstCheckLine().toStdString();
 }
 
-// A depth typed with the wrong decimal sign is read otherwise than it shows:
+// A depth typed with both decimal signs is read otherwise than it shows:
 // the check and the status bar say so, not only the field's tint.
 TEST_F(ToolpathPanelTest, InputsReadOtherwiseThanTheyShowAreWarnings)
 {
     OpenWithABar();
-    Type("RoughingDOC", QLocale().decimalPoint() == "," ? "1.5" : "1,5");
-    // Read as 15 with a decimal point; with a decimal comma "1.5" is no number.
+    Type("RoughingDOC", "1,0.5");
+    // The region's sign is read, the other dropped.
     const QString expected = "Roughing Depth Of Cut: '" + Find<QLineEdit>("RoughingDOC")->text() + "' is ";
     EXPECT_TRUE(Label("WarningLine")->text().contains(expected)) << Label("WarningLine")->text().toStdString();
     bool listed = false;

@@ -46,6 +46,9 @@ struct CommandLineOptions {
     std::optional<std::string> BoringBarReach;
     std::optional<std::string> WallClearance;
     bool Check = false;
+    // Any note of an input read otherwise than it shows is an error: nothing
+    // is written, status 2.
+    bool Strict = false;
     bool ShowHelp = false;
 };
 

@@ -12,15 +12,16 @@ class TaperCatalogue;
 // An input the generation reads otherwise than the operator most likely
 // means: "Roughing Depth Of Cut: '1,5' is read as 15".
 struct InputNote {
-    const char* Caption; // the input's name as the window shows it
+    const char* Caption; // the input's name, as errors and notes name it
     std::string Text;    // what is read, in the operator's words
 
     std::string Whole() const { return std::string(Caption) + ": " + Text; }
 };
 
-// Every such input: a number read with characters dropped or not at all, a
-// negative value used as positive, a feed rate of 0 or less, a depth of cut
-// larger than the whole cut from the bar to the taper's small end.
+// Every such input, in every group the program uses: a number read with
+// characters dropped or not at all, converted from the unit typed after it,
+// a negative value used as positive, a depth of cut larger than the whole
+// cut from the bar to the taper's small end.
 [[nodiscard]] std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCatalogue& tapers);
 
 } // namespace tapergcode

@@ -27,8 +27,9 @@ std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapi
 
 // Every line the check reports besides the summary, in order: the
 // findings, the warnings (with how many more there are), what was not
-// checked, and the clean line when nothing is to be said.
-std::vector<std::string> CheckReportLines(const ToolpathCheck& check);
+// checked, and the clean line when nothing is to be said. The inputs'
+// warnings are left out where they were said before the program.
+std::vector<std::string> CheckReportLines(const ToolpathCheck& check, bool withInputWarnings = true);
 
 // The one line that says a program is clean, shown when it has no finding.
 extern const char* const CleanCheckText;

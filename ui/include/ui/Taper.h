@@ -91,9 +91,6 @@ protected:
 
 private:
     template <typename Control> Control* ControlOf(const InputEntry& entry) const;
-    // The fields read as numbers, each with the value it takes when it is
-    // no number.
-    std::vector<std::pair<QLineEdit*, double>> NumericFields() const;
 
     // Why the program shown should not be saved without asking: a
     // generation that stopped, a hazard, a program not checked to its end.

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "generator/InputTable.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tapergcode {
+
+// What a number input measures, and so which unit may follow it.
+enum class NumberMeaning {
+    Length,       // in the program's unit: "12mm" in an inch job is converted
+    Feed,         // the program's unit per minute or per turn
+    SpindleSpeed, // rpm, or m/min (ft/min) under constant surface speed
+    Rpm,
+    Seconds,
+};
+
+// Where an input lives: a group's inputs are read only while it is used.
+enum class NumberGroup { Form, Tool, Frame, Socket };
+
+// Every number the operator types, in every section: what the generation,
+// the notes, the window's field marks and the command read them by.
+struct NumberInput {
+    const char* Caption; // as errors and notes name it
+    const char* Control; // the window's edit
+    const char* Section; // in Data.ini and job files
+    const char* Key;
+    const char* Option; // the command's option; empty where Data.ini alone sets it
+    NumberGroup Group;
+    NumberMeaning Meaning;
+    double Default;     // what an unreadable text is read as
+    bool SizeOnly;      // a negative value is used as positive
+    bool EmptyIsChosen; // empty is a choice of its own (an end at the approach point), not a slip
+    std::string& (*Text)(ProgramInputs&);
+
+    const std::string& TextIn(const ProgramInputs& inputs) const
+    {
+        // The accessor only finds the member; reading never changes it.
+        return Text(const_cast<ProgramInputs&>(inputs));
+    }
+};
+
+namespace number_inputs {
+template <std::string ProgramInputs::*Member> std::string& FormText(ProgramInputs& inputs)
+{
+    return inputs.*Member;
+}
+template <auto Group, auto Member> std::string& GroupText(ProgramInputs& inputs)
+{
+    return (inputs.*Group).*Member;
+}
+template <std::string ProgramInputs::*Member> constexpr NumberInput Form(NumberMeaning meaning)
+{
+    const InputEntry& entry = InputOf(Member);
+    return {entry.Caption,       entry.Control,  SettingsSection, entry.Key,        "", NumberGroup::Form, meaning,
+            entry.NumberDefault, entry.SizeOnly, false,           &FormText<Member>};
+}
+} // namespace number_inputs
+
+// The inputs by name, for the code that reads one of them.
+enum class NumberField {
+    WaypointX,
+    WaypointZ,
+    StartpointX,
+    StartpointZ,
+    ClearanceX,
+    ClearanceZ,
+    FaceZ,
+    CylinderX,
+    CylinderZ,
+    Feedrate,
+    RoughingDOC,
+    FinishDOC,
+    NoseRadius,
+    GaugeStandOff,
+    Speed,
+    MaxRpm,
+    Dwell,
+    EndX,
+    EndZ,
+    PilotDiameter,
+    BoringBarDiameter,
+    BoringBarReach,
+    WallClearance,
+};
+
+// In the order of NumberField.
+inline const NumberInput NumberInputTable[] = {
+    number_inputs::Form<&ProgramInputs::WaypointX>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::WaypointZ>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::StartpointX>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::StartpointZ>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::ClearanceX>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::ClearanceZ>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::FaceZ>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::CylinderX>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::CylinderZ>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::Feedrate>(NumberMeaning::Feed),
+    number_inputs::Form<&ProgramInputs::RoughingDOC>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::FinishDOC>(NumberMeaning::Length),
+    {"Nose Radius", "NoseRadius", "Tool", "NoseRadius", "--nose-radius", NumberGroup::Tool, NumberMeaning::Length, 0,
+     true, false, &number_inputs::GroupText<&ProgramInputs::Tool, &ToolOptions::NoseRadius>},
+    {"Gauge Stand-off", "GaugeStandOff", "Tool", "GaugeStandOff", "--gauge-stand-off", NumberGroup::Tool,
+     NumberMeaning::Length, 0, false, false,
+     &number_inputs::GroupText<&ProgramInputs::Tool, &ToolOptions::GaugeStandOff>},
+    {"Spindle Speed", "FrameSpeed", "Program", "Speed", "--spindle-speed", NumberGroup::Frame,
+     NumberMeaning::SpindleSpeed, 0, false, false,
+     &number_inputs::GroupText<&ProgramInputs::Frame, &ProgramFrame::Speed>},
+    {"Max RPM", "FrameMaxRpm", "Program", "MaxRpm", "--max-rpm", NumberGroup::Frame, NumberMeaning::Rpm, 0, false,
+     false, &number_inputs::GroupText<&ProgramInputs::Frame, &ProgramFrame::MaxRpm>},
+    {"Dwell", "FrameDwell", "Program", "Dwell", "", NumberGroup::Frame, NumberMeaning::Seconds, 0, false, false,
+     &number_inputs::GroupText<&ProgramInputs::Frame, &ProgramFrame::Dwell>},
+    {"End X", "FrameEndX", "Program", "EndX", "", NumberGroup::Frame, NumberMeaning::Length, 0, false, true,
+     &number_inputs::GroupText<&ProgramInputs::Frame, &ProgramFrame::EndX>},
+    {"End Z", "FrameEndZ", "Program", "EndZ", "", NumberGroup::Frame, NumberMeaning::Length, 0, false, true,
+     &number_inputs::GroupText<&ProgramInputs::Frame, &ProgramFrame::EndZ>},
+    {"Pilot Hole Diameter", "PilotDiameter", "Job", "PilotDiameter", "--pilot-diameter", NumberGroup::Socket,
+     NumberMeaning::Length, 0, false, false,
+     &number_inputs::GroupText<&ProgramInputs::Job, &BoreOptions::PilotDiameter>},
+    {"Boring Bar Diameter", "BoringBarDiameter", "Job", "BoringBarDiameter", "--bar-diameter", NumberGroup::Socket,
+     NumberMeaning::Length, 0, false, false, &number_inputs::GroupText<&ProgramInputs::Job, &BoreOptions::BarDiameter>},
+    {"Boring Bar Reach", "BoringBarReach", "Job", "BoringBarReach", "--bar-reach", NumberGroup::Socket,
+     NumberMeaning::Length, 0, false, false, &number_inputs::GroupText<&ProgramInputs::Job, &BoreOptions::BarReach>},
+    {"Wall Clearance", "WallClearance", "Job", "WallClearance", "--wall-clearance", NumberGroup::Socket,
+     NumberMeaning::Length, 0, false, false,
+     &number_inputs::GroupText<&ProgramInputs::Job, &BoreOptions::WallClearance>},
+};
+static_assert(std::size(NumberInputTable) == static_cast<std::size_t>(NumberField::WallClearance) + 1,
+              "one entry for every NumberField, in its order");
+
+inline const NumberInput& NumberInputOf(NumberField field)
+{
+    return NumberInputTable[static_cast<std::size_t>(field)];
+}
+
+// Whether the program reads the input as the inputs stand: a frame's
+// numbers only with the frame, a socket's only for a socket.
+bool NumberInputUsed(const ProgramInputs& inputs, const NumberInput& input);
+
+// How a number input is read: the value in the program's unit, and what
+// the operator should be told.
+struct NumberReading {
+    double Value = 0;
+    std::vector<std::string> Notes;   // read otherwise than it shows, or converted from the unit typed
+    std::optional<std::string> Error; // a unit that makes no sense for the input, the input named
+};
+
+// The reading: a lone comma or point is the decimal sign whatever the
+// region's; a unit after the number is converted into the program's unit
+// (lengths and feeds), an error elsewhere; otherwise the lenient filter's
+// reading, noted where it differs from the text.
+NumberReading ReadNumberInput(const ProgramInputs& inputs, const NumberInput& input,
+                              std::optional<double> fallback = std::nullopt);
+
+// The value the generation uses; a unit that makes no sense stops it,
+// naming the input.
+double NumberInputValue(const ProgramInputs& inputs, NumberField field, std::optional<double> fallback = std::nullopt);
+
+} // namespace tapergcode
