@@ -149,6 +149,12 @@ void TTaperForm::Paste1Click()
 
 void TTaperForm::Copy1Click()
 {
+    // What goes to the clipboard goes to the machine as surely as a file.
+    const QStringList reasons = ReasonsNotToSave();
+    if (!reasons.isEmpty() &&
+        !(Options_.Confirm && Options_.Confirm(this, reasons.join("\n\n") + "\n\nCopy the program all the same?"))) {
+        return;
+    }
     Memo1->copy();
 }
 

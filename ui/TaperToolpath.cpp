@@ -1,6 +1,7 @@
 // The form's side of the toolpath panel: every program shown is read back,
 // run over the bar and checked, and the panel follows the program text's
 // cursor both ways.
+#include "generator/InputNotes.h"
 #include "toolpath/CheckReport.h"
 #include "ui/ProgramEditor.h"
 #include "ui/Taper.h"
@@ -258,6 +259,14 @@ QStringList TTaperForm::ReasonsNotToSave()
     QStringList reasons;
     if (!ErrorLine->isHidden()) {
         reasons << "The generation stopped early: " + ErrorLine->text();
+    }
+    // A number the machine would get otherwise than it was typed.
+    QStringList notes;
+    for (const InputNote& note : ReadInputNotes(ReadInputs(), Tapers)) {
+        notes << QString::fromStdString(note.Whole());
+    }
+    if (!notes.isEmpty()) {
+        reasons << "Inputs are read otherwise than they show:\n" + notes.join("\n");
     }
     if (const ToolpathCheck* check = Toolpath_->View()->Shown()) {
         if (check->HasHazard()) {

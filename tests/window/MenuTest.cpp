@@ -110,6 +110,37 @@ TEST_F(MenuTest, SavingAProgramWithAHazardAsksFirstAndASaveSaysWhere)
     EXPECT_TRUE(Questions.empty()) << "a clean program is saved without a question";
 }
 
+// A number the machine would get otherwise than it was typed asks first,
+// for a file and for the clipboard alike.
+TEST_F(MenuTest, InputsReadOtherwiseAskBeforeSaveAsAndCopy)
+{
+    Open();
+    Type("StartpointX", "30");
+    Type("ClearanceX", "1,0.5"); // both signs: read as 10.5
+    SaveAnswer = QString::fromStdString((Folder.Path() / "part.nc").string());
+    ConfirmAnswer = false;
+    Action("SaveAs1")->trigger();
+    ASSERT_EQ(Questions.size(), 1u);
+    EXPECT_NE(Questions[0].find("Clearance X: '1,0.5' is read as 10.5"), std::string::npos) << Questions[0];
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "part.nc"));
+
+    Action("SelectAll1")->trigger();
+    QApplication::clipboard()->setText("before");
+    Action("Copy1")->trigger();
+    ASSERT_EQ(Questions.size(), 2u);
+    EXPECT_NE(Questions[1].find("Copy the program all the same?"), std::string::npos);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before") << "nothing copied without a yes";
+    ConfirmAnswer = true;
+    Action("Copy1")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), Program());
+
+    Type("ClearanceX", "1,5"); // one comma: the decimal sign, nothing to ask
+    Questions.clear();
+    Action("SaveAs1")->trigger();
+    EXPECT_TRUE(Questions.empty()) << Questions[0];
+    EXPECT_TRUE(std::filesystem::exists(Folder.Path() / "part.nc"));
+}
+
 struct SaveCase {
     const char* Description;
     const char* Text;
@@ -219,6 +250,7 @@ TEST_F(MenuTest, CopyNeedsASelection)
     OpenEditMenu();
     EXPECT_TRUE(Action("Copy1")->isEnabled());
     QApplication::clipboard()->clear();
+    ConfirmAnswer = true; // the first start's bar of 0 is a hazard
     Action("Copy1")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), Program());
 }
