@@ -116,12 +116,12 @@ TEST_F(MenuTest, InputsReadOtherwiseAskBeforeSaveAsAndCopy)
 {
     Open();
     Type("StartpointX", "30");
-    Type("ClearanceX", "1,0.5"); // both signs: read as 10.5
+    Type("ClearanceX", "2x"); // a letter dropped
     SaveAnswer = QString::fromStdString((Folder.Path() / "part.nc").string());
     ConfirmAnswer = false;
     Action("SaveAs1")->trigger();
     ASSERT_EQ(Questions.size(), 1u);
-    EXPECT_NE(Questions[0].find("Clearance X: '1,0.5' is read as 10.5"), std::string::npos) << Questions[0];
+    EXPECT_NE(Questions[0].find("Clearance X: '2x' is read as 2"), std::string::npos) << Questions[0];
     EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "part.nc"));
 
     Action("SelectAll1")->trigger();
