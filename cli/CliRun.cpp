@@ -7,6 +7,7 @@
 #include "generator/InputNotes.h"
 #include "generator/NoseGeometry.h"
 #include "generator/NumberFormat.h"
+#include "generator/SavedTaper.h"
 #include "settings/FileLocations.h"
 #include "settings/SettingsStore.h"
 #include "text/FileRead.h"
@@ -98,7 +99,9 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
 
     ProgramInputs& inputs = settings.Inputs;
     inputs.DecimalSeparator = options.DecimalSeparator.value_or(localeDecimalSeparator);
-    inputs.TaperSize = SelectableTaperIndex(inputs.TaperSize, catalogue.Tapers.Count());
+    if (auto note = SelectSavedTaper(inputs, catalogue.Tapers)) {
+        notes.push_back(settingsPath + ": " + *note);
+    }
     if (options.Controller) {
         inputs.Machine.Dialect = *ControllerFromName(*options.Controller);
     }

@@ -98,6 +98,21 @@ NumberReading ReadNumberInput(const ProgramInputs& inputs, const NumberInput& in
     return reading;
 }
 
+ProgramInputs WithDecimalSeparator(ProgramInputs inputs, const std::string& separator)
+{
+    for (const NumberInput& input : NumberInputTable) {
+        std::string& text = input.Text(inputs);
+        const TypedNumber typed = ReadTypedNumber(text, input.Default, inputs.DecimalSeparator);
+        const std::size_t sign = text.find_first_of(",.");
+        const bool plain = typed.Number.How == LenientReading::Clean && typed.Unit == WrittenUnit::None;
+        if (plain && sign != std::string::npos && text.find_first_of(",.", sign + 1) == std::string::npos) {
+            text.replace(sign, 1, separator);
+        }
+    }
+    inputs.DecimalSeparator = separator;
+    return inputs;
+}
+
 double NumberInputValue(const ProgramInputs& inputs, NumberField field, std::optional<double> fallback)
 {
     const NumberInput& input = NumberInputOf(field);

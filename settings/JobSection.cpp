@@ -1,5 +1,6 @@
 // The [Job] section of Data.ini: a shank turned on the bar's outside, or a
-// socket bored into its end, and what the socket is bored from.
+// socket bored into its end, what the socket is bored from, and the
+// selected taper's name.
 #include "settings/IniText.h"
 
 #include <strings.h>
@@ -14,13 +15,15 @@ constexpr const char* PilotKey = "PilotDiameter";
 constexpr const char* BarKey = "BoringBarDiameter";
 constexpr const char* ReachKey = "BoringBarReach";
 constexpr const char* WallKey = "WallClearance";
+constexpr const char* TaperNameKey = "TaperName";
 
 constexpr const char* KindNames[] = {"External", "Internal"};
 
 } // namespace
 
-void ReadJobSection(const CSimpleIniA& ini, BoreOptions& job, SettingsNotes* notes)
+void ReadJobSection(const CSimpleIniA& ini, ProgramInputs& inputs, SettingsNotes* notes)
 {
+    BoreOptions& job = inputs.Job;
     if (const char* kind = ini.GetValue(JobSection, KindKey, nullptr)) {
         if (strcasecmp(kind, KindNames[1]) == 0) {
             job.Kind = JobKind::Internal;
@@ -42,15 +45,22 @@ void ReadJobSection(const CSimpleIniA& ini, BoreOptions& job, SettingsNotes* not
             job.*member = value;
         }
     }
+    if (const char* name = ini.GetValue(JobSection, TaperNameKey, nullptr)) {
+        inputs.TaperName = name;
+    }
 }
 
-void AddJobValues(std::vector<IniValue>& values, const BoreOptions& job)
+void AddJobValues(std::vector<IniValue>& values, const ProgramInputs& inputs)
 {
+    const BoreOptions& job = inputs.Job;
     values.push_back({JobSection, KindKey, KindNames[job.Internal() ? 1 : 0]});
     values.push_back({JobSection, PilotKey, job.PilotDiameter});
     values.push_back({JobSection, BarKey, job.BarDiameter});
     values.push_back({JobSection, ReachKey, job.BarReach});
     values.push_back({JobSection, WallKey, job.WallClearance});
+    if (!inputs.TaperName.empty()) {
+        values.push_back({JobSection, TaperNameKey, StoredForm(inputs.TaperName)});
+    }
 }
 
 } // namespace tapergcode

@@ -8,6 +8,8 @@ namespace tapergcode {
 
 namespace {
 
+constexpr const char* CurrentJobKey = "Current";
+
 std::string JobKey(std::size_t index)
 {
     return "Job" + std::to_string(index + 1);
@@ -27,10 +29,20 @@ std::vector<std::string> ReadRecentJobs(const CSimpleIniA& ini)
     return jobs;
 }
 
-void AddRecentJobValues(std::vector<IniValue>& values, const std::vector<std::string>& jobs)
+std::string ReadCurrentJob(const CSimpleIniA& ini)
+{
+    const char* path = ini.GetValue(RecentJobsSection, CurrentJobKey, nullptr);
+    return path != nullptr ? path : "";
+}
+
+void AddRecentJobValues(std::vector<IniValue>& values, const std::vector<std::string>& jobs,
+                        const std::string& currentJob)
 {
     for (std::size_t i = 0; i < jobs.size() && i < MostRecentJobs; ++i) {
         values.push_back({RecentJobsSection, JobKey(i), StoredForm(jobs[i])});
+    }
+    if (!currentJob.empty()) {
+        values.push_back({RecentJobsSection, CurrentJobKey, StoredForm(currentJob)});
     }
 }
 

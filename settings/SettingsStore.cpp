@@ -158,7 +158,7 @@ ProgramInputs ReadInputs(const CSimpleIniA& ini, SettingsNotes* notes = nullptr)
     ReadMachineSection(ini, inputs.Machine, notes);
     ReadToolSection(ini, inputs.Tool, notes);
     ReadProgramSection(ini, inputs.Frame, notes);
-    ReadJobSection(ini, inputs.Job, notes);
+    ReadJobSection(ini, inputs, notes);
     return inputs;
 }
 
@@ -173,7 +173,7 @@ ProgramInputs ReadSettingsText(std::string_view iniText)
 
 std::vector<IniValue> SettingsValues(const ProgramInputs& inputs, const std::optional<ToolpathSettings>& toolpath,
                                      const std::optional<WindowPlacement>& placement,
-                                     const std::vector<std::string>& recentJobs)
+                                     const std::vector<std::string>& recentJobs, const std::string& currentJob)
 {
     std::vector<IniValue> values;
     for (const InputEntry& entry : InputTable) {
@@ -182,14 +182,14 @@ std::vector<IniValue> SettingsValues(const ProgramInputs& inputs, const std::opt
     AddMachineValues(values, inputs.Machine);
     AddToolValues(values, inputs.Tool);
     AddProgramValues(values, inputs.Frame);
-    AddJobValues(values, inputs.Job);
+    AddJobValues(values, inputs);
     if (toolpath) {
         AddToolpathValues(values, *toolpath);
     }
     if (placement) {
         AddPlacementValues(values, *placement);
     }
-    AddRecentJobValues(values, recentJobs);
+    AddRecentJobValues(values, recentJobs, currentJob);
     return values;
 }
 
@@ -247,6 +247,7 @@ SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path)
         result.Toolpath = ReadToolpathSettings(ini, &result.Notes);
         result.Placement = ReadWindowPlacement(ini);
         result.RecentJobs = ReadRecentJobs(ini);
+        result.CurrentJob = ReadCurrentJob(ini);
         for (std::string& note : IniShapeNotes(text)) {
             result.Notes.push_back(std::move(note));
         }

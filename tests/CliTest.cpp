@@ -286,6 +286,29 @@ TEST(CliTest, InputsReadOtherwiseAreSaidAlwaysAndRefusedUnderStrict)
     EXPECT_NE(meant.Out.find("G00 X31.5000 Z1.0000"), std::string::npos);
 }
 
+// A job names its taper: a catalogue line added above it since moves the
+// index, never the taper; a name the catalogue has lost is said.
+TEST(CliTest, AJobsTaperIsFoundByItsName)
+{
+    ScratchFolder folder;
+    const auto catalogue = folder.Write("Tapers.csv", "MT 0,mm,59,6.115,9.045\nMT 1,mm,62,9.895,12.065\n"
+                                                      "MT 2,mm,75,14.583,17.780\n");
+    folder.Write("Data.ini", "[Quillbrook]\nStartpointX=30\nTaperSize=1\n[Job]\nTaperName=MT 2\n");
+    CommandRun run = RunCommand({"--catalogue", catalogue.string()}, folder);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("(Taper to be Machined = MT 2 )"), std::string::npos) << run.Out.substr(0, 300);
+    EXPECT_EQ(run.Err, "");
+
+    folder.Write("Data.ini", "[Quillbrook]\nStartpointX=30\nTaperSize=1\n[Job]\nTaperName=MT 9\n");
+    run = RunCommand({"--catalogue", catalogue.string()}, folder);
+    EXPECT_NE(run.Out.find("(Taper to be Machined = MT 1 )"), std::string::npos);
+    EXPECT_NE(run.Err.find("warning: " + (folder.Path() / "Data.ini").string() +
+                           ": [Job] TaperName=MT 9: the catalogue has no taper of that name: the saved "
+                           "position's, MT 1, is used"),
+              std::string::npos)
+        << run.Err;
+}
+
 TEST(CliTest, OutputFileHasCrLfLinesAndReplacesTheOldFileWhole)
 {
     ScratchFolder folder;

@@ -38,7 +38,7 @@ TEST(InputNotesTest, EveryInputReadOtherwiseThanItShowsIsNamed)
                                 "Clearance X: 'abc' is not a number: 1 is used",
                                 "Roughing Depth Of Cut: '1,0.5' is read as 10.5",
                                 "Finish Depth of Cut: -0.05 is used as 0.05",
-                                "Nose Radius: '0,4x' is read as 4",
+                                "Nose Radius: '0,4x' is read as 0.4",
                                 "Roughing Depth Of Cut: 10.5 is more than the whole cut from the bar to the taper's "
                                 "small end (4 on the radius)",
                             }));

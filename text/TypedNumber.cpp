@@ -48,22 +48,16 @@ std::string_view TrimEnd(std::string_view text)
     return text;
 }
 
-// The number alone, its one decimal sign read as such.
+// The number alone, its one decimal sign read as such: a text with one
+// comma or one point and no other is read with that sign, letters dropped
+// or not; any other text with the region's.
 TypedNumber ReadBare(std::string_view text, double defaultValue, std::string_view separator)
 {
-    TypedNumber typed{ReadLenientNumber(text, defaultValue, separator)};
-    if (typed.Number.How == LenientReading::Clean) {
-        return typed;
-    }
     const auto commas = std::count(text.begin(), text.end(), ',');
     const auto points = std::count(text.begin(), text.end(), '.');
-    if (commas + points == 1) {
-        const LenientNumber other = ReadLenientNumber(text, defaultValue, commas == 1 ? "," : ".");
-        if (other.How == LenientReading::Clean) {
-            typed.Number = other;
-            typed.LoneSeparator = true;
-        }
-    }
+    const std::string_view lone = commas + points == 1 ? (commas == 1 ? "," : ".") : separator;
+    TypedNumber typed{ReadLenientNumber(text, defaultValue, lone)};
+    typed.LoneSeparator = lone != separator;
     return typed;
 }
 

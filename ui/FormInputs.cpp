@@ -60,6 +60,9 @@ ProgramInputs TTaperForm::ReadInputs() const
             break;
         }
     }
+    if (inputs.TaperSize >= 0 && inputs.TaperSize < Tapers.Count()) {
+        inputs.TaperName = Tapers.At(inputs.TaperSize).Name;
+    }
     inputs.DecimalSeparator = QLocale().decimalPoint().toStdString();
     ReadMachine(inputs);
     ReadTool(inputs);

@@ -3,7 +3,8 @@
 
 #include "catalogue/CatalogueLoader.h"
 #include "generator/GenerateGCode.h"
-#include "generator/NumericInputs.h"
+#include "generator/NumberInputs.h"
+#include "generator/SavedTaper.h"
 #include "settings/SettingsStore.h"
 #include "text/TextLines.h"
 #include "ui/ProgramEditor.h"
@@ -136,18 +137,25 @@ void TTaperForm::LoadSettings()
     if (settings.Error) {
         ReportError(QString::fromStdString(*settings.Error));
     }
-    ApplyInputs(firstStart ? WithDecimalSeparator(settings.Inputs, QLocale().decimalPoint().toStdString())
-                           : settings.Inputs);
+    ProgramInputs start =
+        firstStart ? WithDecimalSeparator(settings.Inputs, QLocale().decimalPoint().toStdString()) : settings.Inputs;
+    std::vector<std::string> notes = settings.Notes;
+    if (auto note = SelectSavedTaper(start, Tapers)) {
+        notes.push_back(*note);
+    }
+    ApplyInputs(start);
     RestoreToolpathPanel(settings.Toolpath);
     RestorePlacement(settings.Placement);
     RecentJobs_ = settings.RecentJobs;
     FillRecentJobs();
-    ShowSettingsNotes(settings.Notes);
+    ShowSettingsNotes(notes);
+    RestoreCurrentJob(settings.CurrentJob);
     if (readFrom == Options_.SettingsPath && !firstStart && !settings.Error) {
         // As the file holds them: a value read otherwise than it is written
         // (a choice out of range) is written back as it is read.
-        SavedValues_ = StoredValues(
-            settings.Text, SettingsValues(settings.Inputs, settings.Toolpath, settings.Placement, settings.RecentJobs));
+        SavedValues_ =
+            StoredValues(settings.Text, SettingsValues(settings.Inputs, settings.Toolpath, settings.Placement,
+                                                       settings.RecentJobs, settings.CurrentJob));
     }
     // Said at once, while nothing is lost yet.
     if (const auto problem = SettingsPlaceProblem(Options_.SettingsPath)) {
@@ -223,6 +231,7 @@ void TTaperForm::GenerateGCode()
     NoteFrameOverlap(inputs);
     MarkNumericFields(inputs);
     ShowTaperData(inputs);
+    ShowTitle();
     KeepSettingsSoon();
 }
 
@@ -318,8 +327,8 @@ void KeepBytesOfUntouchedValues(std::vector<IniValue>& now, const std::vector<In
 std::optional<QString> TTaperForm::KeepSettings()
 {
     KeepSettingsPause_->stop();
-    std::vector<IniValue> now =
-        SettingsValues(ReadInputs(), CurrentToolpathSettings(), CurrentPlacement(), RecentJobs_);
+    std::vector<IniValue> now = SettingsValues(ReadInputs(), CurrentToolpathSettings(), CurrentPlacement(), RecentJobs_,
+                                               JobPath_.toStdString());
     KeepBytesOfUntouchedValues(now, SavedValues_);
     if (now == SavedValues_) {
         return std::nullopt; // nothing changed: another window's file is left alone

@@ -1,6 +1,8 @@
 // Job files: the inputs of one part, kept apart from Data.ini in a file of
 // the same sections, opened and saved from the File menu, the last few
 // listed under Recent Jobs.
+#include "generator/NumberInputs.h"
+#include "generator/SavedTaper.h"
 #include "settings/RecentJobs.h"
 #include "settings/SettingsStore.h"
 #include "ui/AtomicSave.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QStatusBar>
 
@@ -48,11 +51,13 @@ bool TTaperForm::OpenJob(const QString& path)
         ReportError(QString::fromStdString(*job.Error));
         return false;
     }
+    std::vector<std::string> notes = job.Notes;
+    const ProgramInputs shown = JobAsShown(job.Inputs, notes);
     // Every input first, every enabling rule after, one generation at the end,
     // as at start-up.
     StartingUp_ = true;
     ApplyingJob_ = true; // the controls' own signals generate nothing meanwhile
-    ApplyInputs(job.Inputs);
+    ApplyInputs(shown);
     NumberLinesClick();
     WaypointClick();
     FacedClick();
@@ -66,11 +71,39 @@ bool TTaperForm::OpenJob(const QString& path)
     Toolpath_->ApplySettings(toolpath);
     StartingUp_ = false;
     ApplyingJob_ = false;
-    GenerateGCode();
+    JobInputs_ = ReadInputs();
     RememberJob(path);
+    GenerateGCode();
     statusBar()->showMessage(QString("Opened job %1").arg(Shown(path)), JobMessageMs);
-    ShowSettingsNotes(job.Notes);
+    ShowSettingsNotes(notes);
     return true;
+}
+
+ProgramInputs TTaperForm::JobAsShown(ProgramInputs job, std::vector<std::string>& notes) const
+{
+    if (auto note = SelectSavedTaper(job, Tapers)) {
+        notes.push_back(*note);
+    }
+    return WithDecimalSeparator(std::move(job), QLocale().decimalPoint().toStdString());
+}
+
+void TTaperForm::RestoreCurrentJob(const std::string& path)
+{
+    const QString job = QString::fromStdString(path);
+    if (job.isEmpty() || !QFileInfo(job).isFile()) {
+        return;
+    }
+    const SettingsLoadResult saved = LoadSettingsFile(path);
+    if (saved.Error) {
+        return;
+    }
+    std::vector<std::string> notes;
+    // As it would show if opened now, the same window's state besides.
+    ProgramInputs asOpened = JobAsShown(saved.Inputs, notes);
+    asOpened.DecimalSeparator = QLocale().decimalPoint().toStdString();
+    JobPath_ = QFileInfo(job).absoluteFilePath();
+    JobInputs_ = asOpened;
+    ShowTitle();
 }
 
 void TTaperForm::SaveJob1Click()
@@ -89,12 +122,16 @@ void TTaperForm::SaveJob1Click()
     if (QFile file(path); QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
         existing = file.readAll();
     }
-    const std::string text = WriteSettingsText(std::string_view(existing.constData(), existing.size()), ReadInputs(),
-                                               CurrentToolpathSettings());
+    // Numbers with a decimal point, so that the job reads alike under every
+    // region.
+    const ProgramInputs inputs = ReadInputs();
+    const std::string text = WriteSettingsText(std::string_view(existing.constData(), existing.size()),
+                                               WithDecimalSeparator(inputs, "."), CurrentToolpathSettings());
     if (const auto reason = SaveWholeFile(path, QByteArray::fromStdString(text))) {
         ReportError(QString("Cannot create file \"%1\". %2").arg(Shown(path), *reason));
         return;
     }
+    JobInputs_ = inputs;
     RememberJob(path);
     statusBar()->showMessage(QString("Saved job %1").arg(Shown(path)), JobMessageMs);
 }

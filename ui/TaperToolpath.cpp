@@ -209,7 +209,9 @@ void TTaperForm::ShowTitle()
 {
     QString title = WindowTitle;
     if (!JobPath_.isEmpty()) {
-        title = QFileInfo(JobPath_).completeBaseName() + " - " + title;
+        // "part* - ..." while the inputs differ from the job's file.
+        const bool changed = JobInputs_ && ReadInputs() != *JobInputs_;
+        title = QFileInfo(JobPath_).completeBaseName() + (changed ? "*" : "") + " - " + title;
     }
     if (Memo1->EditedByHand()) {
         title += " (program edited by hand)";

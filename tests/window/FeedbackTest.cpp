@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{"GermanLonePointIsTheDecimalSign", QLocale::German, "0.75", ""},
                     MarkCase{"GermanLettersAreDropped", QLocale::German, "2,5 abc", "'2,5 abc' is read as 2.5"},
                     MarkCase{"NoseRadiusComma", QLocale::English, "0,4", "", "NoseRadius"},
-                    MarkCase{"NoseRadiusLetters", QLocale::English, "0,4x", "'0,4x' is read as 4", "NoseRadius"},
+                    MarkCase{"NoseRadiusLetters", QLocale::English, "0,4x", "'0,4x' is read as 0.4", "NoseRadius"},
                     MarkCase{"GaugeStandOffInches", QLocale::English, "0.04\"", "'0.04\"' is converted to 1.016 mm",
                              "GaugeStandOff"}),
     [](const testing::TestParamInfo<MarkCase>& test) { return std::string(test.param.Name); });

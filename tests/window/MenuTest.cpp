@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLocale>
@@ -381,8 +382,10 @@ TEST_F(MenuTest, AJobSavedAndOpenedBringsItsInputsBack)
     Type("StartpointX", "50");
     Check("Cylinder")->click();
     ASSERT_NE(Program(), program);
+    EXPECT_TRUE(Form->windowTitle().startsWith("flange* - ")) << "changed since saved";
     Action("OpenJob1")->trigger();
     EXPECT_EQ(Form->ReadInputs(), saved);
+    EXPECT_TRUE(Form->windowTitle().startsWith("flange - ")) << Form->windowTitle().toStdString();
     EXPECT_EQ(Program(), program);
     EXPECT_FALSE(Edit("CylinderX")->isEnabled()) << "the enabling rules follow the job's inputs";
     EXPECT_TRUE(Errors.empty());
@@ -397,6 +400,7 @@ TEST_F(MenuTest, AJobSavedAndOpenedBringsItsInputsBack)
 
     Close();
     Open();
+    EXPECT_TRUE(Form->windowTitle().startsWith("flange - ")) << "named again after a restart";
     auto* recent = Find<QMenu>("RecentJobs1");
     ASSERT_FALSE(recent->actions().isEmpty());
     EXPECT_EQ(recent->actions().front()->text(), "&1 flange.taperjob");
@@ -411,6 +415,52 @@ TEST_F(MenuTest, AJobSavedAndOpenedBringsItsInputsBack)
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_NE(Errors[0].find("no such file"), std::string::npos) << Errors[0];
     EXPECT_EQ(Edit("StartpointX")->text(), "51");
+}
+
+// A job keeps its taper by name and its numbers with a decimal point: it
+// reopens as saved after a line is added to the catalogue, under another
+// region's decimal sign.
+TEST_F(MenuTest, AJobKeepsItsTaperAndNumbersAcrossCatalogueAndRegion)
+{
+    struct RegionBack {
+        QLocale Before = QLocale();
+        ~RegionBack() { QLocale::setDefault(Before); }
+    } regionBack;
+    Folder.Write("Tapers.csv", "MT 1,mm,62,9.895,12.065\nMT 2,mm,75,14.583,17.780\n");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Open();
+    Find<QComboBox>("TaperComboBox")->setCurrentIndex(1);
+    emit Find<QComboBox>("TaperComboBox")->activated(1);
+    Type("StartpointX", "24,5");
+    Type("RoughingDOC", "0,75");
+    Type("FinishDOC", "0,05x"); // read otherwise than it shows: kept as typed
+    const QString program = Program();
+    JobAnswer = QString::fromStdString((Folder.Path() / "shank.taperjob").string());
+    Action("SaveJob1")->trigger();
+    const std::string saved = ReadBytes(JobAnswer.toStdString());
+    EXPECT_NE(saved.find("StartpointX=24.5\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("RoughingDOC=0.75\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("FinishDOC=0,05x\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("TaperName=MT 2\n"), std::string::npos) << saved;
+    Close();
+
+    Folder.Write("Tapers.csv", "MT 0,mm,59,6.115,9.045\nMT 1,mm,62,9.895,12.065\nMT 2,mm,75,14.583,17.780\n");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Open();
+    Action("OpenJob1")->trigger();
+    EXPECT_EQ(Find<QComboBox>("TaperComboBox")->currentText(), "MT 2");
+    EXPECT_EQ(Edit("StartpointX")->text(), "24.5");
+    EXPECT_EQ(Edit("RoughingDOC")->text(), "0.75");
+    EXPECT_EQ(Program(), program);
+
+    // A name the catalogue has lost: the saved position's taper, and a note.
+    Close();
+    Folder.Write("Tapers.csv", "MT 0,mm,59,6.115,9.045\nMT 1,mm,62,9.895,12.065\n");
+    Open();
+    Action("OpenJob1")->trigger();
+    EXPECT_EQ(Find<QComboBox>("TaperComboBox")->currentText(), "MT 1");
+    EXPECT_TRUE(Form->statusBar()->toolTip().contains("[Job] TaperName=MT 2: the catalogue has no taper of that name"))
+        << Form->statusBar()->toolTip().toStdString();
 }
 
 // Saved over the job it opened, a job file keeps what the tool does not

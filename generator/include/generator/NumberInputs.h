@@ -154,6 +154,13 @@ struct NumberReading {
 NumberReading ReadNumberInput(const ProgramInputs& inputs, const NumberInput& input,
                               std::optional<double> fallback = std::nullopt);
 
+// The inputs with the one decimal sign of every plain number text (a comma
+// or a point, alone) made the given one; every other text as it stands.
+// With the region's separator: a first start and a job file show their
+// numbers the way the operator types them. With a point: a job file reads
+// alike under every region.
+ProgramInputs WithDecimalSeparator(ProgramInputs inputs, const std::string& separator);
+
 // The value the generation uses; a unit that makes no sense stops it,
 // naming the input.
 double NumberInputValue(const ProgramInputs& inputs, NumberField field, std::optional<double> fallback = std::nullopt);

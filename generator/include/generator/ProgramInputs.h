@@ -116,6 +116,10 @@ struct ProgramInputs {
     int MeasurementMode = 0; // 0 diameter programming; any other radius
     int FeedRateMode = 0;    // 0 units per minute; any other per revolution
     int TaperSize = 0;       // index into the catalogue
+    // The selected taper's name, kept beside its index in Data.ini and job
+    // files: a line added to the catalogue meanwhile moves the index, never
+    // the name. Empty where a file has none; the generation reads the index.
+    std::string TaperName;
     bool Waypoint = false;
     std::string WaypointX = "0.0";
     std::string WaypointZ = "0.0";

@@ -55,10 +55,12 @@ void AddProgramValues(std::vector<IniValue>& values, const ProgramFrame& frame);
 
 // The [Job] section: a shank or a socket; a missing or unreadable value
 // keeps the default (a shank).
-void ReadJobSection(const CSimpleIniA& ini, BoreOptions& job, SettingsNotes* notes = nullptr);
-void AddJobValues(std::vector<IniValue>& values, const BoreOptions& job);
+void ReadJobSection(const CSimpleIniA& ini, ProgramInputs& inputs, SettingsNotes* notes = nullptr);
+void AddJobValues(std::vector<IniValue>& values, const ProgramInputs& inputs);
 
 // The [RecentJobs] section (settings/RecentJobs.h), newest first.
 std::vector<std::string> ReadRecentJobs(const CSimpleIniA& ini);
+// [RecentJobs] Current: the job the window named when it closed.
+std::string ReadCurrentJob(const CSimpleIniA& ini);
 
 } // namespace tapergcode

@@ -12,7 +12,8 @@ namespace tapergcode {
 inline constexpr const char* RecentJobsSection = "RecentJobs";
 inline constexpr std::size_t MostRecentJobs = 8;
 
-void AddRecentJobValues(std::vector<IniValue>& values, const std::vector<std::string>& jobs);
+void AddRecentJobValues(std::vector<IniValue>& values, const std::vector<std::string>& jobs,
+                        const std::string& currentJob = {});
 
 // The list with `path` first, once, and no longer than MostRecentJobs.
 std::vector<std::string> WithRecentJob(std::vector<std::string> jobs, const std::string& path);

@@ -30,7 +30,8 @@ std::optional<Controller> ControllerFromName(std::string_view name);
 std::vector<IniValue> SettingsValues(const ProgramInputs& inputs,
                                      const std::optional<ToolpathSettings>& toolpath = std::nullopt,
                                      const std::optional<WindowPlacement>& placement = std::nullopt,
-                                     const std::vector<std::string>& recentJobs = {});
+                                     const std::vector<std::string>& recentJobs = {},
+                                     const std::string& currentJob = {});
 
 // Writes every key over the text of Data.ini, each where it stands (a new
 // file lists them in the table's order); a text's line keys past its count
@@ -54,6 +55,7 @@ struct SettingsLoadResult {
     std::optional<WindowPlacement> Placement;
     std::optional<std::string> Error; // the file exists but cannot be read
     std::vector<std::string> RecentJobs;
+    std::string CurrentJob; // the job the window named when it closed; empty for none
     // Each value read otherwise than it is written, with the value used:
     // "[Machine] Controller=garbage: no controller of that name: LinuxCNC is used".
     std::vector<std::string> Notes;

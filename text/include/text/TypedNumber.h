@@ -13,10 +13,11 @@ enum class WrittenPer { None, Minute, Revolution };
 
 // A number as the operator typed it, read before the lenient filter has
 // its say:
-//  - a number with exactly one decimal sign, a comma or a point, reads that
+//  - a text with exactly one decimal sign, a comma or a point, reads that
 //    sign as the decimal sign whatever the region's is ("1,5" is 1.5 under
-//    an English region, "1.5" is 1.5 under a German one); a number with
-//    both, or several, is read by the lenient filter as it stands;
+//    an English region, "1.5" is 1.5 under a German one, "0,4x" 0.4 with
+//    the letter dropped); a text with both, or several, is read by the
+//    lenient filter with the region's;
 //  - a unit after the number is taken off and returned, the number read
 //    as above. A unit after a text that is no number is left in place, so
 //    the lenient filter reads the whole text.

@@ -113,6 +113,12 @@ private:
     void KeepSettingsSoon();
     // Names in the status bar each setting read otherwise than written.
     void ShowSettingsNotes(const std::vector<std::string>& notes);
+    // The job the window named when it closed, named again if its file is
+    // still there, marked where the inputs now differ from it.
+    void RestoreCurrentJob(const std::string& path);
+    // A job file's inputs as the window shows them: the taper it names, its
+    // numbers with the region's decimal sign.
+    ProgramInputs JobAsShown(ProgramInputs job, std::vector<std::string>& notes) const;
     void ConnectInputs();
     // Enables a group of optional inputs or disables them (the field marks
     // follow), then regenerates.
@@ -306,6 +312,8 @@ private:
     QString KeepSettingsError_; // the last failure said in the status bar
 
     QString JobPath_; // the job file opened or saved last, empty for none
+    // The job's inputs as last opened or saved: the title marks any change.
+    std::optional<ProgramInputs> JobInputs_;
     bool ApplyingJob_ = false;
     std::vector<std::string> RecentJobs_;
 };

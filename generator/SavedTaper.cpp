@@ -1,0 +1,33 @@
+#include "generator/SavedTaper.h"
+
+#include "catalogue/TaperCatalogue.h"
+
+namespace tapergcode {
+
+std::optional<std::string> SelectSavedTaper(ProgramInputs& inputs, const TaperCatalogue& tapers)
+{
+    const int count = tapers.Count();
+    const bool savedIndexValid = inputs.TaperSize >= 0 && inputs.TaperSize < count;
+    std::optional<std::string> note;
+    if (!inputs.TaperName.empty() && !(savedIndexValid && tapers.At(inputs.TaperSize).Name == inputs.TaperName)) {
+        int found = -1;
+        for (int i = 0; i < count && found < 0; ++i) {
+            if (tapers.At(i).Name == inputs.TaperName) {
+                found = i;
+            }
+        }
+        if (found >= 0) {
+            inputs.TaperSize = found;
+        } else {
+            const int used = SelectableTaperIndex(inputs.TaperSize, count);
+            note = "[Job] TaperName=" + inputs.TaperName + ": the catalogue has no taper of that name: " +
+                   (used >= 0 ? "the saved position's, " + tapers.At(used).Name + ", is used"
+                              : std::string("no taper is selected"));
+        }
+    }
+    inputs.TaperSize = SelectableTaperIndex(inputs.TaperSize, count);
+    inputs.TaperName = inputs.TaperSize >= 0 ? tapers.At(inputs.TaperSize).Name : std::string();
+    return note;
+}
+
+} // namespace tapergcode
