@@ -4,6 +4,7 @@
 #include "generator/NumberInputs.h"
 #include "catalogue/TaperCatalogue.h"
 #include "generator/GenerateGCode.h"
+#include "generator/ModeSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,55 @@ TEST(NumberInputsTest, AUnitThatMakesNoSenseOrAFeedOfZeroStopsTheProgramNamingTh
     ProgramInputs inchTyped = inch;
     inchTyped.Tool.NoseRadius = "0.015748031496062992";
     EXPECT_EQ(GenerateGCode(inch, tapers).Lines, GenerateGCode(inchTyped, tapers).Lines);
+}
+
+} // namespace
+
+} // namespace tapergcode
+
+namespace tapergcode {
+
+namespace {
+
+// Every number of a switched job means what it meant: converted there and
+// back, each is the typed value again within the five decimals written.
+TEST(ModeSwitchTest, EveryNumberKeepsItsMeaningThereAndBack)
+{
+    ProgramInputs inputs;
+    inputs.StartpointX = "30";
+    inputs.ClearanceX = "1";
+    inputs.Feedrate = "0,15"; // per turn: still a length per turn
+    inputs.FinishDOC = "0.05mm";
+    inputs.Frame.SurfaceSpeed = true;
+    inputs.Frame.Speed = "150";
+    inputs.Frame.MaxRpm = "2000";
+    inputs.Tool.NoseRadius = "0.4";
+    const ProgramModes mm{true, true, true};
+    const ProgramModes inch{false, true, true};
+    const ProgramModes radius{true, false, true};
+
+    const ModeSwitchResult inches = SwitchModes(inputs, mm, inch);
+    EXPECT_EQ(inches.Inputs.StartpointX, "1.1811");
+    EXPECT_EQ(inches.Inputs.Feedrate, "0.00591");
+    EXPECT_EQ(inches.Inputs.Frame.Speed, "492.12598") << "m/min to ft/min";
+    EXPECT_EQ(inches.Inputs.Frame.MaxRpm, "2000");
+    EXPECT_EQ(inches.Inputs.FinishDOC, "0.05mm") << "a text with its own unit means what it says";
+    EXPECT_EQ(inches.Kept, (std::vector<std::string>{"Finish Depth of Cut"}));
+
+    const ModeSwitchResult radii = SwitchModes(inputs, mm, radius);
+    EXPECT_EQ(radii.Inputs.StartpointX, "15");
+    EXPECT_EQ(radii.Inputs.ClearanceX, "0.5");
+    EXPECT_EQ(radii.Inputs.Tool.NoseRadius, "0.4");
+    EXPECT_EQ(radii.Inputs.Job.PilotDiameter, "16") << "a diameter whatever the X mode";
+    EXPECT_EQ(radii.Inputs.Job.WallClearance, "0.5") << "in the X mode, like Clearance X";
+
+    for (const auto& [to, from] : {std::pair{inch, mm}, std::pair{radius, mm}}) {
+        const ProgramInputs back = SwitchModes(SwitchModes(inputs, from, to).Inputs, to, from).Inputs;
+        for (const NumberInput& input : NumberInputTable) {
+            EXPECT_NEAR(ReadNumberInput(back, input).Value, ReadNumberInput(inputs, input).Value, 2e-4)
+                << input.Caption;
+        }
+    }
 }
 
 } // namespace

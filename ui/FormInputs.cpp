@@ -74,7 +74,8 @@ ProgramInputs TTaperForm::ReadInputs() const
 void TTaperForm::ApplyInputs(const ProgramInputs& inputs)
 {
     // Restoring is not editing: no handler runs, so nothing is regenerated
-    // with half the inputs restored.
+    // with half the inputs restored. The texts restored are the typed ones.
+    TypedNumbers_.clear();
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     for (QWidget* control : centralWidget()->findChildren<QWidget*>()) {
         blockers.push_back(std::make_unique<QSignalBlocker>(control));

@@ -29,7 +29,6 @@ namespace tapergcode {
 namespace {
 
 // How long the status bar says the numbers were not converted.
-constexpr int UnitsNoticeMs = 10000;
 
 // How long the status bar names the settings read otherwise than written.
 constexpr int SettingsNoticeMs = 30000;
@@ -170,17 +169,11 @@ void TTaperForm::ConnectInputs()
     connect(NumberLines, &QCheckBox::toggled, this, &TTaperForm::NumberLinesClick);
     connect(LineNumberIncrement, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
     connect(HideComments, &QCheckBox::toggled, this, &TTaperForm::UnitsClick);
-    for (RadioGroup* group : {Units, MeasurementMode, FeedRateMode}) {
-        connect(group, &RadioGroup::Clicked, this, &TTaperForm::UnitsClick);
+    // A 30 mm bar stays 30 mm across whatever the unit and the X mode.
+    for (RadioGroup* group : {Units, MeasurementMode}) {
+        connect(group, &RadioGroup::Clicked, this, &TTaperForm::ModesClick);
     }
-    // The numbers stay as typed, as they always have: say so, so a 30 mm bar
-    // does not become a 30-inch one unnoticed.
-    connect(Units, &RadioGroup::Clicked, this, [this] {
-        statusBar()->showMessage(
-            QString("Units are now %1: the numbers were not converted. Check every length and the feed.")
-                .arg(Units->ItemIndex() == 0 ? "millimetres" : "inches"),
-            UnitsNoticeMs);
-    });
+    connect(FeedRateMode, &RadioGroup::Clicked, this, &TTaperForm::UnitsClick);
     connect(TaperComboBox, &QComboBox::activated, this, &TTaperForm::UnitsClick);
     connect(Waypoint, &QCheckBox::toggled, this, &TTaperForm::WaypointClick);
     for (QLineEdit* edit : {WaypointX, WaypointZ, StartpointX, StartpointZ}) {
@@ -231,6 +224,7 @@ void TTaperForm::GenerateGCode()
     NoteFrameOverlap(inputs);
     MarkNumericFields(inputs);
     ShowTaperData(inputs);
+    ShownModes_ = ReadProgramModes(inputs);
     ShowTitle();
     KeepSettingsSoon();
 }

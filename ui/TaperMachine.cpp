@@ -125,6 +125,7 @@ void TTaperForm::ControllerChange()
         OneAxisRapids->setChecked(chosen.RapidsOneAxisAtATime());
     }
     ApplyControllerRules();
+    KeepMeaningAcrossModes(); // a controller that forces the X mode keeps the bar's size
     GenerateGCode();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/RadioGroup.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -158,7 +159,7 @@ TEST_F(FeedbackTest, EveryInputHasItsCaptionAsItsName)
 
 // Every input says what it means (and its unit) when the pointer rests on
 // it; switching the units says the numbers were not converted.
-TEST_F(FeedbackTest, EveryInputSaysWhatItMeansAndAUnitSwitchSaysNothingWasConverted)
+TEST_F(FeedbackTest, EveryInputSaysWhatItMeans)
 {
     Open();
     for (const InputEntry& entry : InputTable) {
@@ -168,10 +169,66 @@ TEST_F(FeedbackTest, EveryInputSaysWhatItMeansAndAUnitSwitchSaysNothingWasConver
     }
     EXPECT_TRUE(Edit("StartpointX")->toolTip().contains("diameter")) << "the bar's diameter, not a position";
     EXPECT_TRUE(Check("Faced")->toolTip().startsWith("Ticked: the end is already faced, no facing passes"));
+}
+
+// A unit or X mode switched keeps the part's size; switched back, the
+// numbers are as typed, and so is the program.
+TEST_F(FeedbackTest, SwitchingUnitsModeOrControllerKeepsTheSizes)
+{
+    Open();
+    const std::pair<const char*, const char*> typed[] = {
+        {"StartpointX", "30"}, {"ClearanceX", "1"},    {"FaceZ", "-1"},       {"Feedrate", "100"},
+        {"RoughingDOC", "1"},  {"FinishDOC", "0.05x"}, {"NoseRadius", "0.4"}, {"GaugeStandOff", "0,5"},
+    };
+    for (const auto& [field, text] : typed) {
+        Type(field, text);
+    }
+    const QString program = Program();
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const auto& [field, text] : typed) {
+            shown.push_back(Edit(field)->text().toStdString());
+        }
+        return shown;
+    };
+    const std::vector<std::string> asTyped = texts();
 
     Find<RadioGroup>("Units")->Button(1)->click();
-    EXPECT_TRUE(Form->statusBar()->currentMessage().contains("the numbers were not converted"))
-        << Form->statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(texts(), (std::vector<std::string>{"1.1811", "0.03937", "-0.03937", "3.93701", "0.03937", "0.05x",
+                                                 "0.01575", "0.01969"}));
+    EXPECT_EQ(Edit("ClearanceZ")->text(), "0.03937");
+    const QString notice = Form->statusBar()->currentMessage();
+    // Those typed, the Z clearance, the cylinder's and the socket's.
+    EXPECT_TRUE(notice.startsWith("Now in inches, diameter: 14 numbers converted")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("Not converted (no plain number): Finish Depth of Cut.")) << notice.toStdString();
+    EXPECT_TRUE(Program().contains("G00 X31.0000") == false && Program().contains("X1.2205")) << "the bar in inches";
+
+    Find<RadioGroup>("Units")->Button(0)->click();
+    EXPECT_EQ(texts(), asTyped);
+    EXPECT_EQ(Program(), program);
+
+    // An edit between: the field edited is typed anew, the others come back as typed.
+    Find<RadioGroup>("Units")->Button(1)->click();
+    Type("StartpointX", "1.5");
+    Find<RadioGroup>("Units")->Button(0)->click();
+    EXPECT_EQ(Edit("StartpointX")->text(), "38.1");
+    EXPECT_EQ(Edit("Feedrate")->text(), "100");
+    Type("StartpointX", "30");
+
+    // grbl programs radii: the bar stays 30 mm across, written as 15.
+    auto* controller = Find<QComboBox>("Controller");
+    const int grbl = controller->findText("grbl");
+    const int linuxcnc = controller->currentIndex();
+    controller->setCurrentIndex(grbl);
+    emit controller->activated(grbl);
+    EXPECT_EQ(Edit("StartpointX")->text(), "15");
+    EXPECT_EQ(Edit("ClearanceX")->text(), "0.5");
+    EXPECT_EQ(Edit("NoseRadius")->text(), "0.4") << "a radius whatever the X mode";
+    EXPECT_EQ(Edit("RoughingDOC")->text(), "1");
+    controller->setCurrentIndex(linuxcnc);
+    emit controller->activated(linuxcnc);
+    EXPECT_EQ(texts(), asTyped);
+    EXPECT_EQ(Program(), program);
 }
 
 // The window comes back where it was, as large as it was, as far as its

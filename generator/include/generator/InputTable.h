@@ -80,9 +80,11 @@ inline constexpr InputEntry InputTable[] = {
                         "Leaves the comments out of the program; every code line stays"),
     input_entries::Choice(
         "Units", "Units", &ProgramInputs::Units,
-        "The unit of every length and of the feed: millimetres (G21) or inches (G20). Switching converts no number"),
+        "The unit of every length and of the feed: millimetres (G21) or inches (G20). Switching converts the "
+        "lengths and the feed, so the part keeps its size; switching back shows them as typed"),
     input_entries::Choice("Diameter/Radius Mode", "MeasurementMode", &ProgramInputs::MeasurementMode,
-                          "Diameter: every X is a diameter (G7). Radius: every X is a radius (G8)"),
+                          "Diameter: every X is a diameter (G7). Radius: every X is a radius (G8). Switching "
+                          "converts the X inputs, so the bar keeps its size"),
     input_entries::Choice("Feed Rate Mode", "FeedRateMode", &ProgramInputs::FeedRateMode,
                           "The feed per minute (G94) or per turn of the spindle (G95)"),
     input_entries::List("Taper", "TaperComboBox", "TaperSize", &ProgramInputs::TaperSize,

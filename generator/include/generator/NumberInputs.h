@@ -33,6 +33,7 @@ struct NumberInput {
     double Default;     // what an unreadable text is read as
     bool SizeOnly;      // a negative value is used as positive
     bool EmptyIsChosen; // empty is a choice of its own (an end at the approach point), not a slip
+    bool XMode;         // an X in the program's X mode: a diameter, or a radius in radius mode
     std::string& (*Text)(ProgramInputs&);
 
     const std::string& TextIn(const ProgramInputs& inputs) const
@@ -51,11 +52,11 @@ template <auto Group, auto Member> std::string& GroupText(ProgramInputs& inputs)
 {
     return (inputs.*Group).*Member;
 }
-template <std::string ProgramInputs::*Member> constexpr NumberInput Form(NumberMeaning meaning)
+template <std::string ProgramInputs::*Member> constexpr NumberInput Form(NumberMeaning meaning, bool xMode = false)
 {
     const InputEntry& entry = InputOf(Member);
-    return {entry.Caption,       entry.Control,  SettingsSection, entry.Key,        "", NumberGroup::Form, meaning,
-            entry.NumberDefault, entry.SizeOnly, false,           &FormText<Member>};
+    return {entry.Caption, entry.Control,       SettingsSection, entry.Key, "",    NumberGroup::Form,
+            meaning,       entry.NumberDefault, entry.SizeOnly,  false,     xMode, &FormText<Member>};
 }
 } // namespace number_inputs
 
@@ -88,43 +89,45 @@ enum class NumberField {
 
 // In the order of NumberField.
 inline const NumberInput NumberInputTable[] = {
-    number_inputs::Form<&ProgramInputs::WaypointX>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::WaypointX>(NumberMeaning::Length, true),
     number_inputs::Form<&ProgramInputs::WaypointZ>(NumberMeaning::Length),
-    number_inputs::Form<&ProgramInputs::StartpointX>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::StartpointX>(NumberMeaning::Length, true),
     number_inputs::Form<&ProgramInputs::StartpointZ>(NumberMeaning::Length),
-    number_inputs::Form<&ProgramInputs::ClearanceX>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::ClearanceX>(NumberMeaning::Length, true),
     number_inputs::Form<&ProgramInputs::ClearanceZ>(NumberMeaning::Length),
     number_inputs::Form<&ProgramInputs::FaceZ>(NumberMeaning::Length),
-    number_inputs::Form<&ProgramInputs::CylinderX>(NumberMeaning::Length),
+    number_inputs::Form<&ProgramInputs::CylinderX>(NumberMeaning::Length, true),
     number_inputs::Form<&ProgramInputs::CylinderZ>(NumberMeaning::Length),
     number_inputs::Form<&ProgramInputs::Feedrate>(NumberMeaning::Feed),
     number_inputs::Form<&ProgramInputs::RoughingDOC>(NumberMeaning::Length),
     number_inputs::Form<&ProgramInputs::FinishDOC>(NumberMeaning::Length),
     {"Nose Radius", "NoseRadius", "Tool", "NoseRadius", "--nose-radius", NumberGroup::Tool, NumberMeaning::Length, 0,
-     true, false, &number_inputs::GroupText<&ProgramInputs::Tool, &ToolOptions::NoseRadius>},
+     true, false, false, &number_inputs::GroupText<&ProgramInputs::Tool, &ToolOptions::NoseRadius>},
     {"Gauge Stand-off", "GaugeStandOff", "Tool", "GaugeStandOff", "--gauge-stand-off", NumberGroup::Tool,
-     NumberMeaning::Length, 0, false, false,
+     NumberMeaning::Length, 0, false, false, false,
      &number_inputs::GroupText<&ProgramInputs::Tool, &ToolOptions::GaugeStandOff>},
     {"Spindle Speed", "FrameSpeed", "Program", "Speed", "--spindle-speed", NumberGroup::Frame,
-     NumberMeaning::SpindleSpeed, 0, false, false,
+     NumberMeaning::SpindleSpeed, 0, false, false, false,
      &number_inputs::GroupText<&ProgramInputs::Frame, &ProgramFrame::Speed>},
     {"Max RPM", "FrameMaxRpm", "Program", "MaxRpm", "--max-rpm", NumberGroup::Frame, NumberMeaning::Rpm, 0, false,
-     false, &number_inputs::GroupText<&ProgramInputs::Frame, &ProgramFrame::MaxRpm>},
-    {"Dwell", "FrameDwell", "Program", "Dwell", "", NumberGroup::Frame, NumberMeaning::Seconds, 0, false, false,
+     false, false, &number_inputs::GroupText<&ProgramInputs::Frame, &ProgramFrame::MaxRpm>},
+    {"Dwell", "FrameDwell", "Program", "Dwell", "", NumberGroup::Frame, NumberMeaning::Seconds, 0, false, false, false,
      &number_inputs::GroupText<&ProgramInputs::Frame, &ProgramFrame::Dwell>},
-    {"End X", "FrameEndX", "Program", "EndX", "", NumberGroup::Frame, NumberMeaning::Length, 0, false, true,
+    {"End X", "FrameEndX", "Program", "EndX", "", NumberGroup::Frame, NumberMeaning::Length, 0, false, true, true,
      &number_inputs::GroupText<&ProgramInputs::Frame, &ProgramFrame::EndX>},
-    {"End Z", "FrameEndZ", "Program", "EndZ", "", NumberGroup::Frame, NumberMeaning::Length, 0, false, true,
+    {"End Z", "FrameEndZ", "Program", "EndZ", "", NumberGroup::Frame, NumberMeaning::Length, 0, false, true, false,
      &number_inputs::GroupText<&ProgramInputs::Frame, &ProgramFrame::EndZ>},
     {"Pilot Hole Diameter", "PilotDiameter", "Job", "PilotDiameter", "--pilot-diameter", NumberGroup::Socket,
-     NumberMeaning::Length, 0, false, false,
+     NumberMeaning::Length, 0, false, false, false,
      &number_inputs::GroupText<&ProgramInputs::Job, &BoreOptions::PilotDiameter>},
     {"Boring Bar Diameter", "BoringBarDiameter", "Job", "BoringBarDiameter", "--bar-diameter", NumberGroup::Socket,
-     NumberMeaning::Length, 0, false, false, &number_inputs::GroupText<&ProgramInputs::Job, &BoreOptions::BarDiameter>},
+     NumberMeaning::Length, 0, false, false, false,
+     &number_inputs::GroupText<&ProgramInputs::Job, &BoreOptions::BarDiameter>},
     {"Boring Bar Reach", "BoringBarReach", "Job", "BoringBarReach", "--bar-reach", NumberGroup::Socket,
-     NumberMeaning::Length, 0, false, false, &number_inputs::GroupText<&ProgramInputs::Job, &BoreOptions::BarReach>},
+     NumberMeaning::Length, 0, false, false, false,
+     &number_inputs::GroupText<&ProgramInputs::Job, &BoreOptions::BarReach>},
     {"Wall Clearance", "WallClearance", "Job", "WallClearance", "--wall-clearance", NumberGroup::Socket,
-     NumberMeaning::Length, 0, false, false,
+     NumberMeaning::Length, 0, false, false, true,
      &number_inputs::GroupText<&ProgramInputs::Job, &BoreOptions::WallClearance>},
 };
 static_assert(std::size(NumberInputTable) == static_cast<std::size_t>(NumberField::WallClearance) + 1,

@@ -2,6 +2,7 @@
 
 #include "catalogue/TaperCatalogue.h"
 #include "generator/ControllerDialect.h"
+#include "generator/CutParameters.h"
 #include "generator/GenerateGCode.h"
 #include "generator/InputTable.h"
 #include "generator/ProgramInputs.h"
@@ -62,6 +63,8 @@ public:
     void FacedClick();
     void CylinderClick();
     void ControllerChange();
+    // Units or Diameter/Radius Mode clicked: the numbers keep their meaning.
+    void ModesClick();
 
     // Checks the program text as it stands, hand edits included, and shows
     // the result in the toolpath panel.
@@ -277,6 +280,18 @@ private:
     std::vector<std::string> GenerationWarnings_;
     std::vector<std::string> CheckWarnings_;
     int MeasurementModeKept_ = 0;
+    // The unit and X mode of the program shown, and each number's text as
+    // the operator typed it, in the modes it was typed in: every switch
+    // converts from it, so a switch back to those modes shows it as typed.
+    // A field edited since the last switch is typed anew.
+    struct TypedNumber {
+        std::string Typed;
+        ProgramModes Modes;
+        std::string Shown; // the text the last switch showed
+    };
+    std::optional<ProgramModes> ShownModes_;
+    std::vector<TypedNumber> TypedNumbers_; // in the order of the number table; empty before a switch
+    void KeepMeaningAcrossModes();
     int ProgramNumber_ = MachineOptions().ProgramNumber;
 
     QAction* OpenJob1 = nullptr;
