@@ -54,7 +54,11 @@ constexpr ControllerDialect LinuxCncLathe = {
     .ProgramEndWord = "M30",
     .DiameterOnlyX = false,
     .RadiusOnlyX = false,
-    .SinumerikWords = false,
+    .Comments = CommentStyle::Parentheses,
+    .Keywords = KeywordSet::None,
+    .ModalWords = ModalWordSet::Iso,
+    .SpindleLimitWord = "",
+    .ProgramFileType = "",
     .XModeWords = true,
     .SpecialCharacters = "",
     .AsciiOnlyText = false,
@@ -100,7 +104,11 @@ constexpr ControllerDialect FanucLathe = {
     .ProgramEndWord = "M30",
     .DiameterOnlyX = true,
     .RadiusOnlyX = false,
-    .SinumerikWords = false,
+    .Comments = CommentStyle::Parentheses,
+    .Keywords = KeywordSet::None,
+    .ModalWords = ModalWordSet::Iso,
+    .SpindleLimitWord = "",
+    .ProgramFileType = "",
     .XModeWords = false,
     .SpecialCharacters = "%",
     .AsciiOnlyText = true,
@@ -148,7 +156,11 @@ constexpr ControllerDialect HaasLathe = {
     .ProgramEndWord = "M30",
     .DiameterOnlyX = true,
     .RadiusOnlyX = false,
-    .SinumerikWords = false,
+    .Comments = CommentStyle::Parentheses,
+    .Keywords = KeywordSet::None,
+    .ModalWords = ModalWordSet::Iso,
+    .SpindleLimitWord = "",
+    .ProgramFileType = "",
     .XModeWords = false,
     .SpecialCharacters = "%",
     .AsciiOnlyText = true,
@@ -201,7 +213,11 @@ constexpr ControllerDialect MachLathe = {
     .ProgramEndWord = "M30",
     .DiameterOnlyX = false,
     .RadiusOnlyX = false,
-    .SinumerikWords = false,
+    .Comments = CommentStyle::Parentheses,
+    .Keywords = KeywordSet::None,
+    .ModalWords = ModalWordSet::Iso,
+    .SpindleLimitWord = "",
+    .ProgramFileType = "",
     .XModeWords = false,
     .SpecialCharacters = "",
     .AsciiOnlyText = false,
@@ -254,7 +270,11 @@ constexpr ControllerDialect Grbl = {
     .ProgramEndWord = "M30",
     .DiameterOnlyX = false,
     .RadiusOnlyX = true,
-    .SinumerikWords = false,
+    .Comments = CommentStyle::Parentheses,
+    .Keywords = KeywordSet::None,
+    .ModalWords = ModalWordSet::Iso,
+    .SpindleLimitWord = "",
+    .ProgramFileType = "",
     .XModeWords = false,
     .SpecialCharacters = "!~?",
     .AsciiOnlyText = true,
@@ -312,7 +332,16 @@ constexpr ControllerDialect SiemensLathe = {
     .ProgramEndWord = "M30",
     .DiameterOnlyX = false,
     .RadiusOnlyX = false,
-    .SinumerikWords = true,
+    // Comments run from ";" to the line's end; the units G710 (G700 for
+    // inches) take the feed in the program's unit too; DIAMON and DIAMOF
+    // choose the X mode; LIMS= limits the spindle under G96 (808D/828D
+    // turning programming manual, "Comments", "G700/G710", "DIAMON/DIAMOF",
+    // "LIMS"). A main program is the file itself, of type MPF.
+    .Comments = CommentStyle::SemicolonToLineEnd,
+    .Keywords = KeywordSet::Sinumerik,
+    .ModalWords = ModalWordSet::Sinumerik,
+    .SpindleLimitWord = "LIMS=",
+    .ProgramFileType = "MPF",
     .XModeWords = false,
     .SpecialCharacters = "",
     .AsciiOnlyText = false,
@@ -340,21 +369,12 @@ bool MachineOptions::RapidsOneAxisAtATime() const
 
 const ControllerDialect& DialectOf(Controller controller)
 {
-    switch (controller) {
-    case Controller::LinuxCNC:
-        return LinuxCncLathe;
-    case Controller::Fanuc:
-        return FanucLathe;
-    case Controller::Haas:
-        return HaasLathe;
-    case Controller::Mach:
-        return MachLathe;
-    case Controller::Grbl:
-        return Grbl;
-    case Controller::Siemens:
-        return SiemensLathe;
-    }
-    return LinuxCncLathe; // not reached: every controller is listed above
+    // In the order of DialectIndex, checked where Controller is declared.
+    static constexpr const ControllerDialect* Dialects[] = {&LinuxCncLathe, &FanucLathe, &HaasLathe,
+                                                            &MachLathe,     &Grbl,       &SiemensLathe};
+    static_assert(std::size(Dialects) == std::size(Controllers));
+    const std::size_t index = DialectIndex(controller);
+    return *Dialects[index < std::size(Dialects) ? index : 0];
 }
 
 } // namespace tapergcode

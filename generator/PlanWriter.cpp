@@ -21,7 +21,7 @@ void WriteModalLines(const ProgramModes& modes, ProgramLineWriter& writer)
         writer.AddCodeLine(std::string(modes.Millimetres ? "G21 " : "G20 ") + feedMode);
         return;
     }
-    if (dialect.SinumerikWords) {
+    if (dialect.ModalWords == ModalWordSet::Sinumerik) {
         // G710 and G700 take the feed in the program's unit too.
         std::string line = "G90 ";
         line += modes.Millimetres ? "G710 " : "G700 ";
@@ -127,8 +127,8 @@ void WriteFrameWord(const PlanStep& step, const ProgramModes& modes, ProgramLine
         return;
     case FrameWord::SurfaceSpeed:
         // The limit before the surface speed, in the control's own words.
-        if (dialect.SinumerikWords) {
-            writer.AddCodeLine("LIMS=" + Whole(step.Z));
+        if (*dialect.SpindleLimitWord != '\0') {
+            writer.AddCodeLine(dialect.SpindleLimitWord + Whole(step.Z));
             writer.AddCodeLine(std::string(perMinuteForms ? dialect.PerMinuteSurfaceSpeedWord : "G96") + " S" +
                                Whole(step.X));
         } else if (dialect.SpindleLimitLetter != 0) {

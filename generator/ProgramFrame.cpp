@@ -64,7 +64,7 @@ FrameValues ReadProgramFrame(const ProgramInputs& inputs, const CutParameters& p
     }
     const ControllerDialect& dialect = DialectOf(inputs.Machine.Dialect);
     if (frame.SurfaceSpeed && dialect.SpindleLimitLetter == 0 && !dialect.CoordinateSettingLimitsSpindle &&
-        !dialect.SinumerikWords) {
+        *dialect.SpindleLimitWord == '\0') {
         throw GenerationError(std::string("Spindle Speed: a ") + dialect.Name +
                                   " program cannot limit the spindle under constant surface speed (G96), so none "
                                   "is written: choose rpm.",

@@ -83,7 +83,8 @@ void ProgramLineWriter::AddCodeLine(std::string_view text)
         text = readable;
     }
     StartLine();
-    if (Dialect_.SinumerikWords && text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+    if (Dialect_.Comments == CommentStyle::SemicolonToLineEnd && text.size() >= 2 && text.front() == '(' &&
+        text.back() == ')') {
         // A line that is one comment: Sinumerik's comments run from ";" to
         // the line's end, and a parenthesis is no comment there.
         Line_ += "; ";

@@ -222,7 +222,7 @@ TEST(ControllerTest, EveryControllerReadsItsOwnProgramsBackAndKeepsItsRules)
                 }
                 for (const std::string& line : result.Lines) {
                     EXPECT_LE(line.size(), dialect.LongestLine) << where << ": " << line;
-                    if (dialect.SinumerikWords) {
+                    if (dialect.Comments == CommentStyle::SemicolonToLineEnd) {
                         // Parentheses are no comments there: every comment is ";".
                         EXPECT_EQ(line.find_first_of("()%"), std::string::npos) << where << ": " << line;
                     }

@@ -185,7 +185,7 @@ public:
             const char c = line[i];
             if (IsBlank(c)) {
                 ++i;
-            } else if (c == '(' && !Dialect_.SinumerikWords) {
+            } else if (c == '(' && Dialect_.Comments == CommentStyle::Parentheses) {
                 const std::size_t close = line.find(')', i + 1);
                 const std::size_t open = line.find('(', i + 1);
                 if (close == std::string_view::npos) {
@@ -205,7 +205,7 @@ public:
                 NoteComment(comment);
                 break;
             } else if (const std::optional<bool> read =
-                           Dialect_.SinumerikWords ? Keyword(line, i) : std::optional<bool>()) {
+                           Dialect_.Keywords == KeywordSet::Sinumerik ? Keyword(line, i) : std::optional<bool>()) {
                 if (!*read) {
                     return false;
                 }
@@ -471,7 +471,7 @@ private:
                 if (word.Value < 0) {
                     return Refuse(word.Written, "the control refuses a negative feed rate");
                 }
-                if (codes.Dwell && Dialect_.SinumerikWords) {
+                if (codes.Dwell && Dialect_.DwellLetter == 'F') {
                     break; // "G4 F2": the dwell's seconds; the feed stays
                 }
                 Feed_ = word.Value;
@@ -502,7 +502,7 @@ private:
                 }
                 break;
             case 'D':
-                if (Dialect_.SinumerikWords) {
+                if (Dialect_.ToolCall == ToolCallWords::ToolAndEdge) {
                     break; // the tool's cutting edge, whose offsets the program's coordinates assume
                 }
                 if (!(codes.ConstantSpeed && Dialect_.SpindleLimitLetter == 'D')) {
@@ -604,7 +604,7 @@ private:
             return true;
         case 200:
         case 210:
-            if (Dialect_.SinumerikWords) {
+            if (Dialect_.ModalWords != ModalWordSet::Iso) {
                 break; // ISO dialect words, not a Sinumerik's units
             }
             Millimetres_ = code == 210;
@@ -613,7 +613,7 @@ private:
         case 710:
         case 7000:
         case 7100:
-            if (!Dialect_.SinumerikWords) {
+            if (Dialect_.ModalWords != ModalWordSet::Sinumerik) {
                 break;
             }
             Millimetres_ = code == 710 || code == 7100;

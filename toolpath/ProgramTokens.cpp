@@ -116,7 +116,7 @@ void TokeniseProgramLine(std::string_view line, Controller controller, std::vect
                 ++i;
             }
             add(start, i, TokenKind::Plain);
-        } else if (c == '(' && !dialect.SinumerikWords) {
+        } else if (c == '(' && dialect.Comments == CommentStyle::Parentheses) {
             const std::size_t close = line.find(')', i + 1);
             if (close == std::string_view::npos) {
                 add(start, line.size(), TokenKind::Unknown);
@@ -128,8 +128,8 @@ void TokeniseProgramLine(std::string_view line, Controller controller, std::vect
         } else if (c == ';' && dialect.SemicolonComments) {
             add(start, line.size(), TokenKind::Comment);
             return;
-        } else if (std::size_t keyword = 0;
-                   dialect.SinumerikWords && SinumerikKeywordAt(line.substr(i), keyword) != SinumerikKeyword::None) {
+        } else if (std::size_t keyword = 0; dialect.Keywords == KeywordSet::Sinumerik &&
+                                            SinumerikKeywordAt(line.substr(i), keyword) != SinumerikKeyword::None) {
             // DIAMON, DIAMOF, and LIMS= with its number.
             i += keyword;
             if (line[i - 1] == '=') {

@@ -108,7 +108,7 @@ void TTaperForm::SaveAs1Click()
         !(Options_.Confirm && Options_.Confirm(this, reasons.join("\n\n") + "\n\nSave the program all the same?"))) {
         return;
     }
-    const QString fileType = DialectOf(ReadInputs().Machine.Dialect).SinumerikWords ? "MPF" : "";
+    const QString fileType = DialectOf(ReadInputs().Machine.Dialect).ProgramFileType;
     const QString fileName = Options_.AskSaveFileName ? Options_.AskSaveFileName(this, fileType) : QString();
     if (fileName.isEmpty()) {
         return;

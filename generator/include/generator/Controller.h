@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+
 namespace tapergcode {
 
 // The controls a program can be written for. What each reads differently
@@ -19,5 +22,41 @@ enum class Controller {
 inline constexpr Controller Controllers[] = {Controller::LinuxCNC, Controller::Fanuc, Controller::Haas,
                                              Controller::Mach,     Controller::Grbl,  Controller::Siemens};
 inline constexpr Controller DefaultController = Controllers[0];
+
+// A controller's place in Controllers and in the dialect table. The switch
+// names every controller: one added to the enumeration and not here fails
+// the build (-Werror=switch, on in every configuration).
+inline constexpr std::size_t NoController = static_cast<std::size_t>(-1);
+constexpr std::size_t DialectIndex(Controller controller)
+{
+    switch (controller) {
+    case Controller::LinuxCNC:
+        return 0;
+    case Controller::Fanuc:
+        return 1;
+    case Controller::Haas:
+        return 2;
+    case Controller::Mach:
+        return 3;
+    case Controller::Grbl:
+        return 4;
+    case Controller::Siemens:
+        return 5;
+    }
+    return NoController;
+}
+
+// Controllers lists every controller once, in the table's order, and no
+// enumerator lies past it.
+constexpr bool ControllersListEveryController()
+{
+    for (std::size_t i = 0; i < std::size(Controllers); ++i) {
+        if (DialectIndex(Controllers[i]) != i) {
+            return false;
+        }
+    }
+    return DialectIndex(static_cast<Controller>(std::size(Controllers))) == NoController;
+}
+static_assert(ControllersListEveryController(), "Controllers must list every Controller once, in DialectIndex's order");
 
 } // namespace tapergcode

@@ -18,6 +18,20 @@ enum class NoseCompensationWords {
     OffsetPage,          // Fanuc: "G42", the radius and tip number on the control's offset page
 };
 
+// Where a comment stands: between parentheses (a ";" comment too, where
+// SemicolonComments says so), or from ";" to the line's end only, a
+// parenthesis being no comment.
+enum class CommentStyle { Parentheses, SemicolonToLineEnd };
+
+// Words made of letters the control reads besides its addresses (Sinumerik's
+// DIAMON, LIMS=, IC(...), GOTOF ...), which the reader must know to follow
+// or to stop at.
+enum class KeywordSet { None, Sinumerik };
+
+// The words of the modal line: G21/G20 and G7/G8, or Sinumerik's G710/G700
+// (which take the feed in the program's unit too) and DIAMON/DIAMOF.
+enum class ModalWordSet { Iso, Sinumerik };
+
 // What each controller reads differently, as a table the one line writer,
 // the preamble and the program reader consult; no cycle knows which
 // controller it writes for.
@@ -103,11 +117,18 @@ struct ControllerDialect {
     bool DiameterOnlyX;
     // X is always a radius (a control with no diameter mode), likewise.
     bool RadiusOnlyX;
-    // Siemens Sinumerik's words: ";" the only comments, the units G710 and
-    // G700, DIAMON and DIAMOF for the X mode, LIMS= the spindle's limit,
-    // "G4 F" a dwell in seconds, no "%" or O number (the file names the
-    // program, a main program's type being .MPF).
-    bool SinumerikWords;
+    // How comments are written and read.
+    CommentStyle Comments;
+    // The keywords the reader must know.
+    KeywordSet Keywords;
+    // The words of the unit and the X mode in the modal line.
+    ModalWordSet ModalWords;
+    // The spindle's limit as a word of its own line before G96 ("LIMS="),
+    // "" where the limit is a letter or the coordinate-setting code's S.
+    const char* SpindleLimitWord;
+    // The file type a program is saved as, where the file names the program
+    // (a Sinumerik main program: "MPF"); "" for the .nc of every other.
+    const char* ProgramFileType;
     // G7 and G8 in the modal line (with AbsoluteAndXModeWords): a control
     // whose X mode lives in its configuration has none, and a comment says
     // which the program assumes.
