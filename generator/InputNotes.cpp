@@ -7,6 +7,7 @@
 #include "generator/NumberInputs.h"
 
 #include <cmath>
+#include <regex>
 
 namespace tapergcode {
 
@@ -47,6 +48,25 @@ std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCa
                                                                    "taper's small end (" +
                                                                    Number(whole) + " on the radius)"});
             }
+        }
+    }
+    // A frame word typed again in the header or footer: the program would
+    // say it twice (a second tool call, a second M30 before the cut).
+    if (inputs.Frame.Enabled) {
+        static const std::regex frameWord(R"((^|[^A-Z])(T[0-9]+|M0*[345]|M0*[89]|M0*30|M0*2|G0*4|G9[67])([^0-9]|$))",
+                                          std::regex::icase);
+        std::string found;
+        for (const auto* lines : {&inputs.HeaderLines, &inputs.FooterLines}) {
+            for (const std::string& line : *lines) {
+                if (std::regex_search(line.substr(0, line.find('(')), frameWord)) {
+                    found += (found.empty() ? "" : ", ") + line;
+                }
+            }
+        }
+        if (!found.empty()) {
+            notes.push_back({InputOf(&ProgramInputs::HeaderLines).Caption,
+                             "the program frame and the header or footer both hold: " + found +
+                                 ". Remove them from one of the two"});
         }
     }
     return notes;

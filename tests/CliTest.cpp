@@ -279,6 +279,13 @@ TEST(CliTest, InputsReadOtherwiseAreSaidAlwaysAndRefusedUnderStrict)
         EXPECT_EQ(strict.Err, "taper-gcode-cli: Clearance X: '1x' is read as 1\n"
                               "taper-gcode-cli: --strict: 1 input is read otherwise than typed; nothing is written\n");
     }
+    // A rule of the inputs, not only of the window: a frame word said twice.
+    folder.Write("Data.ini", "[Quillbrook]\nStartpointX=30\nNumberofHeaderLines=1\nHeaderLine0=T0101\n"
+                             "[Program]\nFrame=1\n");
+    const CommandRun twice = RunCommand({"--strict"}, folder);
+    EXPECT_EQ(twice.Status, 2);
+    EXPECT_NE(twice.Err.find("Header: the program frame and the header or footer both hold: T0101"), std::string::npos)
+        << twice.Err;
     // A comma typed as the decimal sign is read as meant: nothing to refuse.
     folder.Write("Data.ini", "[Quillbrook]\nHideComments=1\nStartpointX=30\nClearanceX=1,5\n");
     const CommandRun meant = RunCommand({"--strict", "--nose-radius", "0,4"}, folder);

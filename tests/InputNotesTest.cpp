@@ -45,6 +45,15 @@ TEST(InputNotesTest, EveryInputReadOtherwiseThanItShowsIsNamed)
     typed.Frame.Enabled = true;
     EXPECT_EQ(Notes(typed).at(5), "Spindle Speed: '12abc' is read as 12");
 
+    // A frame word typed again in the header or footer, said only with the frame.
+    ProgramInputs twice = inputs;
+    twice.HeaderLines = {"S800 M3", "(A NOTE ON M3)", "G21"};
+    twice.FooterLines = {"M30"};
+    EXPECT_TRUE(Notes(twice).empty());
+    twice.Frame.Enabled = true;
+    EXPECT_EQ(Notes(twice), (std::vector<std::string>{"Header: the program frame and the header or footer both hold: "
+                                                      "S800 M3, M30. Remove them from one of the two"}));
+
     // With a decimal comma a lone point is the decimal sign too: the
     // defaults of a first start read as they show.
     ProgramInputs comma = inputs;

@@ -221,7 +221,6 @@ void TTaperForm::GenerateGCode()
     // on its way to 0.05.
     ShowGenerationError(area.Result);
     ShowGaugeOffset(area.Result.GaugeOffsetX, ReadProgramModes(inputs).DiameterMode);
-    NoteFrameOverlap(inputs);
     MarkNumericFields(inputs);
     ShowTaperData(inputs);
     ShownModes_ = ReadProgramModes(inputs);

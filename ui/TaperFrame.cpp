@@ -16,7 +16,6 @@
 #include <QStatusBar>
 
 #include <optional>
-#include <regex>
 
 namespace tapergcode {
 
@@ -139,30 +138,6 @@ void TTaperForm::ApplyFrame(const ProgramInputs& inputs)
     FrameDwell->setText(QString::fromStdString(frame.Dwell));
     FrameEndX->setText(QString::fromStdString(frame.EndX));
     FrameEndZ->setText(QString::fromStdString(frame.EndZ));
-}
-
-void TTaperForm::NoteFrameOverlap(const ProgramInputs& inputs)
-{
-    if (!inputs.Frame.Enabled) {
-        return;
-    }
-    // The words the frame writes, as an operator types them in a header or
-    // footer: a tool, the spindle, coolant, a dwell, a program end.
-    static const std::regex frameWord(R"((^|[^A-Z])(T[0-9]+|M0*[345]|M0*[89]|M0*30|M0*2|G0*4|G9[67])([^0-9]|$))",
-                                      std::regex::icase);
-    QStringList found;
-    for (const auto* lines : {&inputs.HeaderLines, &inputs.FooterLines}) {
-        for (const std::string& line : *lines) {
-            const std::string code = line.substr(0, line.find('('));
-            if (std::regex_search(code, frameWord)) {
-                found << QString::fromStdString(line);
-            }
-        }
-    }
-    if (!found.isEmpty()) {
-        statusBar()->showMessage("The program frame and the header or footer both hold: " + found.join(", ") +
-                                 ". Remove them from one of the two.");
-    }
 }
 
 } // namespace tapergcode

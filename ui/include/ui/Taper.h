@@ -144,9 +144,6 @@ private:
     void ReadFrame(ProgramInputs& inputs) const;
     void ApplyFrame(const ProgramInputs& inputs);
     void ConnectFrame();
-    // Says in the status bar where the header or footer also holds a word
-    // the frame writes.
-    void NoteFrameOverlap(const ProgramInputs& inputs);
 
     // The socket's inputs (TaperSocket.cpp): a group that shows its fields
     // only while a socket is bored, and takes facing and the cylinder away
