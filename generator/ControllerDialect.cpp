@@ -27,6 +27,11 @@ constexpr ControllerDialect LinuxCncLathe = {
     .FeedPerRevolutionWord = "G95",
     .ModalComment = "(Set Absolute Units, Set Units, Set Diameter/Radius Mode, Set Feedrate Mode)",
     .PointInEveryNumber = false,
+    // G64 P: "P - motion blending tolerance" (LinuxCNC G-code reference,
+    // G64): the path may leave the programmed one by up to P; without P,
+    // as far as best speed takes it.
+    .LeastIncrementWithoutPoint = false,
+    .BlendToleranceLetter = 'P',
     .CapitalComments = false,
     .MostBlockNumber = 0,
     .DogLegRapids = false,
@@ -75,6 +80,11 @@ constexpr ControllerDialect FanucLathe = {
     .FeedPerRevolutionWord = "G99",
     .ModalComment = "(SET UNITS, SET FEEDRATE MODE)",
     .PointInEveryNumber = true,
+    // Without a decimal point a Fanuc reads a length in its least input
+    // increment (0.001 mm, 0.0001 in), unless the calculator-type decimal
+    // point input is set by parameter: the reading a control ships with.
+    .LeastIncrementWithoutPoint = true,
+    .BlendToleranceLetter = 0,
     .CapitalComments = true,
     .MostBlockNumber = 99999,
     .DogLegRapids = true,
@@ -129,6 +139,11 @@ constexpr ControllerDialect HaasLathe = {
     .FeedPerRevolutionWord = "G99",
     .ModalComment = "(SET UNITS, SET FEEDRATE MODE)",
     .PointInEveryNumber = true,
+    // As on Fanuc, a length without a decimal point in the least increment
+    // (X5 is 0.0005 in on a Haas by default). No Haas manual at hand states
+    // it: the conservative reading, which says a hazard rather than miss one.
+    .LeastIncrementWithoutPoint = true,
+    .BlendToleranceLetter = 0,
     .CapitalComments = true,
     .MostBlockNumber = 99999,
     .DogLegRapids = true,
@@ -186,6 +201,12 @@ constexpr ControllerDialect MachLathe = {
     .FeedPerRevolutionWord = "G95",
     .ModalComment = "(Set Absolute Units, Set Units, Set Feedrate Mode)",
     .PointInEveryNumber = true,
+    // Mach reads numbers as RS274NGC does, a number without a point in
+    // whole units (its G-code reference follows NIST RS274NGC 3); no Mach
+    // manual at hand names a least-increment reading, and the writer writes
+    // a point in every number all the same.
+    .LeastIncrementWithoutPoint = false,
+    .BlendToleranceLetter = 0,
     .CapitalComments = false,
     .MostBlockNumber = 0,
     .DogLegRapids = false,
@@ -243,6 +264,8 @@ constexpr ControllerDialect Grbl = {
     .FeedPerRevolutionWord = "",
     .ModalComment = "(Set Absolute Units, Set Units, Set Feedrate Mode; X is a radius)",
     .PointInEveryNumber = false,
+    .LeastIncrementWithoutPoint = false,
+    .BlendToleranceLetter = 0,
     .CapitalComments = false,
     .MostBlockNumber = 9999999,
     .DogLegRapids = false,
@@ -301,6 +324,8 @@ constexpr ControllerDialect SiemensLathe = {
     .FeedPerRevolutionWord = "G95",
     .ModalComment = "(Set Absolute, Set Units and Feeds, Set Diameter/Radius Mode, Set Feedrate Mode)",
     .PointInEveryNumber = false,
+    .LeastIncrementWithoutPoint = false,
+    .BlendToleranceLetter = 0,
     .CapitalComments = false,
     .MostBlockNumber = 0,
     .DogLegRapids = true,

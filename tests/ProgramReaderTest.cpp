@@ -42,6 +42,13 @@ ReaderAssumptions Fanuc()
     return fanuc;
 }
 
+ReaderAssumptions Of(Controller controller)
+{
+    ReaderAssumptions assumptions;
+    assumptions.Dialect = controller;
+    return assumptions;
+}
+
 class ProgramReaderTest : public testing::TestWithParam<ReaderCase> {};
 
 TEST_P(ProgramReaderTest, ReadsMovesAndStopsWhereItCannotFollow)
@@ -102,7 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, R, {20, 0}, {20, 0}, false}, {2, F, {20, 0}, {10, -10}}, {4, F, {10, -10}, {10, -10}}}},
         ReaderCase{"ReturnToReferenceRapidsToItsPointThenLosesThePosition",
                    "G0 X31 Z1\nG28 X0 Z-40\nG0 X31 Z-79\nM2\n",
-                   {{0, R, {31, 1}, {31, 1}, false}, {1, R, {31, 1}, {0, -40}}, {2, R, {31, -79}, {31, -79}, false}}},
+                   {{0, R, {31, 1}, {31, 1}, false}, {1, R, {31, 1}, {0, -40}}},
+                   3,
+                   "a move from the home position (G28)"},
         ReaderCase{"LowerCaseSpacesInWordsAndEveryLineEnd",
                    "g0 x 1.5 z -2 f1\r\ng1 x.5 z+0\rg1 X-.25 Z-1\nm2",
                    {{0, R, {1.5, -2}, {1.5, -2}, false}, {1, F, {1.5, -2}, {0.5, 0}}, {2, F, {0.5, 0}, {-0.25, -1}}}},
@@ -118,7 +127,30 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    "",
                    Fanuc()},
-        ReaderCase{"ProgramsEndAtTheirEnd", "G0 X1 Z1\nM2\nG0 X0 Z0\n", {{0, R, {1, 1}, {1, 1}, false}}}),
+        ReaderCase{"ProgramsEndAtTheirEnd", "G0 X1 Z1\nM2\nG0 X0 Z0\n", {{0, R, {1, 1}, {1, 1}, false}}},
+        ReaderCase{"MachNumbersWithoutAPointAreWholeUnits",
+                   "G21 G94 F100.\nG00 X30 Z1\nG01 X40. Z-2\nM30\n",
+                   {{1, R, {30, 1}, {30, 1}, false}, {2, F, {30, 1}, {40, -2}}},
+                   0,
+                   "",
+                   Of(Controller::Mach)},
+        ReaderCase{"AReturnAtTheEndIsFollowedToIt",
+                   "G0 X31. Z1.\nG28 U0 W0\nM30\n",
+                   {{0, R, {31, 1}, {31, 1}, false}, {1, R, {31, 1}, {31, 1}}},
+                   0,
+                   "",
+                   Fanuc()},
+        ReaderCase{"TheProgramsOwnToolOffsetsAndWorkOffset",
+                   "G54\nT1 M6 G43 H1\nG0 X31 Z1\nG54\nT1 M6 G43\nG0 X20\nM2\n",
+                   {{2, R, {31, 1}, {31, 1}, false}, {5, R, {31, 1}, {20, 1}}}},
+        ReaderCase{"TheProgramsOwnCuttingEdge",
+                   "T1 D1\nG0 X31 Z1\nD1\nG0 X20\nM30\n",
+                   {{1, R, {31, 1}, {31, 1}, false}, {3, R, {31, 1}, {20, 1}}},
+                   0,
+                   "",
+                   Of(Controller::Siemens)},
+        ReaderCase{
+            "BlendingWithinTheFinishingAllowance", "G64 P0.02\nG0 X31 Z1\nM2\n", {{1, R, {31, 1}, {31, 1}, false}}}),
     [](const testing::TestParamInfo<ReaderCase>& test) { return std::string(test.param.Name); });
 
 // Every word a control reads that the check cannot model, and every line a
@@ -182,8 +214,72 @@ INSTANTIATE_TEST_SUITE_P(
                    "G0 X20 Z0 F1\nG2 X30 Z-5 I0 K-4\n",
                    {{0, R, {20, 0}, {20, 0}, false}},
                    2,
-                   "not on its circle"}),
+                   "not on its circle"},
+        // Moves the check cannot place: from a position only the machine
+        // knows, with offsets other than the program's own, or along a path
+        // the control may leave.
+        ReaderCase{"AMoveFromAStoredPosition",
+                   "G0 X31 Z1\nG28.1\nG28\nG0 X31 Z-10\n",
+                   {{0, R, {31, 1}, {31, 1}, false}},
+                   4,
+                   "home position (G28)"},
+        ReaderCase{"AMoveFromTheSecondReference",
+                   "G0 X31 Z1\nG30\nG0 X20 Z0\n",
+                   {{0, R, {31, 1}, {31, 1}, false}},
+                   3,
+                   "home position (G30)"},
+        ReaderCase{"AnotherToolsLengthOffset", "T1 M6\nG43 H7\nG0 X31 Z1\n", {}, 2, "other than the tool's own"},
+        ReaderCase{"ToolLengthOffsetCancelledAfterMoves",
+                   "T1 M6 G43\nG0 X31 Z1\nG49\nG0 X20\n",
+                   {{1, R, {31, 1}, {31, 1}, false}},
+                   3,
+                   "tool length offset cancelled"},
+        ReaderCase{"SiemensOffsetsSwitchedOff",
+                   "T1 D1\nG0 X31 Z1\nD0\n",
+                   {{1, R, {31, 1}, {31, 1}, false}},
+                   3,
+                   "switched off (D0)",
+                   Of(Controller::Siemens)},
+        ReaderCase{"SiemensAnotherCuttingEdge",
+                   "T1 D1\nG0 X31 Z1\nD2\n",
+                   {{1, R, {31, 1}, {31, 1}, false}},
+                   3,
+                   "another cutting edge",
+                   Of(Controller::Siemens)},
+        ReaderCase{"AFirstToolCallAfterMoves",
+                   "G0 X31 Z1\nT1 M6\n",
+                   {{0, R, {31, 1}, {31, 1}, false}},
+                   2,
+                   "a tool called after moves"},
+        ReaderCase{"SiemensWorkOffsetAfterMoves",
+                   "G0 X31 Z1\nG54\n",
+                   {{0, R, {31, 1}, {31, 1}, false}},
+                   2,
+                   "work offset chosen after moves",
+                   Of(Controller::Siemens)},
+        ReaderCase{"BlendingBeyondTheFinishingAllowance", "G64 P5\nG0 X31 Z1\n", {}, 1, "finishing allowance"},
+        ReaderCase{"BlendingWithNoTolerance", "G64\nG0 X31 Z1\n", {}, 1, "any amount"},
+        ReaderCase{"ANumberSplitByBlanks",
+                   "G0 X31 Z1\nG00 X 1 0 . 5\n",
+                   {{0, R, {31, 1}, {31, 1}, false}},
+                   2,
+                   "the check does not follow a number split by blanks"}),
     [](const testing::TestParamInfo<ReaderCase>& test) { return std::string(test.param.Name); });
+
+// Forms a Sinumerik reads and the check does not follow: it stops, and says
+// so, never that the control refuses them.
+TEST(ProgramReaderTest, SinumerikFormsTheCheckDoesNotFollowAreSaidAsSuch)
+{
+    for (const char* line :
+         {"Z=IC(44)", "TRANS Z10", "AMIRROR X0", "GOTOF END", "G1 X20 CHF=1", "CYCLE95(\"A\")", "X=R1"}) {
+        const ReadProgramResult result =
+            ReadProgram(std::string("G0 X31 Z1\n") + line + "\nM30\n", Of(Controller::Siemens));
+        ASSERT_TRUE(result.StoppedAt) << line;
+        EXPECT_EQ(result.StoppedAt->Line, 1u) << line;
+        EXPECT_EQ(result.StoppedAt->Reason.rfind("the check does not", 0), 0u)
+            << line << ": " << result.StoppedAt->Reason;
+    }
+}
 
 TEST(ProgramReaderTest, ArcsTakeTheirCentresAsLinuxCncDoes)
 {

@@ -212,9 +212,9 @@ TEST(ToolpathCheckTest, AToolCallNotClearOfTheBarIsAWarning)
         return std::any_of(check.Program.Warnings.begin(), check.Program.Warnings.end(),
                            [](const ProgramWarning& w) { return w.Text.find("tool call") != std::string::npos; });
     };
-    EXPECT_TRUE(said("G0 X31 Z1\nG0 Z-5\nG0 X20\nT1 M6 G43\nM2\n"));
-    EXPECT_FALSE(said("G0 X31 Z1\nT1 M6 G43\nS500 M3\nG0 X20 Z-5\nM2\n")) << "in front of the bar's end";
-    EXPECT_FALSE(said("G0 X50 Z-30\nT1 M6 G43\nM2\n")) << "outside the bar";
+    EXPECT_TRUE(said("T1 M6 G43\nG0 X31 Z1\nG0 Z-5\nG0 X20\nT1 M6 G43\nM2\n"));
+    EXPECT_FALSE(said("T1 M6 G43\nG0 X31 Z1\nT1 M6 G43\nS500 M3\nG0 X20 Z-5\nM2\n")) << "in front of the bar's end";
+    EXPECT_FALSE(said("T1 M6 G43\nG0 X50 Z-30\nT1 M6 G43\nM2\n")) << "outside the bar";
 }
 
 // Every golden program is checked as the headless command checks it: clean

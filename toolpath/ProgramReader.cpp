@@ -144,6 +144,7 @@ public:
         FeedPerMinute_ = assumptions.FeedPerMinute;
         FeedWrittenPerMinute_ = assumptions.FeedPerMinute;
         MirrorX_ = assumptions.MirrorX;
+        MostBlendTolerance_ = assumptions.MostBlendTolerance;
     }
 
     // Whether reading goes on after this line.
@@ -228,6 +229,13 @@ public:
                 Word word;
                 word.Letter = letter;
                 const std::size_t length = ReadNumber(line.substr(j), word.Value, word.Point);
+                if (length == 0 && Dialect_.Keywords == KeywordSet::Sinumerik && j < line.size() &&
+                    (line[j] == '=' || IsLetter(line[j]) || line[j] == '_')) {
+                    // Z=IC(44), X=R1, CHF=, TRANS, AMIRROR, GOTOF, CYCLE95:
+                    // forms the control reads and the check does not.
+                    return Stop(line.substr(start), "the check does not follow a Sinumerik address with \"=\", a "
+                                                    "name, a frame, a jump or a cycle");
+                }
                 if (length == 0) {
                     return Refuse(line.substr(start, j + 1 - start), "the control refuses a letter without a number");
                 }
@@ -239,6 +247,9 @@ public:
                 Words_.push_back(word);
             } else if (c == '#' || c == '[') {
                 return Stop(line.substr(i), "the check does not model parameters and expressions");
+            } else if ((std::isdigit(static_cast<unsigned char>(c)) || c == '.') && !Words_.empty()) {
+                // "X 1 0 . 5": some controls read it as X10.5.
+                return Stop(line.substr(i, 1), "the check does not follow a number split by blanks");
             } else {
                 return Refuse(line.substr(i, 1), "the control does not read this character here");
             }
@@ -381,7 +392,7 @@ private:
     double Length(const Word& word)
     {
         double value = word.Value;
-        if (Dialect_.PointInEveryNumber && !word.Point) {
+        if (Dialect_.LeastIncrementWithoutPoint && !word.Point) {
             value *= Millimetres_ ? 0.001 : 0.0001;
             if (word.Value != 0) {
                 Warn(Line_, Quoted(word.Written) + " has no decimal point: the control reads it as " +
@@ -491,10 +502,14 @@ private:
                 if (Tool_ && *Tool_ != word.Value) {
                     return Stop(word.Written, "another tool: the check follows one tool");
                 }
-                Tool_ = word.Value;
                 if (X_ && Z_ && Result.ToolCalls.size() < MostKeptNotes) {
                     Result.ToolCalls.push_back({Line_, {*X_, *Z_}});
                 }
+                if (!Tool_ && !Result.Moves.empty()) {
+                    return Stop(word.Written, "a tool called after moves made with the tool already in: the check "
+                                              "follows one tool");
+                }
+                Tool_ = word.Value;
                 break;
             case 'P':
                 if (!codes.Dwell && !codes.PathTolerance) {
@@ -503,7 +518,18 @@ private:
                 break;
             case 'D':
                 if (Dialect_.ToolCall == ToolCallWords::ToolAndEdge) {
-                    break; // the tool's cutting edge, whose offsets the program's coordinates assume
+                    // The tool's cutting edge, whose offsets the program's
+                    // coordinates assume: D0 switches them off, another D
+                    // brings another edge's.
+                    if (word.Value == 0) {
+                        return Stop(word.Written, "the tool's offsets switched off (D0): the check cannot know "
+                                                  "where the tip then goes");
+                    }
+                    if (Edge_ && *Edge_ != word.Value) {
+                        return Stop(word.Written, "another cutting edge's offsets: the check follows one edge");
+                    }
+                    Edge_ = word.Value;
+                    break;
                 }
                 if (!(codes.ConstantSpeed && Dialect_.SpindleLimitLetter == 'D')) {
                     return Stop(word.Written, "the check does not model this D word");
@@ -515,6 +541,10 @@ private:
                 // coordinates are the offset tool's.
                 if (!codes.ToolOffset) {
                     return Stop(word.Written, "the check does not model H words outside G43");
+                }
+                if (!Tool_ || *Tool_ != word.Value) {
+                    return Stop(word.Written, "a tool length offset other than the tool's own: the check cannot "
+                                              "know where it puts the tip");
                 }
                 break;
             case 'I':
@@ -530,6 +560,20 @@ private:
             }
         }
 
+        if (codes.PathTolerance && Dialect_.BlendToleranceLetter != 0) {
+            // The blended path may leave the programmed one by up to the
+            // tolerance; without one, by as much as speed asks.
+            const Word* tolerance = Find(Dialect_.BlendToleranceLetter);
+            const double most =
+                tolerance ? (Millimetres_ ? tolerance->Value : tolerance->Value * MillimetresPerInch) : 0;
+            if (!tolerance || most > MostBlendTolerance_) {
+                return Stop(tolerance ? tolerance->Written : std::string_view("G64"),
+                            tolerance ? "blending may leave the programmed path by more than the finishing "
+                                        "allowance: the check follows the programmed path only"
+                                      : "blending with no tolerance may leave the programmed path by any amount: "
+                                        "the check follows the programmed path only");
+            }
+        }
         if (codes.ConstantSpeed && !SpindleLimited_) {
             Warn(Line_, "G96 with no spindle limit before it (" +
                             std::string(Dialect_.SpindleLimitLetter != 0 ? "a D word on its line"
@@ -685,11 +729,21 @@ private:
             }
         }
         const auto& passive = Dialect_.PassiveCodes;
+        if (code == 490 && !Result.Moves.empty() && std::find(passive.begin(), passive.end(), code) != passive.end()) {
+            // Before any move a safe start's cancel; after moves the tip
+            // moves by the tool's length.
+            return Stop(word.Written, "the tool length offset cancelled after moves: the check cannot know where "
+                                      "the tip then goes");
+        }
         if (std::find(passive.begin(), passive.end(), code) != passive.end()) {
             codes.PathTolerance = codes.PathTolerance || code == 640; // G64 P: the path's tolerance
             if (code >= 540 && code <= 599) {
                 // The program is checked in the work offset it starts in;
                 // a change to another is a move the check cannot place.
+                if (!Result.Moves.empty() && (!WorkOffset_ || *WorkOffset_ != code)) {
+                    return Stop(word.Written, "a work offset chosen after moves: the check cannot place the moves "
+                                              "after it");
+                }
                 if (WorkOffset_ && *WorkOffset_ != code) {
                     return Stop(word.Written, "the check does not model another work offset");
                 }
@@ -764,6 +818,10 @@ private:
         }
         if (!any) {
             return true;
+        }
+        if (Returned_) {
+            return Stop(Words_.front().Written,
+                        "a move from the home position (" + *Returned_ + "), which the check does not know");
         }
         if (Mode_ == Motion::None) {
             return Stop(Words_.front().Written, "a position with no motion code (G0, G1, G2, G3) in force");
@@ -877,6 +935,10 @@ private:
             Z_ = z;
         }
         Note(code == 280 ? "G28" : "G30");
+        // The point a return goes to (the home position, or one stored with
+        // G28.1/G30.1) is the machine's: the program is followed to the
+        // return, and a move after it cannot be placed.
+        Returned_ = code == 280 ? "G28" : "G30";
         const bool all = !any;
         if (all || Find('X') || Find('U')) {
             X_.reset();
@@ -956,6 +1018,9 @@ private:
     bool SpindleLimited_ = false;
     int Plane_ = 180; // a lathe's ZX plane
     std::optional<int> WorkOffset_;
+    std::optional<double> Edge_;          // the cutting edge (Sinumerik's D) in force
+    std::optional<std::string> Returned_; // the return (G28, G30) the tool went to last
+    double MostBlendTolerance_ = 0;
     std::optional<double> Tool_;
     double Feed_ = 0;                  // as written, in the program's unit
     bool FeedWrittenPerMinute_ = true; // the feed type in force when F was written

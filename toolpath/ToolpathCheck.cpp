@@ -5,6 +5,7 @@
 #include "generator/CutParameters.h"
 #include "generator/InputNotes.h"
 #include "generator/NumberFormat.h"
+#include "generator/NumberInputs.h"
 #include "text/LenientStrToFloat.h"
 
 #include <algorithm>
@@ -218,6 +219,10 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
     const Controller controller = inputs.Machine.Dialect;
     ReaderAssumptions assumptions{modes.Millimetres, modes.DiameterMode, modes.FeedPerMinute, controller};
     assumptions.MirrorX = inputs.Machine.RearToolpost;
+    // A blended path may leave the programmed one by no more than what the
+    // finishing cut is there to take.
+    const double allowance = std::fabs(ReadNumberInput(inputs, NumberInputOf(NumberField::FinishDOC)).Value);
+    assumptions.MostBlendTolerance = modes.Millimetres ? allowance : allowance * MillimetresPerInch;
     check.MirrorX = inputs.Machine.RearToolpost;
     check.Program = ReadProgram(text, assumptions, stop);
     check.Inches = !modes.Millimetres;

@@ -49,6 +49,13 @@ struct ControllerDialect {
     // X, Z and F always with a decimal point: without one such controls may
     // read X25 as 25 thousandths (the least input increment).
     bool PointInEveryNumber;
+    // The control reads a length without a decimal point in units of its
+    // least input increment (X25 is 0.025 mm); elsewhere in whole units.
+    bool LeastIncrementWithoutPoint;
+    // The letter of a blending tolerance on the path-mode code's line
+    // (LinuxCNC's "G64 P0.01"); 0 where the check knows of no blending that
+    // leaves the programmed path.
+    char BlendToleranceLetter;
     // Comments in capitals, with no parentheses inside.
     bool CapitalComments;
     // The largest block number; numbering starts again past it. 0: none.

@@ -25,6 +25,11 @@ struct ReaderAssumptions {
     // A rear toolpost: the program's X is negative behind the centre line;
     // the moves are read back mirrored, as the part sees them.
     bool MirrorX = false;
+    // How far a blended path (LinuxCNC's G64 P) may leave the programmed
+    // one before the check can no longer say the part comes out as drawn:
+    // the finishing allowance, in millimetres. A larger tolerance, or
+    // blending without one, is not checked.
+    double MostBlendTolerance = 0.05;
 };
 
 // A word the path leaves out without it changing where the tool goes, kept
