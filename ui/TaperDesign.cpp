@@ -16,6 +16,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -48,8 +51,10 @@ QPlainTextEdit* TextArea(const char* objectName, QWidget* parent)
     auto* area = Named(new QPlainTextEdit(parent), objectName);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The program text below takes every pixel the window grows by.
-    area->setFixedHeight(105);
+    // Four lines: the program text below takes every pixel the window
+    // grows by, and a longer header scrolls.
+    area->setFixedHeight(4 * area->fontMetrics().lineSpacing() + 2 * area->frameWidth() +
+                         area->horizontalScrollBar()->sizeHint().height() + 4);
     return area;
 }
 
@@ -108,6 +113,8 @@ void TTaperForm::BuildControls()
     Footer = TextArea("Footer", client);
 
     Memo1 = Named(new ProgramEditor(client), "Memo1");
+    // Lines enough to see what is typed; the splitter gives it the rest.
+    Memo1->setMinimumHeight(4 * Memo1->fontMetrics().lineSpacing());
     Memo1->setFrameShape(QFrame::Box);
 
     // Left column: switches, modes and header.
@@ -167,15 +174,37 @@ void TTaperForm::BuildControls()
     right->addWidget(Label11);
     right->addWidget(Footer);
 
-    // The program text runs along the bottom over the whole width.
-    auto* inputs = new QHBoxLayout;
+    // The inputs scroll in their own area, above the program text, which
+    // runs along the bottom over the whole width; a splitter between them
+    // shares the height. On a laptop's screen the program keeps its lines
+    // and the inputs scroll, rather than the window outgrowing the screen.
+    InputsPanel = Named(new QWidget, "InputsPanel");
+    auto* inputs = new QHBoxLayout(InputsPanel);
     inputs->setContentsMargins(8, 8, 8, 4);
     inputs->addLayout(left, 0);
     inputs->addLayout(right, 1);
+    InputsArea = Named(new QScrollArea, "InputsArea");
+    InputsArea->setWidget(InputsPanel);
+    InputsArea->setWidgetResizable(true);
+    InputsArea->setFrameShape(QFrame::NoFrame);
+    // Never across: the area is as wide as the inputs and their scroll bar.
+    InputsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* programPane = Named(new QWidget, "ProgramPane");
+    auto* programLayout = new QVBoxLayout(programPane);
+    programLayout->setContentsMargins(0, 0, 0, 0);
+    programLayout->setSpacing(0);
+    InputsArea->setMinimumWidth(InputsPanel->minimumSizeHint().width() +
+                                InputsArea->verticalScrollBar()->sizeHint().width());
+    ProgramSplitter = Named(new QSplitter(Qt::Vertical, client), "ProgramSplitter");
+    ProgramSplitter->addWidget(InputsArea);
+    ProgramSplitter->addWidget(programPane);
+    ProgramSplitter->setChildrenCollapsible(false);
+    ProgramSplitter->setStretchFactor(0, 0);
+    ProgramSplitter->setStretchFactor(1, 1);
     auto* whole = new QVBoxLayout(client);
     whole->setContentsMargins(0, 0, 0, 0);
-    whole->addLayout(inputs, 0);
-    ErrorLine = Named(new QLabel(client), "ErrorLine");
+    whole->addWidget(ProgramSplitter);
+    ErrorLine = Named(new QLabel(programPane), "ErrorLine");
     ErrorLine->setWordWrap(true);
     ErrorLine->setContentsMargins(8, 2, 8, 2);
     // Room for two lines, kept while no error shows: the program below never
@@ -185,8 +214,8 @@ void TTaperForm::BuildControls()
     errorPolicy.setRetainSizeWhenHidden(true);
     ErrorLine->setSizePolicy(errorPolicy);
     ErrorLine->hide();
-    whole->addWidget(ErrorLine, 0);
-    whole->addWidget(Memo1, 1);
+    programLayout->addWidget(ErrorLine, 0);
+    programLayout->addWidget(Memo1, 1);
 
     // Keyboard focus in reading order: the left column top to bottom, the
     // right one, then the program. Tab leaves the text areas: G-code has no
@@ -235,6 +264,11 @@ void TTaperForm::BuildControls()
                                       Compensation,
                                       GaugeStandOff,
                                       FinishingOnly,
+                                      SocketBox,
+                                      PilotDiameter,
+                                      BoringBarDiameter,
+                                      BoringBarReach,
+                                      WallClearance,
                                       Footer,
                                       Memo1};
     for (QPlainTextEdit* area : {Header, Footer}) {
@@ -255,6 +289,19 @@ void TTaperForm::SizeAndCentre()
     // The design size is that of the client area, between menu and status bar.
     resize(DesignWidth, DesignHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     CentreOnScreen();
+}
+
+void TTaperForm::ShareHeight()
+{
+    // The inputs as tall as they are, while the program keeps 20 lines; on a
+    // low screen the inputs scroll, and keep some room of their own.
+    const int total = ProgramSplitter->height() - ProgramSplitter->handleWidth();
+    const int line = Memo1->fontMetrics().lineSpacing();
+    const int programWanted = 20 * line + ErrorLine->height() + 2 * Memo1->frameWidth() + line;
+    const int inputsWanted = InputsPanel->sizeHint().height() + 2;
+    const int leastInputs = std::min(inputsWanted, std::max(total / 4, 6 * line));
+    const int inputs = std::clamp(total - programWanted, std::min(leastInputs, total), std::min(inputsWanted, total));
+    ProgramSplitter->setSizes({inputs, std::max(0, total - inputs)});
 }
 
 void TTaperForm::CentreOnScreen()

@@ -101,6 +101,19 @@ void TTaperForm::RestoreToolpathPanel(const ToolpathSettings& settings)
     }
 }
 
+void TTaperForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!HeightShared_) {
+        // Once, when the window first has its frame and size: the frame's
+        // margins are known only now, and later the operator's own split
+        // stands.
+        HeightShared_ = true;
+        FitOnScreen();
+        ShareHeight();
+    }
+}
+
 void TTaperForm::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);

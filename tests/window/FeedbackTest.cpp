@@ -318,7 +318,7 @@ TEST_F(KeyboardTest, TabWalksTheFormInReadingOrderAndNeverTypesATab)
               "NumberLines HideComments Units1 MeasurementMode0 FeedRateMode0 Frame Header TaperComboBox Waypoint "
               "StartpointX StartpointZ ClearanceX ClearanceZ Faced FaceZ Cylinder Feedrate RoughingDOC FinishDOC "
               "Controller OneAxisRapids RearToolpost NoseRadius TipOrientation Compensation GaugeStandOff "
-              "FinishingOnly Footer Memo1");
+              "FinishingOnly Socket Footer Memo1");
     EXPECT_FALSE(Find<QPlainTextEdit>("Header")->toPlainText().contains('\t'));
     EXPECT_FALSE(Program().contains('\t'));
 

@@ -29,6 +29,9 @@ class QMenu;
 class QPlainTextEdit;
 class QTimer;
 
+class QScrollArea;
+class QSplitter;
+
 namespace tapergcode {
 
 class ProgramEditor;
@@ -91,6 +94,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The toolpath panel takes its share of a wider or narrower window.
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     template <typename Control> Control* ControlOf(const InputEntry& entry) const;
@@ -272,6 +276,13 @@ private:
     int FrameOffset_ = 1;
     int FrameEdge_ = 1; // Data.ini's cutting edge: the window has no field of its own for it
     QLabel* ErrorLine = nullptr;
+    // The inputs' scrolling area and the splitter that shares the height
+    // between them and the program.
+    QWidget* InputsPanel = nullptr;
+    QScrollArea* InputsArea = nullptr;
+    QSplitter* ProgramSplitter = nullptr;
+    bool HeightShared_ = false;
+    void ShareHeight();
     QLabel* TaperData = nullptr;
     QLabel* WarningLine = nullptr;
     std::vector<std::string> GenerationWarnings_;
