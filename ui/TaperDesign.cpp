@@ -157,6 +157,10 @@ void TTaperForm::BuildControls()
         }
         ++row;
     }
+    // What Start Point X is, beside it, where a first start looks first.
+    StartpointHint = Named(new QLabel(client), "StartpointHint");
+    StartpointHint->setForegroundRole(QPalette::PlaceholderText);
+    grid->addWidget(StartpointHint, 2, 3, 1, 2);
     BuildMachineControls(grid, row);
     // Below the machine, where the right column has room: the left one
     // holds the frame.

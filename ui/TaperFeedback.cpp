@@ -135,6 +135,8 @@ void TTaperForm::MarkNumericFields(const ProgramInputs& inputs)
 
 void TTaperForm::ShowTaperData(const ProgramInputs& inputs)
 {
+    StartpointHint->setText(ReadProgramModes(inputs).DiameterMode ? tr("← the bar's Ø")
+                                                                  : tr("← the bar's radius"));
     const int index = inputs.TaperSize;
     if (index < 0 || index >= Tapers.Count()) {
         TaperData->clear();
@@ -163,8 +165,20 @@ void TTaperForm::ShowWarnings()
             lines << QString::fromStdString(warning);
         }
     }
-    WarningLine->setText(lines.join('\n'));
     WarningLine->setToolTip(lines.join('\n'));
+    // With no bar (a first start) every warning comes from that: say the
+    // one thing to do, the rest stays in the tooltip and the check's list.
+    const ProgramInputs inputs = ReadInputs();
+    if (ReadNumberInput(inputs, NumberInputOf(NumberField::StartpointX)).Value <= 0) {
+        lines = QStringList{FirstStepText(ReadProgramModes(inputs).DiameterMode)};
+    }
+    WarningLine->setText(lines.join('\n'));
+}
+
+QString TTaperForm::FirstStepText(bool diameterMode)
+{
+    return QString("First set Start Point X to the bar's %1: with no bar the program cuts where the part should be.")
+        .arg(diameterMode ? "diameter" : "radius");
 }
 
 void TTaperForm::SetAccessibleNames()

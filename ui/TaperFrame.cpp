@@ -80,7 +80,7 @@ QWidget* TTaperForm::BuildFrameControls(QWidget* parent)
     grid->addWidget(label("End X", FrameEndX), 4, 0);
     grid->addWidget(FrameEndX, 4, 1);
     auto* endZ = new QHBoxLayout;
-    endZ->addWidget(label("Z", FrameEndZ));
+    endZ->addWidget(label("End Z", FrameEndZ));
     endZ->addWidget(FrameEndZ);
     grid->addLayout(endZ, 4, 2);
     return FrameBox;

@@ -69,6 +69,20 @@ void TTaperForm::BuildMenu()
     RecentJobs1->setObjectName("RecentJobs1");
     File->addSeparator()->setObjectName("N4");
     SaveAs1 = Item(File, "SaveAs1", "Save &As", QKeySequence::SaveAs, 0);
+    // Ctrl+Shift+S on every desktop: some platforms' themes bind none.
+    if (!SaveAs1->shortcuts().contains(QKeySequence("Ctrl+Shift+S"))) {
+        SaveAs1->setShortcuts(SaveAs1->shortcuts() << QKeySequence("Ctrl+Shift+S"));
+    }
+    // Two saves, two files: say which writes which.
+    const std::pair<QAction*, const char*> tips[] = {
+        {OpenJob1, "Opens a job file: the job's inputs, the controller and the toolpath view's rates"},
+        {SaveJob1, "Saves the job's inputs (a .taperjob file) to open again later; not the G-code program"},
+        {SaveAs1, "Saves the G-code program shown, hand edits included, as a file for the machine"},
+    };
+    for (const auto& [action, tip] : tips) {
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+    }
     File->addSeparator()->setObjectName("N1");
     Exit1 = Item(File, "Exit1", "E&xit", QKeySequence::Quit, 1);
 

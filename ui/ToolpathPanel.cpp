@@ -54,6 +54,7 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QDockWidget(tr("Toolpath"), pare
     Summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     CheckList_ = new QListWidget(content);
     CheckList_->setObjectName("CheckList");
+    CheckList_->setAccessibleName(tr("Toolpath check"));
     CheckList_->setMaximumHeight(110);
     CheckList_->setWordWrap(true);
 

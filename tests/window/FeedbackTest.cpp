@@ -133,13 +133,26 @@ TEST_F(FeedbackTest, EveryWarningIsInTheStatusBarWhole)
 {
     Folder.Write("Tapers.csv", "Steep,mm,10,10,40\n");
     Open();
+    // A first start's bar of 0: one line says what to set first; every
+    // warning stays in its tooltip.
+    EXPECT_EQ(Label("WarningLine")->text().toStdString(),
+              "First set Start Point X to the bar's diameter: with no bar the program cuts where the part should "
+              "be.");
+    const QString all = Label("WarningLine")->toolTip();
+    EXPECT_TRUE(all.contains("The taper's diameter changes by more than its length")) << all.toStdString();
+    EXPECT_TRUE(all.contains("The bar is thinner than the part"));
+    EXPECT_EQ(Label("StartpointHint")->text().toStdString(), "← the bar's Ø");
+    Find<RadioGroup>("MeasurementMode")->Button(1)->click();
+    EXPECT_EQ(Label("StartpointHint")->text().toStdString(), "← the bar's radius");
+    Find<RadioGroup>("MeasurementMode")->Button(0)->click();
+
+    const int withWarnings = Form->statusBar()->sizeHint().height();
+    Type("StartpointX", "50");
     const QString warnings = Label("WarningLine")->text();
     EXPECT_TRUE(warnings.contains("The taper's diameter changes by more than its length")) << warnings.toStdString();
     EXPECT_TRUE(warnings.contains("Check the taper's dimensions before using this program."));
-    EXPECT_TRUE(warnings.contains("The bar is thinner than the part")) << "the first start's bar of 0";
-    const int withWarnings = Form->statusBar()->sizeHint().height();
-    Type("StartpointX", "50");
-    EXPECT_FALSE(Label("WarningLine")->text().contains("thinner")) << "cleared when it no longer applies";
+    EXPECT_FALSE(warnings.contains("thinner")) << "cleared when it no longer applies";
+    EXPECT_FALSE(warnings.contains("First set")) << "said only while there is no bar";
     EXPECT_EQ(Form->statusBar()->sizeHint().height(), withWarnings) << "one line, however many warnings";
 }
 
@@ -150,15 +163,21 @@ TEST_F(FeedbackTest, EveryInputHasItsCaptionAsItsName)
         if (qobject_cast<QLineEdit*>(input) || qobject_cast<QComboBox*>(input) ||
             qobject_cast<QPlainTextEdit*>(input)) {
             EXPECT_FALSE(input->accessibleName().isEmpty()) << input->objectName().toStdString();
+            // Named by what it is, never by what it holds ("MT 2", "Fanuc").
+            if (auto* list = qobject_cast<QComboBox*>(input)) {
+                EXPECT_NE(list->accessibleName(), list->currentText()) << input->objectName().toStdString();
+            }
         }
     }
+    EXPECT_EQ(Find<QWidget>("CheckList")->accessibleName(), "Toolpath check");
+    EXPECT_EQ(Edit("FrameEndZ")->accessibleName(), "End Z");
     EXPECT_EQ(Edit("RoughingDOC")->accessibleName(), "Roughing Depth Of Cut");
     EXPECT_EQ(Label("Label8")->buddy(), Edit("RoughingDOC"));
     EXPECT_EQ(Edit("StartpointZ")->accessibleName(), "Start Point Z");
 }
 
 // Every input says what it means (and its unit) when the pointer rests on
-// it; switching the units says the numbers were not converted.
+// it.
 TEST_F(FeedbackTest, EveryInputSaysWhatItMeans)
 {
     Open();

@@ -276,6 +276,7 @@ private:
     int FrameOffset_ = 1;
     int FrameEdge_ = 1; // Data.ini's cutting edge: the window has no field of its own for it
     QLabel* ErrorLine = nullptr;
+    QLabel* StartpointHint = nullptr; // "← the bar's Ø" beside Start Point X
     // The inputs' scrolling area and the splitter that shares the height
     // between them and the program.
     QWidget* InputsPanel = nullptr;
@@ -283,6 +284,7 @@ private:
     QSplitter* ProgramSplitter = nullptr;
     bool HeightShared_ = false;
     void ShareHeight();
+    static QString FirstStepText(bool diameterMode);
     QLabel* TaperData = nullptr;
     QLabel* WarningLine = nullptr;
     std::vector<std::string> GenerationWarnings_;
