@@ -111,17 +111,11 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (options.RearToolpost) {
         inputs.Machine.RearToolpost = *options.RearToolpost;
     }
-    if (options.NoseRadius) {
-        inputs.Tool.NoseRadius = *options.NoseRadius;
-    }
     if (options.TipOrientation) {
         inputs.Tool.TipOrientation = ReadWholeNumber(*options.TipOrientation).value_or(3);
     }
     if (options.Compensation) {
         inputs.Tool.Compensation = *CompensationFromName(*options.Compensation);
-    }
-    if (options.GaugeStandOff) {
-        inputs.Tool.GaugeStandOff = *options.GaugeStandOff;
     }
     if (options.FinishingOnly) {
         inputs.Tool.FinishingOnly = true;
@@ -132,16 +126,9 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (options.Internal) {
         inputs.Job.Kind = *options.Internal ? JobKind::Internal : JobKind::External;
     }
-    const std::pair<const std::optional<std::string>*, std::string BoreOptions::*> boreTexts[] = {
-        {&options.PilotDiameter, &BoreOptions::PilotDiameter},
-        {&options.BoringBarDiameter, &BoreOptions::BarDiameter},
-        {&options.BoringBarReach, &BoreOptions::BarReach},
-        {&options.WallClearance, &BoreOptions::WallClearance},
-    };
-    for (const auto& [given, member] : boreTexts) {
-        if (*given) {
-            inputs.Job.*member = **given;
-        }
+    // The numbers given by their options, as the window's fields take them.
+    for (const auto& [field, text] : options.Numbers) {
+        NumberInputOf(field).Text(inputs) = text;
     }
     if (options.ToolNumber) {
         inputs.Frame.ToolNumber = inputs.Frame.OffsetNumber = ReadWholeNumber(*options.ToolNumber).value_or(1);
@@ -156,9 +143,6 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (options.SurfaceSpeed) {
         inputs.Frame.SurfaceSpeed = true;
         inputs.Frame.Speed = *options.SurfaceSpeed;
-    }
-    if (options.MaxRpm) {
-        inputs.Frame.MaxRpm = *options.MaxRpm;
     }
     // The settings' rate is read as the window reads it; a rate given on
     // the command line must be one.

@@ -206,19 +206,14 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         {"--program", &CommandLineOptions::ProgramPath},
         {"--rapid-rate", &CommandLineOptions::RapidRate},
         {"--controller", &CommandLineOptions::Controller},
-        {"--nose-radius", &CommandLineOptions::NoseRadius},
         {"--tip", &CommandLineOptions::TipOrientation},
         {"--compensation", &CommandLineOptions::Compensation},
-        {"--gauge-stand-off", &CommandLineOptions::GaugeStandOff},
         {"--tool-number", &CommandLineOptions::ToolNumber},
         {"--cutting-edge", &CommandLineOptions::CuttingEdge},
+        // Its entry in the number table names it too; here it also chooses
+        // the speed mode, as --surface-speed does.
         {"--spindle-speed", &CommandLineOptions::SpindleSpeed},
         {"--surface-speed", &CommandLineOptions::SurfaceSpeed},
-        {"--max-rpm", &CommandLineOptions::MaxRpm},
-        {"--pilot-diameter", &CommandLineOptions::PilotDiameter},
-        {"--bar-diameter", &CommandLineOptions::BoringBarDiameter},
-        {"--bar-reach", &CommandLineOptions::BoringBarReach},
-        {"--wall-clearance", &CommandLineOptions::WallClearance},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -271,25 +266,49 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
             options.OneAxisRapids = oneAxis;
             continue;
         }
-        bool known = false;
-        for (const auto& [name, member] : valued) {
-            std::string value;
+        // "--name VALUE" or "--name=VALUE": its value, none when the
+        // argument is another, an error when the value is missing.
+        std::optional<std::string> missing;
+        const auto valueOf = [&](const std::string& name) -> std::optional<std::string> {
             if (argument == name) {
                 if (i + 1 >= arguments.size()) {
-                    return std::string(name) + " needs a value";
+                    missing = name + " needs a value";
+                    return std::nullopt;
                 }
-                value = arguments[++i];
-            } else if (argument.starts_with(std::string(name) + "=")) {
-                value = argument.substr(std::string(name).size() + 1);
-            } else {
+                return arguments[++i];
+            }
+            if (argument.starts_with(name + "=")) {
+                return argument.substr(name.size() + 1);
+            }
+            return std::nullopt;
+        };
+        bool known = false;
+        for (const auto& [name, member] : valued) {
+            if (const std::optional<std::string> value = valueOf(name)) {
+                if (options.*member) {
+                    return std::string(name) + " is given twice";
+                }
+                options.*member = *value;
+                known = true;
+                break;
+            }
+        }
+        // Every number input with an option of its own, from the table.
+        for (std::size_t field = 0; !known && !missing && field < std::size(NumberInputTable); ++field) {
+            const NumberInput& input = NumberInputTable[field];
+            if (*input.Option == '\0') {
                 continue;
             }
-            if (options.*member) {
-                return std::string(name) + " is given twice";
+            if (const std::optional<std::string> value = valueOf(input.Option)) {
+                const auto [at, added] = options.Numbers.emplace(static_cast<NumberField>(field), *value);
+                if (!added) {
+                    return std::string(input.Option) + " is given twice";
+                }
+                known = true;
             }
-            options.*member = value;
-            known = true;
-            break;
+        }
+        if (missing) {
+            return *missing;
         }
         if (!known) {
             return "unknown argument \"" + argument + "\"";

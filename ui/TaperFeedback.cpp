@@ -135,8 +135,7 @@ void TTaperForm::MarkNumericFields(const ProgramInputs& inputs)
 
 void TTaperForm::ShowTaperData(const ProgramInputs& inputs)
 {
-    StartpointHint->setText(ReadProgramModes(inputs).DiameterMode ? tr("← the bar's Ø")
-                                                                  : tr("← the bar's radius"));
+    StartpointHint->setText(ReadProgramModes(inputs).DiameterMode ? tr("← the bar's Ø") : tr("← the bar's radius"));
     const int index = inputs.TaperSize;
     if (index < 0 || index >= Tapers.Count()) {
         TaperData->clear();

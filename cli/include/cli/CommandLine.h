@@ -1,5 +1,8 @@
 #pragma once
 
+#include "generator/NumberInputs.h"
+
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -27,24 +30,20 @@ struct CommandLineOptions {
     std::optional<bool> OneAxisRapids;
     std::optional<bool> RearToolpost;
     // The tool, as typed; checked by the parser.
-    std::optional<std::string> NoseRadius;
     std::optional<std::string> TipOrientation;
     std::optional<std::string> Compensation; // none, path or control
-    std::optional<std::string> GaugeStandOff;
     bool FinishingOnly = false;
     // The program frame, as typed; the rest of it from the settings.
     std::optional<bool> Frame;
     std::optional<std::string> ToolNumber;
     std::optional<std::string> CuttingEdge;
+    // The number inputs given by their options (NumberInputTable's Option),
+    // as typed: read as the window reads them.
+    std::map<NumberField, std::string> Numbers;
     std::optional<std::string> SpindleSpeed; // rpm
     std::optional<std::string> SurfaceSpeed; // m/min or ft/min, with constant surface speed
-    std::optional<std::string> MaxRpm;
     // A socket instead of a shank, and what it is bored from, as typed.
     std::optional<bool> Internal;
-    std::optional<std::string> PilotDiameter;
-    std::optional<std::string> BoringBarDiameter;
-    std::optional<std::string> BoringBarReach;
-    std::optional<std::string> WallClearance;
     bool Check = false;
     // Any note of an input read otherwise than it shows is an error: nothing
     // is written, status 2.
