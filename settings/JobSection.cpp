@@ -33,18 +33,7 @@ void ReadJobSection(const CSimpleIniA& ini, ProgramInputs& inputs, SettingsNotes
             notes->push_back(SettingNote(JobSection, KindKey, kind, "neither External nor Internal: External is used"));
         }
     }
-    // The numbers are texts, read as the window's fields read them.
-    const std::pair<const char*, std::string BoreOptions::*> texts[] = {
-        {PilotKey, &BoreOptions::PilotDiameter},
-        {BarKey, &BoreOptions::BarDiameter},
-        {ReachKey, &BoreOptions::BarReach},
-        {WallKey, &BoreOptions::WallClearance},
-    };
-    for (const auto& [key, member] : texts) {
-        if (const char* value = ini.GetValue(JobSection, key, nullptr)) {
-            job.*member = value;
-        }
-    }
+    // The numbers are read by the number table (SettingsStore).
     if (const char* name = ini.GetValue(JobSection, TaperNameKey, nullptr)) {
         inputs.TaperName = name;
     }

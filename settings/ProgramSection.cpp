@@ -53,11 +53,6 @@ void ReadProgramSection(const CSimpleIniA& ini, ProgramFrame& frame, SettingsNot
             }
         }
     };
-    const auto text = [&](const char* key, std::string& member) {
-        if (const char* value = ini.GetValue(ProgramSection, key, nullptr)) {
-            member = value;
-        }
-    };
     flag("Frame", frame.Enabled);
     number("Tool", frame.ToolNumber);
     number("Offset", frame.OffsetNumber);
@@ -82,12 +77,9 @@ void ReadProgramSection(const CSimpleIniA& ini, ProgramFrame& frame, SettingsNot
             note("SpeedMode", mode, "neither Rpm nor Surface: Rpm is used");
         }
     }
-    text("Speed", frame.Speed);
-    text("MaxRpm", frame.MaxRpm);
     flag("Coolant", frame.Coolant);
-    text("Dwell", frame.Dwell);
-    text("EndX", frame.EndX);
-    text("EndZ", frame.EndZ);
+    // Speed, MaxRpm, Dwell, EndX and EndZ are read by the number table
+    // (SettingsStore).
 }
 
 void AddProgramValues(std::vector<IniValue>& values, const ProgramFrame& frame)

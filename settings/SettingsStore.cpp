@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "generator/InputTable.h"
+#include "generator/NumberInputs.h"
 #include "settings/IniText.h"
 #include "settings/RecentJobs.h"
 #include "text/FileRead.h"
@@ -159,6 +160,15 @@ ProgramInputs ReadInputs(const CSimpleIniA& ini, SettingsNotes* notes = nullptr)
     ReadToolSection(ini, inputs.Tool, notes);
     ReadProgramSection(ini, inputs.Frame, notes);
     ReadJobSection(ini, inputs, notes);
+    // The numbers of the other sections, by the number table: texts, read
+    // as the window's fields read them.
+    for (const NumberInput& input : NumberInputTable) {
+        if (std::string_view(input.Section) != SettingsSection) {
+            if (const char* value = ini.GetValue(input.Section, input.Key, nullptr)) {
+                input.Text(inputs) = value;
+            }
+        }
+    }
     return inputs;
 }
 

@@ -24,13 +24,7 @@ void ReadToolSection(const CSimpleIniA& ini, ToolOptions& tool, SettingsNotes* n
             notes->push_back(SettingNote(ToolSection, key, value, why));
         }
     };
-    // The numbers are texts, read as the window's fields read them.
-    if (const char* radius = ini.GetValue(ToolSection, NoseRadiusKey, nullptr)) {
-        tool.NoseRadius = radius;
-    }
-    if (const char* standOff = ini.GetValue(ToolSection, GaugeStandOffKey, nullptr)) {
-        tool.GaugeStandOff = standOff;
-    }
+    // The numbers are read by the number table (SettingsStore).
     if (const char* tip = ini.GetValue(ToolSection, TipKey, nullptr)) {
         if (const auto number = ReadWholeNumber(tip); number && ToolOptions::IsTipOrientation(*number)) {
             tool.TipOrientation = *number;
