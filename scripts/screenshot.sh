@@ -16,7 +16,8 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$root/build/tool" --prefix "$scratch/app" >/dev/null
 
-xvfb-run -a -s "-screen 0 1280x900x24" bash -c "
+# A shop-floor laptop's screen: the pictures show what the operator sees.
+xvfb-run -a -s "-screen 0 1366x768x24" bash -c "
     set -e
     '$scratch/app/taper-gcode' & app=\$!
     for i in \$(seq 50); do

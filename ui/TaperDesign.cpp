@@ -169,6 +169,10 @@ void TTaperForm::BuildControls()
     grid->setColumnStretch(2, 1);
     TaperData = Named(new QLabel(client), "TaperData");
     TaperData->setWordWrap(true);
+    // Room for three lines whether the figures wrap or not: the fields below
+    // never move under the pointer as another taper is chosen.
+    TaperData->setMinimumHeight(3 * TaperData->fontMetrics().lineSpacing());
+    TaperData->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TaperData->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* right = new QVBoxLayout;
     right->addLayout(taper);
@@ -218,7 +222,18 @@ void TTaperForm::BuildControls()
     errorPolicy.setRetainSizeWhenHidden(true);
     ErrorLine->setSizePolicy(errorPolicy);
     ErrorLine->hide();
-    programLayout->addWidget(ErrorLine, 0);
+    // The notice line shares the error line's place: both fit in the two
+    // lines kept for it.
+    NoticeLine = Named(new QLabel(programPane), "NoticeLine");
+    NoticeLine->setWordWrap(true);
+    NoticeLine->setContentsMargins(8, 2, 8, 2);
+    NoticeLine->setFixedHeight(ErrorLine->height());
+    NoticeLine->hide();
+    auto* messages = new QGridLayout;
+    messages->setContentsMargins(0, 0, 0, 0);
+    messages->addWidget(ErrorLine, 0, 0);
+    messages->addWidget(NoticeLine, 0, 0);
+    programLayout->addLayout(messages, 0);
     programLayout->addWidget(Memo1, 1);
 
     // Keyboard focus in reading order: the left column top to bottom, the

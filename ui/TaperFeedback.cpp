@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <cmath>
 
@@ -85,13 +86,33 @@ void TTaperForm::BuildFeedback()
     statusBar()->addWidget(WarningLine, 1);
 }
 
+void TTaperForm::ShowNotice(const QString& text, int ms)
+{
+    statusBar()->showMessage(text, ms);
+    if (!NoticeTimer_) {
+        NoticeTimer_ = new QTimer(this);
+        NoticeTimer_->setSingleShot(true);
+        connect(NoticeTimer_, &QTimer::timeout, this, [this] {
+            NoticeLine->clear();
+            NoticeLine->hide();
+        });
+    }
+    NoticeLine->setText(text);
+    NoticeLine->setToolTip(text);
+    NoticeLine->setVisible(ErrorLine->isHidden());
+    NoticeTimer_->start(ms);
+}
+
 void TTaperForm::ShowGenerationError(const GenerationResult& result)
 {
     if (!result.Error) {
         ErrorLine->hide();
         ErrorLine->clear();
+        // A notice still in its time shows where the error stood.
+        NoticeLine->setVisible(!NoticeLine->text().isEmpty());
         return;
     }
+    NoticeLine->hide(); // the error takes the line
     QString text = QString::fromStdString(*result.Error);
     if (result.ErrorInput) {
         // Most messages start with the input's name; the others get it.

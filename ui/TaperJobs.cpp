@@ -74,7 +74,7 @@ bool TTaperForm::OpenJob(const QString& path)
     JobInputs_ = ReadInputs();
     RememberJob(path);
     GenerateGCode();
-    statusBar()->showMessage(QString("Opened job %1").arg(Shown(path)), JobMessageMs);
+    ShowNotice(QString("Opened job %1").arg(Shown(path)), JobMessageMs);
     ShowSettingsNotes(notes);
     return true;
 }
@@ -133,7 +133,7 @@ void TTaperForm::SaveJob1Click()
     }
     JobInputs_ = inputs;
     RememberJob(path);
-    statusBar()->showMessage(QString("Saved job %1").arg(Shown(path)), JobMessageMs);
+    ShowNotice(QString("Saved job %1").arg(Shown(path)), JobMessageMs);
 }
 
 void TTaperForm::RememberJob(const QString& path)

@@ -135,7 +135,7 @@ void TTaperForm::SaveAs1Click()
         ReportError(QString("Cannot create file \"%1\". %2").arg(fullPath, *reason));
         return;
     }
-    statusBar()->showMessage(QString("Saved %1").arg(fullPath), SavedMessageMs);
+    ShowNotice(QString("Saved %1").arg(fullPath), SavedMessageMs);
 }
 
 void TTaperForm::Exit1Click()

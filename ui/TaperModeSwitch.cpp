@@ -78,7 +78,7 @@ void TTaperForm::KeepMeaningAcrossModes()
     if (!kept.isEmpty()) {
         notice += " Not converted (no plain number): " + kept.join(", ") + ".";
     }
-    statusBar()->showMessage(notice, ModeNoticeMs);
+    ShowNotice(notice, ModeNoticeMs);
 }
 
 } // namespace tapergcode

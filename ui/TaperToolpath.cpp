@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 
@@ -114,9 +115,32 @@ void TTaperForm::showEvent(QShowEvent* event)
     }
 }
 
+void TTaperForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || Toolpath_->isHidden() || Toolpath_->isFloating()) {
+        return;
+    }
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool wasMaximized = change->oldState() & Qt::WindowMaximized;
+    if (isMaximized() && !wasMaximized) {
+        NormalPanelWidth_ = Toolpath_->width();
+    } else if (!isMaximized() && wasMaximized && NormalPanelWidth_ > 0) {
+        // Back to the width it had, once the window has its normal size.
+        RestorePanelWidth_ = NormalPanelWidth_;
+        resizeDocks({Toolpath_}, {RestorePanelWidth_}, Qt::Horizontal);
+    }
+}
+
 void TTaperForm::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    if (RestorePanelWidth_ > 0 && !isMaximized()) {
+        // Restored from maximised: the panel as it was, not half the change.
+        resizeDocks({Toolpath_}, {RestorePanelWidth_}, Qt::Horizontal);
+        RestorePanelWidth_ = 0;
+        return;
+    }
     const int grown = event->size().width() - event->oldSize().width();
     if (!event->oldSize().isValid() || grown == 0 || Toolpath_->isHidden() || Toolpath_->isFloating()) {
         return;
@@ -212,9 +236,9 @@ void TTaperForm::ShowProgramText(std::shared_ptr<const std::string> text)
     WritingProgram_ = false;
     ShownProgram_ = std::move(text);
     if (setAside) {
-        statusBar()->showMessage(tr("The program edited by hand was replaced by the one for the new inputs: "
-                                    "Edit > Undo (Ctrl+Z) brings the edit back."),
-                                 SetAsideNoticeMs);
+        ShowNotice(tr("The program edited by hand was replaced by the one for the new inputs: "
+                      "Edit > Undo (Ctrl+Z) brings the edit back."),
+                   SetAsideNoticeMs);
     }
 }
 

@@ -92,6 +92,20 @@ TEST_F(LaptopScreenTest, EveryInputIsReachedByTabAndShown)
     }
 }
 
+// Maximised and restored, the toolpath panel comes back to its width.
+TEST_F(LaptopScreenTest, ThePanelKeepsItsWidthAcrossMaximiseAndRestore)
+{
+    Open();
+    auto* panel = Find<QWidget>("ToolpathDock");
+    QApplication::processEvents();
+    const int before = panel->width();
+    Form->showMaximized();
+    QTest::qWait(50);
+    Form->showNormal();
+    QTest::qWait(50);
+    EXPECT_EQ(panel->width(), before);
+}
+
 } // namespace
 
 } // namespace tapergcode

@@ -106,6 +106,10 @@ TEST_F(MenuTest, SavingAProgramWithAHazardAsksFirstAndASaveSaysWhere)
     EXPECT_TRUE(std::filesystem::exists(Folder.Path() / "part.nc"));
     EXPECT_TRUE(Form->statusBar()->currentMessage().startsWith("Saved ")) << "the status bar says where";
     EXPECT_TRUE(Form->statusBar()->currentMessage().endsWith("part.nc"));
+    // And where the eye is, above the program, past the next generation.
+    Type("Feedrate", "2");
+    EXPECT_TRUE(Label("NoticeLine")->isVisible());
+    EXPECT_TRUE(Label("NoticeLine")->text().startsWith("Saved ")) << Label("NoticeLine")->text().toStdString();
 
     Type("StartpointX", "30");
     Questions.clear();

@@ -95,6 +95,7 @@ protected:
     // The toolpath panel takes its share of a wider or narrower window.
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     template <typename Control> Control* ControlOf(const InputEntry& entry) const;
@@ -283,8 +284,16 @@ private:
     QScrollArea* InputsArea = nullptr;
     QSplitter* ProgramSplitter = nullptr;
     bool HeightShared_ = false;
+    int NormalPanelWidth_ = 0;  // the toolpath panel's width before the window was maximised
+    int RestorePanelWidth_ = 0; // that width, until the restored window has its size
     void ShareHeight();
     static QString FirstStepText(bool diameterMode);
+    // A message that matters (saved, opened, converted, a hand edit kept):
+    // in the status bar and on the line above the program, where the eye
+    // is, for `ms` milliseconds; an error takes the line while it stands.
+    void ShowNotice(const QString& text, int ms);
+    QLabel* NoticeLine = nullptr; // over the error line's place
+    QTimer* NoticeTimer_ = nullptr;
     QLabel* TaperData = nullptr;
     QLabel* WarningLine = nullptr;
     std::vector<std::string> GenerationWarnings_;
