@@ -88,7 +88,12 @@ NumberReading ReadNumberInput(const ProgramInputs& inputs, const NumberInput& in
         }
     } else if (typed.Number.How == LenientReading::Dropped) {
         reading.Notes.push_back(quoted + " is read as " + Number(reading.Value));
-    } else if (typed.Number.How == LenientReading::Default && !(text.empty() && input.EmptyIsChosen)) {
+    } else if (typed.Number.How == LenientReading::Default && input.EmptyIsChosen) {
+        if (!text.empty()) {
+            // Its empty value is no number either (an end at the approach point).
+            reading.Notes.push_back(quoted + " is not a number: read as if empty");
+        }
+    } else if (typed.Number.How == LenientReading::Default) {
         reading.Notes.push_back((text.empty() ? std::string("empty") : quoted + " is not a number") + ": " +
                                 Number(reading.Value) + " is used");
     }
