@@ -379,26 +379,35 @@ void ToolpathView::DrawLegend(QPainter& painter) const
     painter.setClipping(false);
     const QColor ink = palette().color(QPalette::Text);
     const double middle = LegendBand / 2;
+    // Narrow (a laptop's panel), the samples and gaps shrink so that every
+    // word, "finding" the last, stays in the row.
+    double textWidth = 0;
+    for (const QString& name : {tr("bar"), tr("part"), tr("feed"), tr("rapid"), tr("finding")}) {
+        textWidth += painter.fontMetrics().horizontalAdvance(name);
+    }
+    const bool tight = 8 + textWidth + 5 * (20 + 12) > width();
+    const double sample = tight ? 10 : 16;
+    const double gap = tight ? 5 : 12;
     double x = 8;
     const auto label = [&](const QString& text) {
         painter.setPen(ink);
         painter.drawText(QPointF(x, middle + painter.fontMetrics().ascent() / 2.0 - 1), text);
-        x += painter.fontMetrics().horizontalAdvance(text) + 12;
+        x += painter.fontMetrics().horizontalAdvance(text) + gap;
     };
-    painter.fillRect(QRectF(x, middle - 5, 16, 10), QColor(120, 140, 160, 110));
-    x += 20;
+    painter.fillRect(QRectF(x, middle - 5, sample, 10), QColor(120, 140, 160, 110));
+    x += sample + 4;
     label(tr("bar"));
     painter.setPen(QPen(ink, 2));
-    painter.drawLine(QPointF(x, middle), QPointF(x + 16, middle));
-    x += 20;
+    painter.drawLine(QPointF(x, middle), QPointF(x + sample, middle));
+    x += sample + 4;
     label(tr("part"));
     painter.setPen(QPen(FeedColour(), 1.5));
-    painter.drawLine(QPointF(x, middle), QPointF(x + 16, middle));
-    x += 20;
+    painter.drawLine(QPointF(x, middle), QPointF(x + sample, middle));
+    x += sample + 4;
     label(tr("feed"));
     painter.setPen(QPen(RapidColour(), 1.5, Qt::DashLine));
-    painter.drawLine(QPointF(x, middle), QPointF(x + 16, middle));
-    x += 20;
+    painter.drawLine(QPointF(x, middle), QPointF(x + sample, middle));
+    x += sample + 4;
     label(tr("rapid"));
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(ToneColour(palette(), Tone::Error), 2));
