@@ -48,7 +48,7 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QDockWidget(tr("Toolpath"), pare
     RapidRate_->setObjectName("RapidRate");
     RapidRate_->setMaximumWidth(80);
     // Room for a rate of five digits however narrow the panel.
-    RapidRate_->setMinimumWidth(RapidRate_->fontMetrics().horizontalAdvance("000000") + 12);
+    RapidRate_->setMinimumWidth(RapidRate_->fontMetrics().horizontalAdvance("00000") + 10);
     rapidLabel->setBuddy(RapidRate_);
     Summary_ = new QLabel(content);
     Summary_->setObjectName("ToolpathSummary");
