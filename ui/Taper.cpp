@@ -63,6 +63,7 @@ TTaperForm::TTaperForm(TaperFormOptions options, QWidget* parent) : QMainWindow(
 {
     BuildControls();
     BuildMenu();
+    GiveFieldMnemonics();
     SizeAndCentre();
     ApplyDesignValues();
     FormCreate();

@@ -9,16 +9,20 @@
 #include "generator/NumberInputs.h"
 #include "generator/ProgramLineWriter.h"
 #include "ui/ElidedLabel.h"
+#include "ui/Mnemonics.h"
 #include "ui/ProgramEditor.h"
 #include "ui/RadioGroup.h"
 #include "ui/Taper.h"
 #include "ui/Tones.h"
+#include "ui/ToolpathPanel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
@@ -213,8 +217,7 @@ void TTaperForm::SetAccessibleNames()
 
     // Every input carries its label's caption, and single fields are their
     // label's buddy, so a screen reader announces "Roughing Depth Of Cut"
-    // and automation finds each field by it. No mnemonics: the menus keep
-    // their keys free.
+    // and automation finds each field by it.
     const std::pair<QLabel*, QWidget*> buddies[] = {
         {Label5, LineNumberIncrement},
         {Label10, Header},
@@ -243,6 +246,43 @@ void TTaperForm::SetAccessibleNames()
     for (RadioGroup* group : {Units, MeasurementMode, FeedRateMode}) {
         group->setAccessibleName(group->title().trimmed());
     }
+}
+
+void TTaperForm::GiveFieldMnemonics()
+{
+    // The menus keep their letters, and the groups that fold (their key
+    // ticks them) take letters of their own; the fields share the others,
+    // the ones used most first, then the folding groups' fields. With every
+    // group open there are 42 fields for 18 letters (no caption holds J or
+    // Q): a letter serves two or three, and its key, pressed again, moves on.
+    QString menuLetters;
+    for (const QAction* menu : menuBar()->actions()) {
+        const QString text = menu->text();
+        if (const qsizetype amp = text.indexOf('&'); amp >= 0 && amp + 1 < text.size()) {
+            menuLetters += text[amp + 1].toLower();
+        }
+    }
+    const QString reserved = menuLetters + GiveMnemonics({FrameBox, SocketBox}, menuLetters);
+    QList<QWidget*> captions = {Label4,      Label3,          Label6,       Label8,          Label9,
+                                Label7,      Label1,          Waypoint,     Faced,           Label12,
+                                Cylinder,    ControllerLabel, Units,        MeasurementMode, FeedRateMode,
+                                NumberLines, Label5,          HideComments, Label10,         Label11};
+    const auto named = [&](QWidget* in, const char* name) { return in->findChild<QWidget*>(name); };
+    for (const char* name : {"NoseRadiusLabel", "TipLabel", "CompensationLabel", "GaugeStandOffLabel"}) {
+        captions.append(named(centralWidget(), name));
+    }
+    captions += {FinishingOnly, OneAxisRapids, RearToolpost};
+    captions += {named(Toolpath_, "StretchX"), named(Toolpath_, "RapidRateLabel")};
+    for (QWidget* group : {FrameFields, SocketFields}) {
+        for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* label = qobject_cast<QLabel*>(child);
+            if ((label && label->buddy()) || qobject_cast<QCheckBox*>(child)) {
+                captions.append(child);
+            }
+        }
+    }
+    captions.removeAll(nullptr);
+    GiveMnemonics(captions, reserved);
 }
 
 void TTaperForm::RestorePlacement(const std::optional<WindowPlacement>& placement)

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -49,10 +48,13 @@ QWidget* TTaperForm::BuildFrameControls(QWidget* parent)
     FrameSpindle->setObjectName("FrameSpindle");
     FrameSpindle->addItems({"M3", "M4"});
     FrameSpindle->setToolTip("The spindle's direction: M3 forward, M4 reverse (a tool upside down or behind)");
-    FrameSpindle->setAccessibleName("Spindle direction");
+    FrameSpindle->setAccessibleDescription("The spindle's direction");
+    // Two fields a row, each after its caption: the direction beside the
+    // tool, the speed's mode beside the speed.
     grid->addWidget(label("Tool", FrameTool), 0, 0);
     grid->addWidget(FrameTool, 0, 1);
-    grid->addWidget(FrameSpindle, 0, 2);
+    grid->addWidget(label("Spindle", FrameSpindle), 0, 2, Qt::AlignRight);
+    grid->addWidget(FrameSpindle, 0, 3);
 
     FrameSpeed = edit("FrameSpeed", "The spindle speed: rpm, or the surface speed (m/min, ft/min in inches)");
     FrameSpeedMode = new QComboBox(FrameFields);
@@ -60,17 +62,18 @@ QWidget* TTaperForm::BuildFrameControls(QWidget* parent)
     FrameSpeedMode->addItems({"rpm", "surface"});
     FrameSpeedMode->setToolTip("rpm: G97, a fixed speed. surface: G96, constant surface speed, started once the "
                                "tool stands at the bar, with the limit before it");
-    FrameSpeedMode->setAccessibleName("Speed mode");
+    FrameSpeedMode->setAccessibleDescription("The speed's mode: rpm or surface speed");
     FrameMaxRpm = edit("FrameMaxRpm", "The spindle's limit under constant surface speed, rpm");
     grid->addWidget(label("Speed", FrameSpeed), 1, 0);
     grid->addWidget(FrameSpeed, 1, 1);
-    grid->addWidget(FrameSpeedMode, 1, 2);
+    grid->addWidget(label("Mode", FrameSpeedMode), 1, 2, Qt::AlignRight);
+    grid->addWidget(FrameSpeedMode, 1, 3);
     grid->addWidget(label("Max", FrameMaxRpm), 2, 0);
     grid->addWidget(FrameMaxRpm, 2, 1);
     FrameCoolant = new QCheckBox("Coolant", FrameFields);
     FrameCoolant->setObjectName("FrameCoolant");
     FrameCoolant->setToolTip("M8 before the cut, M9 after");
-    grid->addWidget(FrameCoolant, 2, 2);
+    grid->addWidget(FrameCoolant, 2, 2, 1, 2);
 
     FrameDwell = edit("FrameDwell", "Seconds for the spindle to reach speed before the first move; 0 for none");
     grid->addWidget(label("Dwell", FrameDwell), 3, 0);
@@ -79,10 +82,8 @@ QWidget* TTaperForm::BuildFrameControls(QWidget* parent)
     FrameEndZ = edit("FrameEndZ", "Then Z: empty for the start point plus Clearance Z");
     grid->addWidget(label("End X", FrameEndX), 4, 0);
     grid->addWidget(FrameEndX, 4, 1);
-    auto* endZ = new QHBoxLayout;
-    endZ->addWidget(label("End Z", FrameEndZ));
-    endZ->addWidget(FrameEndZ);
-    grid->addLayout(endZ, 4, 2);
+    grid->addWidget(label("End Z", FrameEndZ), 4, 2, Qt::AlignRight);
+    grid->addWidget(FrameEndZ, 4, 3);
     return FrameBox;
 }
 

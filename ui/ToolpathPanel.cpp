@@ -44,12 +44,14 @@ ToolpathPanel::ToolpathPanel(QWidget* parent) : QDockWidget(tr("Toolpath"), pare
     StretchX_->setObjectName("StretchX");
     StretchX_->setToolTip(tr("Draw X larger than Z so a long, thin taper can be read"));
     auto* rapidLabel = new QLabel(tr("Rapid rate mm/min"), content);
+    rapidLabel->setObjectName("RapidRateLabel");
     RapidRate_ = new QLineEdit(QString::fromStdString(ToolpathSettings().RapidRate), content);
     RapidRate_->setObjectName("RapidRate");
     RapidRate_->setMaximumWidth(80);
     // Room for a rate of five digits however narrow the panel.
     RapidRate_->setMinimumWidth(RapidRate_->fontMetrics().horizontalAdvance("00000") + 10);
     rapidLabel->setBuddy(RapidRate_);
+    RapidRate_->setAccessibleName(rapidLabel->text());
     Summary_ = new QLabel(content);
     Summary_->setObjectName("ToolpathSummary");
     Summary_->setWordWrap(true);

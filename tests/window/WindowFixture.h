@@ -17,6 +17,12 @@
 
 namespace tapergcode {
 
+// A caption as it shows: the mark of its Alt key taken out.
+inline QString Shown(QString caption)
+{
+    return caption.replace("&&", "\x01").remove('&').replace('\x01', '&').trimmed();
+}
+
 // A window whose files live in a scratch folder and whose errors are
 // recorded instead of shown in a message box.
 class WindowTest : public testing::Test {

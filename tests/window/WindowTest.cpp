@@ -91,7 +91,7 @@ TEST_F(WindowTest, ControlsCarryTheirCaptions)
                                                           {"Label9", "Finish Depth of Cut"},
                                                           {"Label11", "Footer (omit block numbers)"}};
     for (const auto& [name, caption] : labels) {
-        EXPECT_EQ(Find<QLabel>(name)->text(), caption) << name;
+        EXPECT_EQ(Shown(Find<QLabel>(name)->text()), caption) << name;
     }
     const std::pair<const char*, const char*> checks[] = {{"NumberLines", "Number Code Blocks"},
                                                           {"HideComments", "Hide Comments"},
@@ -99,7 +99,7 @@ TEST_F(WindowTest, ControlsCarryTheirCaptions)
                                                           {"Faced", "Faced"},
                                                           {"Cylinder", "Cylinder"}};
     for (const auto& [name, caption] : checks) {
-        EXPECT_EQ(Check(name)->text(), caption) << name;
+        EXPECT_EQ(Shown(Check(name)->text()), caption) << name;
     }
     const std::tuple<const char*, const char*, const char*, const char*> groups[] = {
         {"Units", " Units ", "Millimetres", "Inches"},
@@ -107,7 +107,7 @@ TEST_F(WindowTest, ControlsCarryTheirCaptions)
         {"FeedRateMode", " Feed Rate Mode ", "Units Per Minute", "Units Per Revolution"}};
     for (const auto& [name, title, first, second] : groups) {
         auto* group = Find<RadioGroup>(name);
-        EXPECT_EQ(group->title(), title) << name;
+        EXPECT_EQ(Shown(group->title()), QString(title).trimmed()) << name;
         EXPECT_EQ(group->Button(0)->text(), first) << name;
         EXPECT_EQ(group->Button(1)->text(), second) << name;
     }

@@ -199,6 +199,8 @@ private:
     void ShowTaperData(const ProgramInputs& inputs);
     void ShowWarnings();
     void SetAccessibleNames();
+    // Alt+letter moves to each field (see Mnemonics.h).
+    void GiveFieldMnemonics();
     void RestorePlacement(const std::optional<WindowPlacement>& placement);
     WindowPlacement CurrentPlacement() const;
 
