@@ -66,6 +66,7 @@ ToolpathView::ToolpathView(QWidget* parent) : QWidget(parent)
 void ToolpathView::ShowCheck(std::shared_ptr<const ToolpathCheck> check)
 {
     Check_ = std::move(check);
+    Picture_ = QPixmap(); // a later check may come at the same address
     // The picture follows the program, fitted, until the operator zooms or
     // pans; from then on it keeps their view until a double-click.
     if (!UserMoved_) {
@@ -192,13 +193,35 @@ void ToolpathView::resizeEvent(QResizeEvent* event)
     }
 }
 
+ToolpathView::PictureKey ToolpathView::CurrentPictureKey() const
+{
+    return {Check_.get(), ScaleZ_, ScaleR_, OffsetZ_, OffsetR_, size(), devicePixelRatioF(), palette().cacheKey()};
+}
+
 void ToolpathView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
     if (!Check_) {
+        painter.fillRect(rect(), palette().color(QPalette::Base));
         return;
     }
+    // The picture of the program and its check is drawn once; a key that
+    // only moves the highlight repaints from it.
+    if (const PictureKey key = CurrentPictureKey(); Picture_.isNull() || !(key == PictureKey_)) {
+        Picture_ = QPixmap(size() * devicePixelRatioF());
+        Picture_.setDevicePixelRatio(devicePixelRatioF());
+        QPainter picture(&Picture_);
+        DrawScene(picture);
+        PictureKey_ = key;
+    }
+    painter.drawPixmap(0, 0, Picture_);
+    painter.setClipRect(DrawingArea());
+    DrawHighlight(painter);
+}
+
+void ToolpathView::DrawScene(QPainter& painter) const
+{
+    painter.fillRect(rect(), palette().color(QPalette::Base));
     const QColor ink = palette().color(QPalette::Text);
     // The scene stays in its area: the legend and the directions have
     // bands of their own, and nothing is drawn over them.
@@ -252,20 +275,11 @@ void ToolpathView::paintEvent(QPaintEvent*)
     // The path: feed moves solid, rapids dashed, both as one batch each.
     std::vector<QLineF> feeds;
     std::vector<QLineF> rapids;
-    std::vector<QLineF> highlighted;
     PixelSegments feedPixels;
     PixelSegments rapidPixels;
-    std::optional<ToolMove> highlightedMove; // the last move of the highlighted line
     for (const ToolMove& move : Check_->Program.Moves) {
         const bool feed = move.Kind == MoveKind::Feed;
-        const bool isHighlighted = static_cast<int>(move.Line) == Highlighted_;
-        if (isHighlighted) {
-            highlightedMove = move;
-        }
         ForEachDrawnSegment(move, [&](const QLineF& line) {
-            if (isHighlighted) {
-                highlighted.push_back(line);
-            }
             if ((feed ? feedPixels : rapidPixels).IsNew(line)) {
                 (feed ? feeds : rapids).push_back(line);
             }
@@ -275,6 +289,46 @@ void ToolpathView::paintEvent(QPaintEvent*)
     painter.drawLines(feeds.data(), static_cast<int>(feeds.size()));
     painter.setPen(QPen(RapidColour(), 1, Qt::DashLine));
     painter.drawLines(rapids.data(), static_cast<int>(rapids.size()));
+    // Where each finding is deepest.
+    painter.setPen(QPen(ToneColour(palette(), Tone::Error), 2));
+    painter.setBrush(Qt::NoBrush);
+    for (const Finding& finding : Check_->Cutting.Findings) {
+        painter.drawEllipse(ToWidget(finding.Where.X, finding.Where.Z), 5, 5);
+    }
+    // The notes in the bottom band, at the right, one above the other.
+    painter.setClipping(false);
+    int notesHeight = 0;
+    if (Check_->NotChecked) {
+        painter.setPen(ToneColour(palette(), Tone::NotChecked));
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.drawText(rect().adjusted(8, 6, -8, -6), Qt::AlignBottom | Qt::AlignRight,
+                         tr("Not checked from line %1 on").arg(Check_->NotChecked->Line + 1));
+        notesHeight += painter.fontMetrics().height();
+    }
+    if (Check_->Stock && Check_->Stock->BarThinnerThanPart) {
+        painter.setPen(ToneColour(palette(), Tone::Error));
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.drawText(rect().adjusted(8, 6, -8, -6 - notesHeight), Qt::AlignBottom | Qt::AlignRight, BarTooThinText);
+    }
+}
+
+void ToolpathView::DrawHighlight(QPainter& painter) const
+{
+    // The highlighted line's moves, drawn over the picture.
+    std::vector<QLineF> highlighted;
+    std::optional<ToolMove> highlightedMove; // the last move of the highlighted line
+    if (Highlighted_ >= 0) {
+        for (const ToolMove& move : Check_->Program.Moves) {
+            if (static_cast<int>(move.Line) == Highlighted_) {
+                highlightedMove = move;
+                ForEachDrawnSegment(move, [&](const QLineF& line) { highlighted.push_back(line); });
+            }
+        }
+    }
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(HighlightColour(), 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawLines(highlighted.data(), static_cast<int>(highlighted.size()));
@@ -313,31 +367,6 @@ void ToolpathView::paintEvent(QPaintEvent*)
             painter.setPen(QPen(HighlightColour(), 1));
             painter.drawRect(body.normalized());
         }
-    }
-    // Where each finding is deepest.
-    painter.setPen(QPen(ToneColour(palette(), Tone::Error), 2));
-    painter.setBrush(Qt::NoBrush);
-    for (const Finding& finding : Check_->Cutting.Findings) {
-        painter.drawEllipse(ToWidget(finding.Where.X, finding.Where.Z), 5, 5);
-    }
-    // The notes in the bottom band, at the right, one above the other.
-    painter.setClipping(false);
-    int notesHeight = 0;
-    if (Check_->NotChecked) {
-        painter.setPen(ToneColour(palette(), Tone::NotChecked));
-        QFont bold = painter.font();
-        bold.setBold(true);
-        painter.setFont(bold);
-        painter.drawText(rect().adjusted(8, 6, -8, -6), Qt::AlignBottom | Qt::AlignRight,
-                         tr("Not checked from line %1 on").arg(Check_->NotChecked->Line + 1));
-        notesHeight += painter.fontMetrics().height();
-    }
-    if (Check_->Stock && Check_->Stock->BarThinnerThanPart) {
-        painter.setPen(ToneColour(palette(), Tone::Error));
-        QFont bold = painter.font();
-        bold.setBold(true);
-        painter.setFont(bold);
-        painter.drawText(rect().adjusted(8, 6, -8, -6 - notesHeight), Qt::AlignBottom | Qt::AlignRight, BarTooThinText);
     }
 }
 

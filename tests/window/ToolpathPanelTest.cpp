@@ -130,6 +130,38 @@ TEST_F(ToolpathPanelTest, CursorAndMovesAreLinkedBothWays)
     EXPECT_EQ(View()->HighlightedLine(), static_cast<int>(cut.Line));
 }
 
+// The view keeps a picture of the program and draws the highlight over it:
+// what it shows is what a view drawing everything afresh shows, as the
+// highlight moves and when another program comes.
+TEST_F(ToolpathPanelTest, TheKeptPictureShowsWhatAFreshDrawingShows)
+{
+    OpenWithABar();
+    const auto fresh = [&](int line) {
+        ToolpathView view;
+        view.setFont(View()->font());
+        view.setPalette(View()->palette());
+        view.resize(View()->size());
+        view.ShowCheck(std::shared_ptr<const ToolpathCheck>(View()->Shown(), [](const ToolpathCheck*) {}));
+        view.SetHighlightedLine(line);
+        return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto shown = [&] { return View()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto& moves = View()->Shown()->Program.Moves;
+    const int first = static_cast<int>(moves.front().Line);
+    const int last = static_cast<int>(moves.back().Line);
+    View()->SetHighlightedLine(first);
+    const QImage atFirst = shown();
+    EXPECT_EQ(atFirst, fresh(first));
+    View()->SetHighlightedLine(last);
+    EXPECT_EQ(shown(), fresh(last));
+    EXPECT_NE(shown(), atFirst) << "the highlight moved";
+
+    Type("StartpointX", "24");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->CheckPending(); }, 5000));
+    const int highlighted = View()->HighlightedLine();
+    EXPECT_EQ(shown(), fresh(highlighted)) << "another program, another picture";
+}
+
 TEST_F(ToolpathPanelTest, HandEditsAreCheckedAfterAPause)
 {
     OpenWithABar();

@@ -3,6 +3,7 @@
 #include "toolpath/ToolpathCheck.h"
 
 #include <QLineF>
+#include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
@@ -65,6 +66,11 @@ private:
     // The straight segments (widget coordinates) a move is drawn with: an
     // arc's chords, a dog-leg rapid's legs, or the move itself.
     template <class Visit> void ForEachDrawnSegment(const ToolMove& move, Visit visit) const;
+    // Everything but the highlight: the bar, the part, the path, the
+    // findings, the guides and the legend.
+    void DrawScene(class QPainter& painter) const;
+    // The highlighted line's moves, the nose and the boring bar there.
+    void DrawHighlight(class QPainter& painter) const;
     void DrawGuides(class QPainter& painter) const;
     void DrawLegend(class QPainter& painter) const;
 
@@ -77,6 +83,19 @@ private:
     double ScaleR_ = 1;
     double OffsetZ_ = 0;
     double OffsetR_ = 0;
+    // The scene as last drawn, and what it was drawn from: a paint that
+    // finds the same copies the picture instead of drawing it again.
+    struct PictureKey {
+        const ToolpathCheck* Check = nullptr;
+        double ScaleZ = 0, ScaleR = 0, OffsetZ = 0, OffsetR = 0;
+        QSize Size;
+        qreal PixelRatio = 1;
+        qint64 Palette = 0;
+        bool operator==(const PictureKey&) const = default;
+    };
+    PictureKey CurrentPictureKey() const;
+    QPixmap Picture_;
+    PictureKey PictureKey_;
     QPointF DragFrom_;
     bool Dragging_ = false;
     bool Dragged_ = false;
