@@ -1,12 +1,14 @@
 // A keystroke as the operator feels it, against the floors it rides on: the
 // same text shown in a plain text area and painted (the old program area),
-// and shown in a bare editor widget and painted (the new one's floor). For
-// each program size it reports the time from a key to the new text painted,
-// and how long the GUI thread was busy with a key in a field, a hand edit
-// (the key and its check's start once typing pauses) and a key in the rapid
-// rate, each as a ratio to the floors measured in the same run. Writing the
-// program is part of every key; the generator's own time is given beside,
-// and the key less it, which is what showing the text costs.
+// shown in a bare editor widget and painted, and the program's own floor:
+// the same text written by std::to_chars alone, then set into a second
+// program editor (its lexer and margins) and painted. For each program size
+// it reports the time from a key to the new text painted, to the whole
+// window painted (the toolpath view with it), and how long the GUI thread
+// was busy with a key in a field, a hand edit (the key and its check's start
+// once typing pauses) and a key in the rapid rate, each as a ratio to the
+// floors measured in the same run. Writing the program is part of every key;
+// the generator's own time is given beside.
 #include "catalogue/TaperCatalogue.h"
 #include "generator/GenerateGCode.h"
 #include "ui/ProgramEditor.h"
@@ -22,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -43,6 +46,62 @@ double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// The program's words, split once: letters kept as text, numbers as values
+// with their decimals, so that writing them again costs what a bare
+// std::to_chars writer costs.
+struct Word {
+    std::string Text;
+    double Value = 0;
+    int Decimals = -1; // -1: text only
+};
+
+std::vector<Word> SplitWords(const std::string& program)
+{
+    std::vector<Word> words;
+    std::size_t at = 0;
+    while (at < program.size()) {
+        const char c = program[at];
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
+            std::size_t end = at + 1;
+            while (end < program.size() && ((program[end] >= '0' && program[end] <= '9') || program[end] == '.')) {
+                ++end;
+            }
+            const std::string number = program.substr(at, end - at);
+            const std::size_t point = number.find('.');
+            Word word;
+            word.Value = std::strtod(number.c_str(), nullptr);
+            word.Decimals = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+            words.push_back(word);
+            at = end;
+        } else {
+            std::size_t end = at + 1;
+            while (end < program.size() &&
+                   !((program[end] >= '0' && program[end] <= '9') || program[end] == '-' || program[end] == '.')) {
+                ++end;
+            }
+            words.push_back({program.substr(at, end - at)});
+            at = end;
+        }
+    }
+    return words;
+}
+
+std::string WriteWords(const std::vector<Word>& words)
+{
+    std::string out;
+    char number[64];
+    for (const Word& word : words) {
+        if (word.Decimals < 0) {
+            out += word.Text;
+        } else {
+            const auto written =
+                std::to_chars(number, number + sizeof number, word.Value, std::chars_format::fixed, word.Decimals);
+            out.append(number, written.ptr);
+        }
+    }
+    return out;
 }
 
 double Timed(const std::function<void()>& work)
@@ -101,6 +160,9 @@ void Measure(const Size& size, int rounds)
     plain.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     plain.resize(memo->size());
     plain.show();
+    ProgramEditor own;
+    own.resize(memo->size());
+    own.show();
     QsciScintilla bare;
     bare.setUtf8(true);
     bare.setWrapMode(QsciScintilla::WrapNone);
@@ -108,7 +170,8 @@ void Measure(const Size& size, int rounds)
     bare.resize(memo->size());
     bare.show();
 
-    std::vector<double> painted, keyBusy, handEditBusy, rapidBusy, oldFloor, newFloor, generation;
+    std::vector<double> painted, windowPainted, keyBusy, handEditBusy, rapidBusy, oldFloor, newFloor, ownFloor,
+        generation;
     int lines = 0;
     for (int round = 0; round < rounds; ++round) {
         // The key: the start point's last digit, typed over.
@@ -123,6 +186,15 @@ void Measure(const Size& size, int rounds)
         memo->repaint();
         painted.push_back(Milliseconds(Clock::now() - keyAt));
         settle();
+        // The same key again, to the whole window painted: the program and
+        // its check drawn in the toolpath view.
+        QTest::keyClick(startpoint, Qt::Key_Backspace);
+        settle();
+        const auto windowKeyAt = Clock::now();
+        QTest::keyClicks(startpoint, digit);
+        settle();
+        form.repaint();
+        windowPainted.push_back(Milliseconds(Clock::now() - windowKeyAt));
 
         // A hand edit: a character typed into the program, then its check
         // started as the pause after typing starts it.
@@ -157,6 +229,14 @@ void Measure(const Size& size, int rounds)
             bare.setText(text);
             bare.repaint();
         }));
+        const std::vector<Word> words = SplitWords(memo->Program());
+        own.setText(QString());
+        own.repaint();
+        ownFloor.push_back(Timed([&] {
+            const std::string written = WriteWords(words);
+            own.setText(QString::fromStdString(written));
+            own.repaint();
+        }));
         const ProgramInputs inputs = form.ReadInputs();
         const TaperCatalogue tapers = TaperCatalogue::WithBuiltInEntry();
         generation.push_back(Timed([&] {
@@ -166,14 +246,17 @@ void Measure(const Size& size, int rounds)
     }
     const double oldMs = Median(oldFloor);
     const double newMs = Median(newFloor);
-    std::printf("%s (%d lines): old floor %.2f ms, new floor %.2f ms (%.3f x old)\n", size.Name, lines, oldMs, newMs,
-                newMs / oldMs);
+    const double ownMs = Median(ownFloor);
+    std::printf("%s (%d lines): old floor %.2f ms, bare editor floor %.2f ms, program floor (to_chars + program "
+                "editor) %.2f ms\n",
+                size.Name, lines, oldMs, newMs, ownMs);
     const auto report = [&](const char* what, double ms) {
-        std::printf("  %-26s %8.2f ms = %6.3f x old floor = %6.2f x new floor\n", what, ms, ms / oldMs, ms / newMs);
+        std::printf("  %-26s %8.2f ms = %6.3f x old floor = %6.2f x bare = %6.2f x program floor\n", what, ms,
+                    ms / oldMs, ms / newMs, ms / ownMs);
     };
     report("key to painted text", Median(painted));
-    report("  of it writing the program", Median(generation));
-    report("  of it showing the text", Median(painted) - Median(generation));
+    report("key to painted window", Median(windowPainted));
+    report("  writing the program", Median(generation));
     report("GUI busy: key in a field", Median(keyBusy));
     report("GUI busy: hand edit", Median(handEditBusy));
     report("GUI busy: rapid rate key", Median(rapidBusy));

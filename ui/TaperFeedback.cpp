@@ -53,14 +53,21 @@ void ShowFieldLook(QLineEdit* edit, const QString& readingNote)
     if (edit->isEnabled() && !readingNote.isEmpty()) {
         base = ToneColour(standard, Tone::FieldMark);
     }
-    palette.setColor(QPalette::Base, base);
-    edit->setPalette(palette);
+    // Set only when it changes: a palette set repaints the field, and every
+    // key passes here for every field.
+    if (palette.color(QPalette::Base) != base) {
+        palette.setColor(QPalette::Base, base);
+        edit->setPalette(palette);
+    }
     // What the input means, and what it is read as when that differs.
     if (!edit->property(InputHelpProperty).isValid()) {
         edit->setProperty(InputHelpProperty, edit->toolTip());
     }
     const QString help = edit->property(InputHelpProperty).toString();
-    edit->setToolTip(edit->isEnabled() && !readingNote.isEmpty() ? help + "\n" + readingNote : help);
+    if (const QString tip = edit->isEnabled() && !readingNote.isEmpty() ? help + "\n" + readingNote : help;
+        edit->toolTip() != tip) {
+        edit->setToolTip(tip);
+    }
 }
 
 // The block increment is a whole number of 1 or more, or 1.

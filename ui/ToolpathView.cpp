@@ -4,6 +4,7 @@
 #include "ui/PixelSegments.h"
 #include "ui/Tones.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -44,6 +45,9 @@ QColor HighlightColour()
     return QColor(220, 0, 180);
 }
 
+// Asks for the view's repaint once the program's text is painted.
+const QEvent::Type RepaintAfterText = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 // The distance from a point to a segment, in pixels.
 double DistanceToSegment(QPointF p, QPointF a, QPointF b)
 {
@@ -70,9 +74,21 @@ void ToolpathView::ShowCheck(std::shared_ptr<const ToolpathCheck> check)
     // The picture follows the program, fitted, until the operator zooms or
     // pans; from then on it keeps their view until a double-click.
     if (!UserMoved_) {
-        Fit();
+        FitScale();
     }
-    update();
+    // The program's text is painted first, the picture after it: asked for
+    // behind the text's own paint (both wait at low priority, this one
+    // posted later), so a key shows its text without waiting for the view.
+    QCoreApplication::postEvent(this, new QEvent(RepaintAfterText), Qt::LowEventPriority);
+}
+
+bool ToolpathView::event(QEvent* event)
+{
+    if (event->type() == RepaintAfterText) {
+        update();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ToolpathView::SetHighlightedLine(int line)
@@ -162,6 +178,12 @@ QRectF ToolpathView::DrawingArea() const
 
 void ToolpathView::Fit()
 {
+    FitScale();
+    update();
+}
+
+void ToolpathView::FitScale()
+{
     const Bounds bounds = SceneBounds();
     const QRectF area = DrawingArea();
     const double width = area.width() * (1 - 2 * FitMargin);
@@ -177,7 +199,6 @@ void ToolpathView::Fit()
     const double middleR = (bounds.LowR + bounds.HighR) / 2;
     OffsetZ_ = area.center().x() - middleZ * ScaleZ_;
     OffsetR_ = area.center().y() + middleR * ScaleR_;
-    update();
 }
 
 QPointF ToolpathView::ToWidget(double x, double z) const

@@ -49,6 +49,7 @@ signals:
     void MoveClicked(int line);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -62,6 +63,8 @@ private:
         double LowZ = -1, HighZ = 1, LowR = 0, HighR = 1;
     };
     Bounds SceneBounds() const;
+    // Fit()'s scale and offsets, without the repaint.
+    void FitScale();
     int MoveNear(QPointF position) const;
     // The straight segments (widget coordinates) a move is drawn with: an
     // arc's chords, a dog-leg rapid's legs, or the move itself.
