@@ -10,8 +10,11 @@
 #include "SocketDiagram.h"
 #include "TaperDiagram.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -40,6 +43,14 @@ int RenderGuide(const QString& guidePath, const QString& pdfPath)
     document.addResource(QTextDocument::ImageResource, QUrl("taper-diagram.png"), DrawTaperDiagram(1240));
     document.addResource(QTextDocument::ImageResource, QUrl("nose-diagram.png"), DrawNoseDiagram(1240));
     document.addResource(QTextDocument::ImageResource, QUrl("socket-diagram.png"), DrawSocketDiagram(1240));
+    // The window as a laptop shows it, taken by scripts/screenshot.sh beside
+    // the guide's folder.
+    const QImage window(QFileInfo(guidePath).dir().filePath("../window.png"));
+    if (window.isNull()) {
+        std::fprintf(stderr, "make-docs: no picture of the window beside %s\n", qPrintable(guidePath));
+        return 2;
+    }
+    document.addResource(QTextDocument::ImageResource, QUrl("window.png"), window);
     document.setDefaultFont(QFont("DejaVu Sans", 10));
     document.setHtml(QString::fromUtf8(guide.readAll()));
     document.print(&pdf);
