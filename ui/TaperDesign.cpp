@@ -3,6 +3,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Taper.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -197,6 +198,13 @@ void TTaperForm::BuildControls()
     InputsArea->setFrameShape(QFrame::NoFrame);
     // Never across: the area is as wide as the inputs and their scroll bar.
     InputsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A field reached by its Alt key (or a click on its caption) comes into
+    // view as one reached by Tab does.
+    connect(qApp, &QApplication::focusChanged, InputsArea, [this](QWidget*, QWidget* now) {
+        if (now && InputsPanel->isAncestorOf(now)) {
+            InputsArea->ensureWidgetVisible(now, 8, 8);
+        }
+    });
     auto* programPane = Named(new QWidget, "ProgramPane");
     auto* programLayout = new QVBoxLayout(programPane);
     programLayout->setContentsMargins(0, 0, 0, 0);

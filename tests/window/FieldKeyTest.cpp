@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollArea>
 
 #include <map>
 
@@ -150,6 +151,12 @@ void FieldKeyTest::ExpectEveryKeyReachesItsField()
         } else if (group) {
             EXPECT_NE(group->isChecked(), ticked) << "its key ticks or clears the group";
             group->setChecked(ticked);
+        }
+        // On a low screen the inputs scroll: the field comes into view.
+        auto* area = Find<QScrollArea>("InputsArea");
+        if (reached && area->widget()->isAncestorOf(target)) {
+            const QRect at(target->mapTo(area->viewport(), QPoint(0, 0)), target->size());
+            EXPECT_TRUE(area->viewport()->rect().intersects(at)) << Shown(CaptionOf(caption)).toStdString();
         }
         EXPECT_TRUE(reached) << "Alt+" << QString(letter).toStdString() << " to "
                              << Shown(CaptionOf(caption)).toStdString();
