@@ -1,5 +1,7 @@
 #include "ui/CheckRunner.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace tapergcode {
@@ -14,6 +16,9 @@ CheckRunner::Result Run(quint64 number, const CheckRunner::Request& request, std
                                                                    std::move(stop))),
             request.RapidRate};
 }
+
+// Runs the posted short check once the events before it are done.
+const QEvent::Type RunPostedCheck = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 } // namespace
 
@@ -33,13 +38,18 @@ quint64 CheckRunner::Check(Request request)
 {
     const quint64 number = ++Requested_;
     if (request.Text->size() <= MostBytesCheckedAtOnce) {
-        // Whatever runs or waits is older than this.
+        // Whatever runs or waits is older than this. Posted at the paint's
+        // own low priority, after it: the text shows before its check.
         Waiting_.reset();
         Stop_.request_stop();
-        Delivered_ = number;
-        emit Ready(Run(number, request, {}));
+        Posted_.emplace(number, std::move(request));
+        if (!PostedEventQueued_) {
+            PostedEventQueued_ = true;
+            QCoreApplication::postEvent(this, new QEvent(RunPostedCheck), Qt::LowEventPriority);
+        }
         return number;
     }
+    Posted_.reset();
     if (Running_) {
         Waiting_.emplace(number, std::move(request));
         Stop_.request_stop();
@@ -47,6 +57,29 @@ quint64 CheckRunner::Check(Request request)
     }
     Launch(number, std::move(request));
     return number;
+}
+
+bool CheckRunner::event(QEvent* event)
+{
+    if (event->type() == RunPostedCheck) {
+        PostedEventQueued_ = false;
+        RunPosted();
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void CheckRunner::RunPosted()
+{
+    if (!Posted_) {
+        return;
+    }
+    auto [number, request] = std::move(*Posted_);
+    Posted_.reset();
+    if (number == Requested_) {
+        Delivered_ = number;
+        emit Ready(Run(number, request, {}));
+    }
 }
 
 void CheckRunner::Launch(quint64 number, Request request)
@@ -79,12 +112,14 @@ void CheckRunner::TakeResult()
 void CheckRunner::Forget()
 {
     ++Requested_;
+    Posted_.reset();
     Waiting_.reset();
     Stop_.request_stop();
 }
 
 void CheckRunner::Wait()
 {
+    RunPosted();
     while (Running_) {
         Watcher_.waitForFinished();
         TakeResult();

@@ -32,9 +32,21 @@ void SetLines(QPlainTextEdit* area, const std::vector<std::string>& lines)
 } // namespace
 
 // Which control holds which input: the input table names each by its object name.
+template <typename Control> Control* TTaperForm::NamedControl(const char* name) const
+{
+    const auto key = std::make_pair(std::string(name), &Control::staticMetaObject);
+    auto found = NamedControls_.find(key);
+    if (found == NamedControls_.end()) {
+        found = NamedControls_.emplace(key, centralWidget()->findChild<Control*>(name)).first;
+    }
+    return static_cast<Control*>(found->second);
+}
+
+template QLineEdit* TTaperForm::NamedControl<QLineEdit>(const char* name) const;
+
 template <typename Control> Control* TTaperForm::ControlOf(const InputEntry& entry) const
 {
-    return centralWidget()->findChild<Control*>(entry.Control);
+    return NamedControl<Control>(entry.Control);
 }
 
 ProgramInputs TTaperForm::ReadInputs() const

@@ -17,6 +17,9 @@ ProgramEditor::ProgramEditor(QWidget* parent) : QsciScintilla(parent)
     setEolMode(QsciScintilla::EolUnix);
     Lexer_ = new GCodeLexer(this);
     setLexer(Lexer_);
+    // Filled by itself: a new text repaints the editor alone, not every
+    // widget behind it down to the window.
+    setAutoFillBackground(true);
     // The desktop's colours, light or dark, for all but the words.
     const QPalette palette = QApplication::palette();
     setCaretForegroundColor(palette.color(QPalette::Text));

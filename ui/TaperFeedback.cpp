@@ -148,7 +148,7 @@ void TTaperForm::MarkNumericFields(const ProgramInputs& inputs)
 {
     // Every number in every group, read as the generation reads it.
     for (const NumberInput& input : NumberInputTable) {
-        auto* edit = findChild<QLineEdit*>(input.Control);
+        auto* edit = NamedControl<QLineEdit>(input.Control);
         if (!edit) {
             continue;
         }

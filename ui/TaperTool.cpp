@@ -118,7 +118,9 @@ void TTaperForm::OfferCompensation(const ControllerDialect& dialect)
 void TTaperForm::ShowGaugeOffset(double offsetX, bool diameterMode)
 {
     if (offsetX == 0) {
-        GaugeOffset->clear();
+        if (!GaugeOffset->text().isEmpty()) {
+            GaugeOffset->clear(); // a clear repaints, and every key passes here
+        }
         return;
     }
     // Short, beside the field; the whole sentence in its tooltip.

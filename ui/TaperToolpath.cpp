@@ -194,7 +194,7 @@ void TTaperForm::CheckProgram(std::shared_ptr<const std::string> text, const Pro
     }
     FirstCheck_.reset();
     Checks_->Check(std::move(request));
-    if (Checks_->Pending()) {
+    if (Checks_->Aside()) {
         Memo1->ClearCheckMarkers();
         Toolpath_->ShowChecking();
     }

@@ -82,6 +82,7 @@ TEST_F(ToolpathPanelTest, TheBarAndThePartFillTheViewAndKeepClearOfTheLegendAndA
     EXPECT_GT(std::max(bar.width() / area.width(), bar.height() / area.height()), 0.8) << "the bar fills the view";
 
     Find<QPlainTextEdit>("Footer")->setPlainText("G0 X400 Z900\nM30");
+    Settle();
     ASSERT_TRUE(View()->Shown()->Program.Moves.back().End.Z == 900);
     const QRectF withRetract = barCorners();
     EXPECT_NEAR(withRetract.width(), bar.width(), 1.0) << "a far retract leaves the fit alone";
@@ -304,8 +305,10 @@ TEST_F(ToolpathPanelTest, ALongProgramsCheckGivesWayToANewerOne)
     EXPECT_TRUE(textIsTheNewest());
     checkShown(3460);
     startX->setText("3450");
-    startX->setText("30"); // a short program, checked at once
-    EXPECT_FALSE(Form->CheckPending());
+    startX->setText("30"); // a short program, checked behind its text's paint
+    EXPECT_TRUE(Form->CheckPending());
+    Settle();
+    EXPECT_FALSE(Form->CheckPending()) << "on the GUI thread, before the next key";
     EXPECT_TRUE(textIsTheNewest());
     checkShown(30);
 }

@@ -45,6 +45,7 @@ protected:
     {
         Form = std::make_unique<TTaperForm>(Options());
         Form->show();
+        Settle();
         return *Form;
     }
 
@@ -72,14 +73,21 @@ protected:
     void CursorToLine(int line) { Memo()->setCursorPosition(line, 0); }
     void CursorToEnd() { Memo()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND); }
 
-    // Replaces an edit's text as a user does: select all, then type.
+    // Replaces an edit's text as a user does: select all, then type; the
+    // events the keys leave waiting (the program's paint, then its check)
+    // are done, as the event loop does them before the next key.
     void Type(const char* name, const QString& text)
     {
         QLineEdit* edit = Edit(name);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
+        Settle();
     }
+
+    // The events waiting, done: a short program's check runs behind its
+    // text's paint.
+    static void Settle() { QCoreApplication::sendPostedEvents(); }
 
     ScratchFolder Folder;
     std::vector<std::string> Questions; // asked through the Confirm seam

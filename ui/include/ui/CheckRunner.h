@@ -16,8 +16,10 @@ namespace tapergcode {
 
 // Checks program texts, a long one off the GUI thread, and hands back only
 // the newest request's check. The model, whole:
-// - Every request gets the next number here. A short text is checked at
-//   once and handed back before Check() returns.
+// - Every request gets the next number here. A short text is checked on
+//   the GUI thread once the events waiting before it are done, the paint of
+//   the text that asked for it among them (a key shows its program first):
+//   a newer short request replaces it, and Wait() runs it at once.
 // - At most one check runs aside. A request made while it runs waits; a
 //   newer one replaces the one waiting, and the running check is asked to
 //   stop between pieces (it would only be thrown away).
@@ -57,6 +59,8 @@ public:
     bool Pending() const { return Delivered_ != Requested_; }
     // Blocks until the newest request's check is handed back.
     void Wait();
+    // Whether a long text's check runs or waits off the GUI thread.
+    bool Aside() const { return Running_ || Waiting_.has_value(); }
     // The text checked last is no longer the one shown (a hand edit): no
     // check requested so far is handed back, and one running is stopped.
     void Forget();
@@ -64,7 +68,13 @@ public:
 signals:
     void Ready(const CheckRunner::Result& result);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // The short text's check waiting for its turn on the GUI thread, run and
+    // handed back if it is still the newest.
+    void RunPosted();
     void Launch(quint64 number, Request request);
     // The running check's thread is done: its result is taken, the waiting
     // request started, and the result handed back if it is the newest.
@@ -73,6 +83,8 @@ private:
     QFutureWatcher<Result> Watcher_;
     bool Running_ = false;
     std::optional<std::pair<quint64, Request>> Waiting_;
+    std::optional<std::pair<quint64, Request>> Posted_; // a short text's
+    bool PostedEventQueued_ = false;
     std::stop_source Stop_; // the running check's
     quint64 Requested_ = 0;
     quint64 Delivered_ = 0;

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -99,6 +100,10 @@ protected:
 
 private:
     template <typename Control> Control* ControlOf(const InputEntry& entry) const;
+    // The control of that object name and type, found once: every key reads
+    // and marks every input, and a search of the window's tree each time
+    // would cost more than the program's generation.
+    template <typename Control> Control* NamedControl(const char* name) const;
 
     // Why the program shown should not be saved without asking: a
     // generation that stopped, a hazard, a program not checked to its end.
@@ -205,6 +210,7 @@ private:
     WindowPlacement CurrentPlacement() const;
 
     TaperFormOptions Options_;
+    mutable std::map<std::pair<std::string, const QMetaObject*>, QObject*> NamedControls_;
     TaperCatalogue Tapers;
     bool StartingUp_ = false;
     bool Destroyed_ = false;
