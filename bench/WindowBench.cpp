@@ -151,7 +151,13 @@ void Measure(const Size& size, int rounds)
         while (form.CheckPending()) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
-        QApplication::processEvents();
+        // A check's arrival asks for the view's repaint, which asks for a
+        // paint: rounds until nothing waits, so that no paint of the last
+        // key is left for the next one to pay.
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
     };
     settle();
 

@@ -37,25 +37,17 @@ CheckRunner::~CheckRunner()
 quint64 CheckRunner::Check(Request request)
 {
     const quint64 number = ++Requested_;
-    if (request.Text->size() <= MostBytesCheckedAtOnce) {
-        // Whatever runs or waits is older than this. Posted at the paint's
-        // own low priority, after it: the text shows before its check.
-        Waiting_.reset();
-        Stop_.request_stop();
-        Posted_.emplace(number, std::move(request));
-        if (!PostedEventQueued_) {
-            PostedEventQueued_ = true;
-            QCoreApplication::postEvent(this, new QEvent(RunPostedCheck), Qt::LowEventPriority);
-        }
-        return number;
+    // Whatever runs or waits is older than this. The new check starts once
+    // the events before it are done, the paint of its text among them (both
+    // wait at low priority, this one posted later): a key shows its program
+    // first, with no check beside it taking the processor.
+    Waiting_.reset();
+    Stop_.request_stop();
+    Posted_.emplace(number, std::move(request));
+    if (!PostedEventQueued_) {
+        PostedEventQueued_ = true;
+        QCoreApplication::postEvent(this, new QEvent(RunPostedCheck), Qt::LowEventPriority);
     }
-    Posted_.reset();
-    if (Running_) {
-        Waiting_.emplace(number, std::move(request));
-        Stop_.request_stop();
-        return number;
-    }
-    Launch(number, std::move(request));
     return number;
 }
 
@@ -76,9 +68,16 @@ void CheckRunner::RunPosted()
     }
     auto [number, request] = std::move(*Posted_);
     Posted_.reset();
-    if (number == Requested_) {
+    if (number != Requested_) {
+        return;
+    }
+    if (request.Text->size() <= MostBytesCheckedAtOnce) {
         Delivered_ = number;
         emit Ready(Run(number, request, {}));
+    } else if (Running_) {
+        Waiting_.emplace(number, std::move(request));
+    } else {
+        Launch(number, std::move(request));
     }
 }
 

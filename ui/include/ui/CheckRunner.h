@@ -16,10 +16,11 @@ namespace tapergcode {
 
 // Checks program texts, a long one off the GUI thread, and hands back only
 // the newest request's check. The model, whole:
-// - Every request gets the next number here. A short text is checked on
-//   the GUI thread once the events waiting before it are done, the paint of
-//   the text that asked for it among them (a key shows its program first):
-//   a newer short request replaces it, and Wait() runs it at once.
+// - Every request gets the next number here, and is taken up once the
+//   events waiting before it are done, the paint of the text that asked for
+//   it among them (a key shows its program first); a newer request replaces
+//   it, and Wait() takes it up at once. A short text is then checked on the
+//   GUI thread and handed back; a long one starts aside.
 // - At most one check runs aside. A request made while it runs waits; a
 //   newer one replaces the one waiting, and the running check is asked to
 //   stop between pieces (it would only be thrown away).
@@ -59,8 +60,13 @@ public:
     bool Pending() const { return Delivered_ != Requested_; }
     // Blocks until the newest request's check is handed back.
     void Wait();
-    // Whether a long text's check runs or waits off the GUI thread.
-    bool Aside() const { return Running_ || Waiting_.has_value(); }
+    // Whether the newest request is a long text's, checked off the GUI
+    // thread: its check is not handed back before the event loop turns.
+    bool Aside() const
+    {
+        return Pending() &&
+               (Running_ || Waiting_ || (Posted_ && Posted_->second.Text->size() > MostBytesCheckedAtOnce));
+    }
     // The text checked last is no longer the one shown (a hand edit): no
     // check requested so far is handed back, and one running is stopped.
     void Forget();
@@ -72,8 +78,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The short text's check waiting for its turn on the GUI thread, run and
-    // handed back if it is still the newest.
+    // The request waiting for its turn, taken up if it is still the newest:
+    // a short text checked here, a long one started aside.
     void RunPosted();
     void Launch(quint64 number, Request request);
     // The running check's thread is done: its result is taken, the waiting
@@ -83,7 +89,7 @@ private:
     QFutureWatcher<Result> Watcher_;
     bool Running_ = false;
     std::optional<std::pair<quint64, Request>> Waiting_;
-    std::optional<std::pair<quint64, Request>> Posted_; // a short text's
+    std::optional<std::pair<quint64, Request>> Posted_;
     bool PostedEventQueued_ = false;
     std::stop_source Stop_; // the running check's
     quint64 Requested_ = 0;
