@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Starts the window under a virtual X display and saves pictures of it:
 #   scripts/screenshot.sh [FOLDER]     (default docs/)
-# window.png shows a first start with the shipped catalogue; edit-menu.png
-# the Edit menu opened after Select All; toolpath.png a Morse 3 taper turned
-# from a 30 mm bar, checked clean. Settings come from a scratch folder, so
+# window.png shows a first start with the shipped catalogue; toolpath.png a
+# Morse 3 taper turned from a 30 mm bar, checked clean. Settings come from a scratch folder, so
 # nothing of the operator's own is shown or changed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -26,12 +25,6 @@ xvfb-run -a -s "-screen 0 1366x768x24" bash -c "
     done
     sleep 1
     import -window root '$scratch/window.png'
-    eval \$(xdotool getwindowgeometry --shell \$window)
-    # The Edit menu's title sits just right of File in the menu bar.
-    xdotool mousemove \$((X + 50)) \$((Y + 12)) click 1; sleep 0.5
-    xdotool key Up Return; sleep 0.5
-    xdotool mousemove \$((X + 50)) \$((Y + 12)) click 1; sleep 0.8
-    import -window root '$scratch/edit-menu.png'
     kill \$app
     wait \$app || true
     printf '[Quillbrook]\\nTaperSize=3\\nStartpointX=30\\nFeedrate=120\\nRoughingDOC=1\\n' > '$scratch/app/Data.ini'
@@ -41,6 +34,5 @@ xvfb-run -a -s "-screen 0 1366x768x24" bash -c "
     kill \$app"
 # The screen around the window is black: trim it away.
 convert "$scratch/window.png" -trim +repage "$folder/window.png"
-convert "$scratch/edit-menu.png" -trim +repage "$folder/edit-menu.png"
 convert "$scratch/toolpath.png" -trim +repage "$folder/toolpath.png"
-echo "saved $folder/window.png, $folder/edit-menu.png and $folder/toolpath.png"
+echo "saved $folder/window.png and $folder/toolpath.png"

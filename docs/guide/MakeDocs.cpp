@@ -45,12 +45,14 @@ int RenderGuide(const QString& guidePath, const QString& pdfPath)
     document.addResource(QTextDocument::ImageResource, QUrl("socket-diagram.png"), DrawSocketDiagram(1240));
     // The window as a laptop shows it, taken by scripts/screenshot.sh beside
     // the guide's folder.
-    const QImage window(QFileInfo(guidePath).dir().filePath("../window.png"));
-    if (window.isNull()) {
-        std::fprintf(stderr, "make-docs: no picture of the window beside %s\n", qPrintable(guidePath));
-        return 2;
+    for (const char* picture : {"window.png", "toolpath.png"}) {
+        const QImage image(QFileInfo(guidePath).dir().filePath(QString("../") + picture));
+        if (image.isNull()) {
+            std::fprintf(stderr, "make-docs: no %s beside %s\n", picture, qPrintable(guidePath));
+            return 2;
+        }
+        document.addResource(QTextDocument::ImageResource, QUrl(picture), image);
     }
-    document.addResource(QTextDocument::ImageResource, QUrl("window.png"), window);
     document.setDefaultFont(QFont("DejaVu Sans", 10));
     document.setHtml(QString::fromUtf8(guide.readAll()));
     document.print(&pdf);
