@@ -2,7 +2,8 @@
 # Starts the window under a virtual X display and saves pictures of it:
 #   scripts/screenshot.sh [FOLDER]     (default docs/)
 # window.png shows a first start with the shipped catalogue; toolpath.png a
-# Morse 3 taper turned from a 30 mm bar, checked clean. Settings come from a scratch folder, so
+# Morse 3 taper turned from a 30 mm bar in a program with its frame, checked
+# clean. Settings come from a scratch folder, so
 # nothing of the operator's own is shown or changed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -27,7 +28,7 @@ xvfb-run -a -s "-screen 0 1366x768x24" bash -c "
     import -window root '$scratch/window.png'
     kill \$app
     wait \$app || true
-    printf '[Quillbrook]\\nTaperSize=3\\nStartpointX=30\\nFeedrate=120\\nRoughingDOC=1\\n' > '$scratch/app/Data.ini'
+    printf '[Quillbrook]\\nTaperSize=3\\nStartpointX=30\\nFeedrate=120\\nRoughingDOC=1\\n[Program]\\nFrame=1\\n' > '$scratch/app/Data.ini'
     '$scratch/app/taper-gcode' & app=\$!
     sleep 2
     import -window root '$scratch/toolpath.png'
