@@ -17,7 +17,7 @@ CheckRunner::Result Run(quint64 number, const CheckRunner::Request& request, std
             request.RapidRate};
 }
 
-// Runs the posted short check once the events before it are done.
+// Takes up the posted request once the events before it are done.
 const QEvent::Type RunPostedCheck = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 } // namespace

@@ -64,8 +64,13 @@ public:
     // thread: its check is not handed back before the event loop turns.
     bool Aside() const
     {
-        return Pending() &&
-               (Running_ || Waiting_ || (Posted_ && Posted_->second.Text->size() > MostBytesCheckedAtOnce));
+        if (!Pending()) {
+            return false;
+        }
+        if (Posted_) { // the newest
+            return Posted_->second.Text->size() > MostBytesCheckedAtOnce;
+        }
+        return Running_ || Waiting_.has_value();
     }
     // The text checked last is no longer the one shown (a hand edit): no
     // check requested so far is handed back, and one running is stopped.
