@@ -28,6 +28,9 @@ BoreParameters ReadBoreParameters(const ProgramInputs& inputs, const CutParamete
         return std::isfinite(value) ? value : 0.0;
     };
     const double xScale = diameterMode ? 1 : 0.5;
+    // Every size the messages give carries the job's unit.
+    const std::string unit = ReadProgramModes(inputs).Millimetres ? " mm" : " in";
+    const auto size = [&](double value) { return Number(value) + unit; };
     BoreParameters bore;
     const double pilotDiameter = number(NumberField::PilotDiameter);
     bore.PilotX = pilotDiameter * xScale;
@@ -41,10 +44,10 @@ BoreParameters ReadBoreParameters(const ProgramInputs& inputs, const CutParamete
                               PilotHoleInput);
     }
     if (!(bore.PilotX < p.SmallDiameter)) {
-        throw GenerationError("The pilot hole (diameter " + Number(pilotDiameter) +
-                                  ") is not smaller than the socket's small end (diameter " + Number(smallDiameter) +
-                                  "): there is nothing to bore at the bottom, or the drill has taken metal the "
-                                  "socket needs. Drill smaller.",
+        throw GenerationError("The pilot hole (" + size(pilotDiameter) +
+                                  " across) is not smaller than the socket's small end (" + size(smallDiameter) +
+                                  " across): there is nothing to bore at the bottom, or the drill has taken metal "
+                                  "the socket needs. Drill smaller.",
                               PilotHoleInput);
     }
     if (!(bore.WallClearanceX > 0)) {
@@ -56,15 +59,14 @@ BoreParameters ReadBoreParameters(const ProgramInputs& inputs, const CutParamete
     // stand as far off the wall across the hole.
     const double clearanceOnDiameter = bore.WallClearanceX / xScale;
     if (!(bore.BarDiameter > 0) || bore.BarDiameter + clearanceOnDiameter > pilotDiameter) {
-        throw GenerationError("The boring bar (diameter " + Number(bore.BarDiameter) +
-                                  ") with the wall clearance on either side does not fit in the pilot hole "
-                                  "(diameter " +
-                                  Number(pilotDiameter) + "): choose a thinner bar or drill larger.",
+        throw GenerationError("The boring bar (" + size(bore.BarDiameter) +
+                                  " across) with the wall clearance on either side does not fit in the pilot hole (" +
+                                  size(pilotDiameter) + " across): choose a thinner bar or drill larger.",
                               BoringBarInput);
     }
     if (!(bore.Reach >= p.Length)) {
-        throw GenerationError("The boring bar reaches " + Number(bore.Reach) + " below the face; the socket is " +
-                                  Number(p.Length) + " deep. Choose a longer bar.",
+        throw GenerationError("The boring bar reaches " + size(bore.Reach) + " below the face; the socket is " +
+                                  size(p.Length) + " deep. Choose a longer bar.",
                               BarReachInput);
     }
     return bore;

@@ -33,20 +33,26 @@ std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCa
         }
     }
 
-    // A depth of cut deeper than everything there is to cut.
+    // A depth of cut deeper than everything there is to cut: on a shank from
+    // the bar down to the taper's small end, in a socket from the pilot hole
+    // out to the socket's mouth.
     if (inputs.TaperSize >= 0 && inputs.TaperSize < tapers.Count()) {
         const ProgramModes modes = ReadProgramModes(inputs);
         const double unit = modes.Millimetres ? 1.0 : MillimetresPerInch;
-        const double smallRadius = tapers.At(inputs.TaperSize).SmallDiameter / 2 / unit;
-        const double barRadius = value(NumberField::StartpointX) / (modes.DiameterMode ? 2.0 : 1.0);
-        const double whole = barRadius - smallRadius;
+        const taper& entry = tapers.At(inputs.TaperSize);
+        const bool socket = inputs.Job.Internal();
+        const double whole = socket ? (entry.LargeDiameter / unit - value(NumberField::PilotDiameter)) / 2
+                                    : value(NumberField::StartpointX) / (modes.DiameterMode ? 2.0 : 1.0) -
+                                          entry.SmallDiameter / 2 / unit;
+        const std::string what = socket ? "the whole cut from the pilot hole to the socket's mouth"
+                                        : "the whole cut from the bar to the taper's small end";
+        const std::string unitName = modes.Millimetres ? " mm" : " in";
         for (const NumberField depth : {NumberField::RoughingDOC, NumberField::FinishDOC}) {
             const double size = std::fabs(value(depth));
             if (whole > 0 && size > whole) {
-                notes.push_back({NumberInputOf(depth).Caption, Number(size) +
-                                                                   " is more than the whole cut from the bar to the "
-                                                                   "taper's small end (" +
-                                                                   Number(whole) + " on the radius)"});
+                notes.push_back({NumberInputOf(depth).Caption, Number(size) + unitName + " is more than " + what +
+                                                                   " (" + Number(whole) + unitName +
+                                                                   " on the radius)"});
             }
         }
     }

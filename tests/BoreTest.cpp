@@ -209,12 +209,14 @@ TEST(SocketTest, NothingToBoreStopsTheGenerationNamingTheInput)
     };
     const Case cases[] = {
         {&BoreOptions::PilotDiameter, "19.86019", PilotHoleInput, "not smaller than the socket's small end"},
-        {&BoreOptions::PilotDiameter, "22", PilotHoleInput, "not smaller than the socket's small end"},
+        {&BoreOptions::PilotDiameter, "22", PilotHoleInput,
+         "The pilot hole (22.0000 mm across) is not smaller than the socket's small end (19.8602 mm across)"},
         {&BoreOptions::PilotDiameter, "0", PilotHoleInput, "pilot hole"},
         {&BoreOptions::BarDiameter, "17", BoringBarInput, "does not fit in the pilot hole"},
         {&BoreOptions::BarDiameter, "16.87", BoringBarInput, "does not fit in the pilot hole"},
         {&BoreOptions::BarDiameter, "0", BoringBarInput, "does not fit in the pilot hole"},
-        {&BoreOptions::BarReach, "83.9", BarReachInput, "the socket is 84.0000 deep"},
+        {&BoreOptions::BarReach, "83.9", BarReachInput,
+         "reaches 83.9000 mm below the face; the socket is 84.0000 mm deep"},
         {&BoreOptions::WallClearance, "0", WallClearanceInput, "clearance above 0"},
     };
     for (const Case& c : cases) {

@@ -39,11 +39,25 @@ TEST(InputNotesTest, EveryInputReadOtherwiseThanItShowsIsNamed)
                                 "Roughing Depth Of Cut: '1,0.5' is read as 10.5",
                                 "Finish Depth of Cut: -0.05 is used as 0.05",
                                 "Nose Radius: '0,4x' is read as 0.4",
-                                "Roughing Depth Of Cut: 10.5 is more than the whole cut from the bar to the taper's "
-                                "small end (4 on the radius)",
+                                "Roughing Depth Of Cut: 10.5 mm is more than the whole cut from the bar to the "
+                                "taper's small end (4 mm on the radius)",
                             }));
     typed.Frame.Enabled = true;
     EXPECT_EQ(Notes(typed).at(5), "Spindle Speed: '12abc' is read as 12");
+
+    // A socket's whole cut runs from the pilot hole out to its mouth (16 mm
+    // across), in the job's unit.
+    ProgramInputs socket = inputs;
+    socket.Job.Kind = JobKind::Internal;
+    socket.Job.PilotDiameter = "10";
+    socket.RoughingDOC = "3.5";
+    EXPECT_EQ(Notes(socket), (std::vector<std::string>{"Roughing Depth Of Cut: 3.5 mm is more than the whole cut from "
+                                                       "the pilot hole to the socket's mouth (3 mm on the radius)"}));
+    socket.Units = 1;
+    socket.Job.PilotDiameter = "0.4";
+    socket.RoughingDOC = "0.3";
+    ASSERT_EQ(Notes(socket).size(), 1u);
+    EXPECT_NE(Notes(socket)[0].find("0.3 in is more"), std::string::npos) << Notes(socket)[0];
 
     // A frame word typed again in the header or footer, said only with the frame.
     ProgramInputs twice = inputs;

@@ -2,6 +2,7 @@
 // hole. Its fields show only while the group is ticked; facing and the
 // cylinder are not offered meanwhile (the bar comes faced and drilled, and
 // a boring bar's body would run into the end it faced).
+#include "generator/NumberInputs.h"
 #include "ui/FoldingGroup.h"
 #include "ui/Taper.h"
 
@@ -37,39 +38,41 @@ QWidget* TTaperForm::BuildSocketControls(QWidget* parent)
     SocketBox = group.Box;
     SocketFields = group.Fields;
     QGridLayout* grid = group.Grid;
-    const auto field = [&](const char* caption, const char* name, const char* tip, int row) {
+    // One field a row, captioned as the messages and the command name it.
+    const auto field = [&](NumberField input, const char* tip, int row) {
+        const NumberInput& entry = NumberInputOf(input);
         auto* edit = new QLineEdit(SocketFields);
-        edit->setObjectName(name);
+        edit->setObjectName(entry.Control);
         edit->setToolTip(tip);
         edit->setMaximumWidth(70);
-        edit->setAccessibleName(caption);
-        auto* label = new QLabel(caption, SocketFields);
+        edit->setAccessibleName(entry.Caption);
+        auto* label = new QLabel(entry.Caption, SocketFields);
         label->setBuddy(edit);
-        // Two a row: the group fills the room under the machine's settings.
-        grid->addWidget(label, row / 2, 2 * (row % 2), Qt::AlignRight);
-        grid->addWidget(edit, row / 2, 2 * (row % 2) + 1);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
         return edit;
     };
-    PilotDiameter = field("Pilot hole Ø", "PilotDiameter",
+    PilotDiameter = field(NumberField::PilotDiameter,
                           "The drilled pilot hole's diameter, in the program's unit: smaller than the socket's "
                           "small end",
                           0);
-    BoringBarDiameter = field("Boring bar Ø", "BoringBarDiameter",
+    BoringBarDiameter = field(NumberField::BoringBarDiameter,
                               "The boring bar's diameter, in the program's unit: with the wall clearance on "
                               "either side it must fit in the pilot hole",
                               1);
-    BoringBarReach = field("Bar reach", "BoringBarReach",
+    BoringBarReach = field(NumberField::BoringBarReach,
                            "How deep below the face the boring bar may go, in the program's unit: at least the "
                            "socket's depth",
                            2);
-    WallClearance = field("Wall clearance", "WallClearance",
+    WallClearance = field(NumberField::WallClearance,
                           "How far the tool backs off the wall toward the centre before it leaves the bore, in "
                           "the program's X mode like Clearance X",
                           3);
     auto* note = new QLabel("Bar faced and drilled beforehand", SocketFields);
     note->setObjectName("SocketNote");
     note->setWordWrap(true);
-    grid->addWidget(note, 2, 0, 1, 4);
+    grid->addWidget(note, 4, 0, 1, 3);
+    grid->setColumnStretch(2, 1); // the fields beside their captions, the room after them
     return SocketBox;
 }
 

@@ -370,8 +370,8 @@ void ToolpathView::DrawHighlight(QPainter& painter) const
 
     if (const auto& stock = Check_->Stock; stock && stock->Bore) {
         // The boring bar, at the highlighted move or where the last cut
-        // ended: its body from the tip toward the centre and out of the
-        // bore.
+        // ended: its body's outline from the tip toward the centre and out
+        // of the bore.
         std::optional<ToolMove> at = highlightedMove;
         for (auto move = Check_->Program.Moves.rbegin(); !at && move != Check_->Program.Moves.rend(); ++move) {
             if ((*move).Kind == MoveKind::Feed) {
@@ -382,10 +382,10 @@ void ToolpathView::DrawHighlight(QPainter& painter) const
             const double top = std::max(stock->BarEndZ, at->End.Z) + 0.15 * (stock->BarEndZ - stock->ChuckZ);
             const QRectF body(ToWidget(at->End.X, at->End.Z),
                               ToWidget(at->End.X - 2 * stock->Bore->BoringBarDiameter, top));
-            QColor fill = HighlightColour();
-            fill.setAlpha(50);
-            painter.fillRect(body.normalized(), fill);
+            // An outline only: the pilot hole and the wall stay in sight
+            // through it.
             painter.setPen(QPen(HighlightColour(), 1));
+            painter.setBrush(Qt::NoBrush);
             painter.drawRect(body.normalized());
         }
     }

@@ -21,7 +21,8 @@ struct InputNote {
 // Every such input, in every group the program uses: a number read with
 // characters dropped or not at all, converted from the unit typed after it,
 // a negative value used as positive, a depth of cut larger than the whole
-// cut from the bar to the taper's small end; and a header or footer line
+// cut (a shank's from the bar to the taper's small end, a socket's from the
+// pilot hole to its mouth); and a header or footer line
 // that repeats a word the program frame writes.
 [[nodiscard]] std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCatalogue& tapers);
 
