@@ -118,7 +118,11 @@ inline constexpr InputEntry InputTable[] = {
     input_entries::Number("Feedrate", "Feedrate", &ProgramInputs::Feedrate, 1, false,
                           "The feed, in the program's unit per minute or per turn, as Feed Rate Mode says"),
     input_entries::Number("Roughing Depth Of Cut", "RoughingDOC", &ProgramInputs::RoughingDOC, 0.5, true,
-                          "The depth of each roughing pass, in the program's unit"),
+                          "The depth of each roughing pass, in the program's unit. Facing steps Z by it; the "
+                          "cylinder steps X by it as X is programmed (on the diameter, or the radius in radius "
+                          "mode). Along the taper a pass steps X on the diameter by the depth divided by the "
+                          "cosine of half the cut angle: about 1.38 times the depth for a Morse taper (0.69 on "
+                          "the radius), and a pass cut short where the bar ends can take up to twice that"),
     input_entries::Number("Finish Depth of Cut", "FinishDOC", &ProgramInputs::FinishDOC, 0.05, true,
                           "What the roughing leaves for the finishing cut, in the program's unit"),
     input_entries::Lines("Header", "Header", "NumberofHeaderLines", "HeaderLine", &ProgramInputs::HeaderLines,
