@@ -31,7 +31,6 @@ void SetLines(QPlainTextEdit* area, const std::vector<std::string>& lines)
 
 } // namespace
 
-// Which control holds which input: the input table names each by its object name.
 template <typename Control> Control* TTaperForm::NamedControl(const char* name) const
 {
     const auto key = std::make_pair(std::string(name), &Control::staticMetaObject);
@@ -44,6 +43,7 @@ template <typename Control> Control* TTaperForm::NamedControl(const char* name) 
 
 template QLineEdit* TTaperForm::NamedControl<QLineEdit>(const char* name) const;
 
+// Which control holds which input: the input table names each by its object name.
 template <typename Control> Control* TTaperForm::ControlOf(const InputEntry& entry) const
 {
     return NamedControl<Control>(entry.Control);
