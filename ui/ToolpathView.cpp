@@ -216,7 +216,8 @@ void ToolpathView::resizeEvent(QResizeEvent* event)
 
 ToolpathView::PictureKey ToolpathView::CurrentPictureKey() const
 {
-    return {Check_.get(), ScaleZ_, ScaleR_, OffsetZ_, OffsetR_, size(), devicePixelRatioF(), palette().cacheKey()};
+    return {Check_.get(),         ScaleZ_,     ScaleR_, OffsetZ_, OffsetR_, size(), devicePixelRatioF(),
+            palette().cacheKey(), font().key()};
 }
 
 void ToolpathView::paintEvent(QPaintEvent*)

@@ -94,6 +94,7 @@ private:
         QSize Size;
         qreal PixelRatio = 1;
         qint64 Palette = 0;
+        QString Font; // the legend's and the notes' words
         bool operator==(const PictureKey&) const = default;
     };
     PictureKey CurrentPictureKey() const;
