@@ -43,6 +43,19 @@ QList<int> Candidates(const QString& caption)
     return all;
 }
 
+void SetCaption(QWidget* widget, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(text);
+    }
+}
+
+} // namespace
+
 QString CaptionOf(const QWidget* widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
@@ -56,19 +69,6 @@ QString CaptionOf(const QWidget* widget)
     }
     return {};
 }
-
-void SetCaption(QWidget* widget, const QString& text)
-{
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(text);
-    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-        group->setTitle(text);
-    }
-}
-
-} // namespace
 
 QList<int> ChooseMnemonics(const QStringList& captions, const QString& reserved)
 {

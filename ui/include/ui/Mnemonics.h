@@ -25,6 +25,10 @@ QList<int> ChooseMnemonics(const QStringList& captions, const QString& reserved)
 // caption holds is doubled, so that it shows as itself).
 QString WithMnemonic(const QString& caption, int at);
 
+// The caption a label, a button or a group box shows, its key's mark
+// included; empty for any other widget.
+QString CaptionOf(const QWidget* widget);
+
 // Marks the captions of the widgets (labels, check boxes, group boxes), in
 // the order given, with the letters ChooseMnemonics picks; returns them.
 QString GiveMnemonics(const QList<QWidget*>& captions, const QString& reserved);
