@@ -101,8 +101,8 @@ protected:
 private:
     template <typename Control> Control* ControlOf(const InputEntry& entry) const;
     // The control of that object name and type, found once: every key reads
-    // and marks every input, and a search of the window's tree each time
-    // would cost more than the program's generation.
+    // and marks every input, which would otherwise search the window's whole
+    // tree for each of them.
     template <typename Control> Control* NamedControl(const char* name) const;
 
     // Why the program shown should not be saved without asking: a
