@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    "turning cycle",
                    Fanuc()},
-        ReaderCase{"Compensation", "G0 X31 Z1\nG42\n", {{0, R, {31, 1}, {31, 1}, false}}, 2, "compensation"},
+        ReaderCase{"CompensationWithNoNose", "G0 X31 Z1\nG42\n", {{0, R, {31, 1}, {31, 1}, false}}, 2, "tool table"},
         ReaderCase{"SubprogramCall", "G0 X31 Z1\nM98 P1000\n", {{0, R, {31, 1}, {31, 1}, false}}, 2, "subprogram"},
         ReaderCase{"LinuxCncOWords", "G0 X31 Z1\no100 sub\n", {{0, R, {31, 1}, {31, 1}, false}}, 2, "subroutines"},
         ReaderCase{"AnotherTool", "T0101\nG0 X31 Z1\nT0202\n", {{1, R, {31, 1}, {31, 1}, false}}, 3, "one tool"},

@@ -4,8 +4,10 @@
 #include "catalogue/Units.h"
 #include "generator/ControlText.h"
 #include "generator/ControllerDialect.h"
+#include "generator/NoseGeometry.h"
 #include "generator/NumberFormat.h"
 #include "text/TextLines.h"
+#include "toolpath/ControlCompensation.h"
 #include "toolpath/MovePath.h"
 
 #include <algorithm>
@@ -68,6 +70,18 @@ int CodeOf(const char* word)
     return code * 10;
 }
 
+// The standard tip number of a nose, from where its tip lies.
+int TipOf(const ToolNose& nose)
+{
+    for (int tip = 1; tip <= 9; ++tip) {
+        const TipDirection direction = TipDirectionOf(tip);
+        if (direction.X == nose.TipX && direction.Z == nose.TipZ) {
+            return tip;
+        }
+    }
+    return 9;
+}
+
 std::string Quoted(std::string_view written)
 {
     return std::string(written.substr(0, MostQuoted)) + (written.size() > MostQuoted ? "..." : "");
@@ -128,6 +142,12 @@ struct LineCodes {
     bool ToolOffset = false;    // G43, whose H names the offset
     bool PathTolerance = false; // G64, whose P is the path's tolerance
     bool ProgramEnd = false;    // M2, M30
+    // G41/G42 (G41.1/G42.1 with D and L when Words) start the control's
+    // nose radius compensation; G40 ends it.
+    std::optional<CompensationSide> CompensationOn;
+    bool CompensationWords = false;
+    const Word* CompensationCode = nullptr;
+    bool CompensationOff = false;
 };
 
 class Reader {
@@ -145,6 +165,7 @@ public:
         FeedWrittenPerMinute_ = assumptions.FeedPerMinute;
         MirrorX_ = assumptions.MirrorX;
         MostBlendTolerance_ = assumptions.MostBlendTolerance;
+        Nose_ = assumptions.Nose;
     }
 
     // Whether reading goes on after this line.
@@ -260,6 +281,9 @@ public:
     // What remains to say once every line is read.
     void Finish(std::size_t lastLine)
     {
+        if (Compensation_ && !Result.StoppedAt) {
+            EndCompensation(std::nullopt);
+        }
         if (!Result.StoppedAt && !Result.EndLine && SeenCode_) {
             Warn(lastLine, Dialect_.MissingEndText);
         }
@@ -531,6 +555,9 @@ private:
                     Edge_ = word.Value;
                     break;
                 }
+                if (codes.CompensationWords) {
+                    break; // the nose's diameter
+                }
                 if (!(codes.ConstantSpeed && Dialect_.SpindleLimitLetter == 'D')) {
                     return Stop(word.Written, "the check does not model this D word");
                 }
@@ -547,6 +574,11 @@ private:
                                               "know where it puts the tip");
                 }
                 break;
+            case 'L':
+                if (!codes.CompensationWords) {
+                    return Stop(word.Written, "the check does not model L words");
+                }
+                break; // the tip's number
             case 'I':
             case 'K':
             case 'R':
@@ -581,6 +613,17 @@ private:
                             "): the spindle runs ever faster as the tool nears the centre");
         }
         Mode_ = lineMotion;
+        if (codes.CompensationOn && !StartCompensation(codes)) {
+            return false;
+        }
+        if (Compensation_ && (codes.Home || codes.Setting)) {
+            // LinuxCNC: "Cannot use G28 or G30 with cutter radius comp",
+            // "Cannot change axis offsets with cutter radius comp".
+            return Refuse(Words_.front().Written, codes.Home ? "the control refuses a return with nose radius "
+                                                               "compensation on"
+                                                             : "the control refuses to set coordinates with nose "
+                                                               "radius compensation on");
+        }
         const std::size_t movesBefore = Result.Moves.size();
         bool read = true;
         if (codes.Dwell) {
@@ -590,7 +633,10 @@ private:
         } else if (codes.Setting) {
             read = SetCoordinates();
         } else {
-            read = Move();
+            read = Move(codes.CompensationOff);
+        }
+        if (read && codes.CompensationOff && Compensation_) {
+            read = EndCompensation(std::nullopt); // G40 on a line of its own
         }
         if (Result.Moves.size() > movesBefore && Result.Moves.back().Kind == MoveKind::Feed && !SpindleRunning_ &&
             !SpindleWarned_) {
@@ -610,6 +656,9 @@ private:
                             " runs per " + (FeedPerMinute_ ? "minute" : "turn") +
                             ": on this control G96 and G97 "
                             "select feed per turn, G961 and G971 feed per minute, and F must be written again after");
+        }
+        if (read && codes.ProgramEnd && Compensation_) {
+            read = EndCompensation(std::nullopt);
         }
         if (read && codes.ProgramEnd) {
             Result.EndLine = Line_;
@@ -665,6 +714,24 @@ private:
         case 280:
         case 300:
             codes.Home = code;
+            return true;
+        case 400:
+            codes.CompensationOff = true;
+            return true;
+        case 410:
+        case 420:
+        case 411:
+        case 421:
+            if (Dialect_.NoseCompensation == NoseCompensationWords::OffsetPage && (code == 410 || code == 420)) {
+                return Stop(word.Written, "the check does not model this control's own nose radius compensation (how "
+                                          "it starts and ends follows the control's settings)");
+            }
+            if (Dialect_.NoseCompensation != NoseCompensationWords::DiameterAndTipWords) {
+                break;
+            }
+            codes.CompensationOn = code == 410 || code == 411 ? CompensationSide::Left : CompensationSide::Right;
+            codes.CompensationWords = code == 411 || code == 421;
+            codes.CompensationCode = &word;
             return true;
         case 430:
             codes.ToolOffset = true;
@@ -808,7 +875,7 @@ private:
         return move;
     }
 
-    bool Move()
+    bool Move(bool compensationOff = false)
     {
         std::optional<double> x;
         std::optional<double> z;
@@ -833,16 +900,99 @@ private:
             return Arc(x, z);
         }
         if (x && z) {
-            Result.Moves.push_back(NewMove(Mode_ == Motion::Rapid ? MoveKind::Rapid : MoveKind::Feed, *x, *z));
+            const ToolMove move = NewMove(Mode_ == Motion::Rapid ? MoveKind::Rapid : MoveKind::Feed, *x, *z);
+            if (Compensation_ && !compensationOff) {
+                Compensation_->Moves.push_back(move); // placed when the path after it is known
+            } else if (Compensation_) {
+                X_ = x;
+                Z_ = z;
+                return EndCompensation(move);
+            } else {
+                Result.Moves.push_back(move);
+            }
         }
         X_ = x;
         Z_ = z;
         return true;
     }
 
+    // G41/G42 on this line: the control keeps the nose to one side of the
+    // moves from here on.
+    bool StartCompensation(const LineCodes& codes)
+    {
+        const Word& code = *codes.CompensationCode;
+        if (Compensation_) {
+            return Refuse(code.Written, "the control refuses to start nose radius compensation while it is on");
+        }
+        if (Plane_ != 180) {
+            return Stop(code.Written, "the check does not model compensation outside the ZX plane (G18)");
+        }
+        if (!X_ || !Z_) {
+            return Stop(code.Written, "compensation started where the check does not know the tool's position");
+        }
+        if (codes.CompensationWords) {
+            // LinuxCNC's G41.1/G42.1: the nose's diameter and tip in the
+            // program; the check sweeps the job's tool, so they must agree.
+            const Word* d = Find('D');
+            if (!d) {
+                return Refuse(code.Written, "the control refuses G41.1 or G42.1 without D, the nose's diameter");
+            }
+            const Word* l = Find('L');
+            const double radius = Length(*d) / 2;
+            const int tip = l ? static_cast<int>(std::clamp(l->Value, -1.0, 10.0)) : 0;
+            const int jobTip = TipOf(Nose_);
+            const int written = LinuxCncTipNumber(MirrorX_ ? MirroredTip(jobTip) : jobTip);
+            // D is written to a ten-thousandth of the unit.
+            const double rounding = (Millimetres_ ? 1.0 : MillimetresPerInch) * 0.0001;
+            if (!(std::fabs(radius - Nose_.Radius) <= rounding) || (radius > 0 && tip != written)) {
+                return Stop(d->Written, "the program's nose (" + Quoted(d->Written) +
+                                            (l ? " " + Quoted(l->Written) : std::string()) +
+                                            ") is not the tool's: the check sweeps the nose set for the job");
+            }
+        } else if (!Nose_.Round()) {
+            return Stop(code.Written, "the control takes the nose radius from its tool table, and no nose radius is "
+                                      "set for the tool: the check cannot know the path");
+        }
+        // Mirrored in X, the tool keeps to the other side of the path.
+        const bool left = (*codes.CompensationOn == CompensationSide::Left) != MirrorX_;
+        Compensation_ = Compensation{left ? CompensationSide::Left : CompensationSide::Right, {}};
+        return true;
+    }
+
+    // G40, or the program's end: the compensated moves are placed as the
+    // control runs them, then `exit` from where they leave the tool.
+    bool EndCompensation(std::optional<ToolMove> exit)
+    {
+        const Compensation compensation = std::move(*Compensation_);
+        Compensation_.reset();
+        if (compensation.Moves.empty()) {
+            if (exit) {
+                Result.Moves.push_back(*exit);
+            }
+            return true;
+        }
+        CompensatedMoves placed = CompensateAsLinuxCnc(compensation.Moves, exit, compensation.Side, Nose_);
+        for (const ToolMove& move : placed.Moves) {
+            Result.Moves.push_back(move);
+        }
+        if (placed.RefusedLine) {
+            Result.StoppedAt = NotFollowed{*placed.RefusedLine, "", std::move(placed.Refusal)};
+            return false;
+        }
+        if (!exit && !placed.Moves.empty()) {
+            // Where the compensated path left the tool: the next move starts there.
+            X_ = placed.Moves.back().End.X;
+            Z_ = placed.Moves.back().End.Z;
+        }
+        return true;
+    }
+
     bool Arc(const std::optional<double>& x, const std::optional<double>& z)
     {
         const Word* first = &Words_.front();
+        if (Compensation_) {
+            return Stop(first->Written, "the check does not model the control's compensation of an arc");
+        }
         if (Plane_ != 180) {
             return Stop(first->Written, "the check does not model an arc outside the ZX plane (G18)");
         }
@@ -1021,6 +1171,14 @@ private:
     std::optional<double> Edge_;          // the cutting edge (Sinumerik's D) in force
     std::optional<std::string> Returned_; // the return (G28, G30) the tool went to last
     double MostBlendTolerance_ = 0;
+    ToolNose Nose_;
+    // The control's nose radius compensation while it is on: its side and
+    // the moves of the part line read since it started.
+    struct Compensation {
+        CompensationSide Side = CompensationSide::Right;
+        std::vector<ToolMove> Moves;
+    };
+    std::optional<Compensation> Compensation_;
     std::optional<double> Tool_;
     double Feed_ = 0;                  // as written, in the program's unit
     bool FeedWrittenPerMinute_ = true; // the feed type in force when F was written

@@ -217,13 +217,19 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
     ToolpathCheck check;
     const ProgramModes modes = ReadProgramModes(inputs);
     const Controller controller = inputs.Machine.Dialect;
-    ReaderAssumptions assumptions{modes.Millimetres, modes.DiameterMode, modes.FeedPerMinute, controller};
+    ReaderAssumptions assumptions;
+    assumptions.Millimetres = modes.Millimetres;
+    assumptions.DiameterMode = modes.DiameterMode;
+    assumptions.FeedPerMinute = modes.FeedPerMinute;
+    assumptions.Dialect = controller;
     assumptions.MirrorX = inputs.Machine.RearToolpost;
     // A blended path may leave the programmed one by no more than what the
     // finishing cut is there to take.
     const double allowance = std::fabs(ReadNumberInput(inputs, NumberInputOf(NumberField::FinishDOC)).Value);
     assumptions.MostBlendTolerance = modes.Millimetres ? allowance : allowance * MillimetresPerInch;
     check.MirrorX = inputs.Machine.RearToolpost;
+    check.Nose = NoseOfInputs(inputs);
+    assumptions.Nose = check.Nose;
     check.Program = ReadProgram(text, assumptions, stop);
     check.Inches = !modes.Millimetres;
     for (const InputNote& note : ReadInputNotes(inputs, tapers)) {
@@ -235,7 +241,6 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
     check.Rapids = {rapids.value_or(DialectOf(controller).DogLegRapids ? RapidPath::DogLeg : RapidPath::Straight),
                     rates.X, rates.Z};
     const double tolerance = modes.Millimetres ? FindingTolerance : InchFindingTolerance;
-    check.Nose = NoseOfInputs(inputs);
     if (check.Stock) {
         if (check.Stock->Bore) {
             StopAtTheCentreLine(check.Program);

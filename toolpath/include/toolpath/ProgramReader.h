@@ -2,6 +2,7 @@
 
 #include "generator/ProgramInputs.h"
 #include "toolpath/MoveList.h"
+#include "toolpath/NoseEnvelope.h"
 #include "toolpath/ToolMove.h"
 
 #include <cstddef>
@@ -30,6 +31,11 @@ struct ReaderAssumptions {
     // the finishing allowance, in millimetres. A larger tolerance, or
     // blending without one, is not checked.
     double MostBlendTolerance = 0.05;
+    // The tool's nose as the job gives it (mm; its tip as the part sees
+    // it): the control's compensation offsets the path by it, and a
+    // program whose own compensation words give another nose is not
+    // followed.
+    ToolNose Nose;
 };
 
 // A word the path leaves out without it changing where the tool goes, kept

@@ -1,0 +1,226 @@
+// The control's nose radius compensation as the reader places it, against
+// the moves LinuxCNC's own interpreter gives for the same programs
+// (`rs274 -g`, which prints X as a radius and the imaginary tip's
+// position, to four decimals).
+#include "toolpath/ProgramReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tapergcode {
+
+namespace {
+
+// Where the tip goes, X as a radius (as rs274 prints it); an arc with the
+// centre it turns about.
+struct TipMove {
+    double R;
+    double Z;
+    bool Arc = false;
+    double CentreR = 0;
+    double CentreZ = 0;
+};
+
+struct CompensationCase {
+    const char* Name;
+    std::string Text;
+    std::vector<TipMove> FromCompensation; // every move from the G41/G42 line on
+    std::size_t RefusedAtLine = 0;         // 1-based; 0 when read to the end
+};
+
+void PrintTo(const CompensationCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+// A sharp-cornered shank: the small end's front, a 1:2 taper, a shoulder.
+std::string Program(const char* start, const char* compensation, const char* small, const char* taper,
+                    const char* shoulder, const char* exit)
+{
+    return std::string("G90 G21 G7 G94\nG00 ") + start + "\nF100\nG18 " + compensation + " G01 " + small +
+           "\nG01 X20 Z-10\nG01 " + taper + "\n" + (shoulder[0] ? std::string("G01 ") + shoulder + "\n" : "") +
+           "G40 G00 " + exit + "\nM30\n";
+}
+
+// The Morse 3 finishing cut the generator writes.
+const char* MorseThree = "G90 G21 G7 G94\n"
+                         "G00 X19.86019 Z1.00000\n"
+                         "F120\n"
+                         "G18 G42.1 D0.8 L2 G01 X19.86019 Z0.00000\n"
+                         "G01 X19.86019 Z-1.00000\n"
+                         "G01 X24.07615 Z-85.00000\n"
+                         "G01 X%s Z-85.00000\n"
+                         "G40 G00 X%s Z-84.0000\n"
+                         "M30\n";
+
+std::string MorseThreeTo(const char* outside)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, MorseThree, outside, outside);
+    return text;
+}
+
+class CompensationTest : public testing::TestWithParam<CompensationCase> {};
+
+TEST_P(CompensationTest, TheTipGoesWhereLinuxCncPutsIt)
+{
+    const CompensationCase& c = GetParam();
+    ReaderAssumptions assumptions;
+    assumptions.Nose = {0.4, -1, -1}; // r 0.4, tip 3 (LinuxCNC's L2)
+    const ReadProgramResult read = ReadProgram(c.Text, assumptions);
+    if (c.RefusedAtLine == 0) {
+        EXPECT_FALSE(read.StoppedAt) << read.StoppedAt->Reason;
+    } else {
+        ASSERT_TRUE(read.StoppedAt);
+        EXPECT_EQ(read.StoppedAt->Line + 1, c.RefusedAtLine);
+        EXPECT_NE(read.StoppedAt->Reason.find("without gouging"), std::string::npos) << read.StoppedAt->Reason;
+    }
+    std::vector<ToolMove> moves;
+    for (const ToolMove& move : read.Moves) {
+        if (move.Line >= 3) { // the G41/G42 line and after
+            moves.push_back(move);
+        }
+    }
+    ASSERT_EQ(moves.size(), c.FromCompensation.size());
+    // rs274's four decimals.
+    constexpr double Printed = 0.00006;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const TipMove& expected = c.FromCompensation[i];
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(moves[i].End.X / 2, expected.R, Printed);
+        EXPECT_NEAR(moves[i].End.Z, expected.Z, Printed);
+        EXPECT_EQ(moves[i].Arc, expected.Arc);
+        if (expected.Arc) {
+            EXPECT_NEAR(moves[i].Centre.X / 2, expected.CentreR, Printed);
+            EXPECT_NEAR(moves[i].Centre.Z, expected.CentreZ, Printed);
+        }
+        if (i > 0) {
+            EXPECT_EQ(moves[i].Start, moves[i - 1].End);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AgainstRs274, CompensationTest,
+    testing::Values(
+        // Entry along the front, both corners inside: the offset lines meet.
+        CompensationCase{"InsideCorners",
+                         Program("X20 Z5", "G42.1 D0.8 L2", "X20 Z0", "X30 Z-20", "X40 Z-20", "X42 Z-18"),
+                         {{10, -0.4}, {10, -10.3056}, {14.8472, -20}, {19.6, -20}, {21, -18}}},
+        // An entry that comes down onto the line: its end is cut short too.
+        CompensationCase{"EntryIntoAnInsideCorner",
+                         Program("X24 Z5", "G42.1 D0.8 L2", "X20 Z0", "X30 Z-20", "X40 Z-20", "X42 Z-18"),
+                         {{10, -0.4770}, {10, -10.3056}, {14.8472, -20}, {19.6, -20}, {21, -18}}},
+        // Outside corners: arcs about the programmed corner, its centre moved to the tip.
+        CompensationCase{"OutsideCornersTurnOnArcs",
+                         Program("X16 Z5", "G42.1 D0.8 L2", "X20 Z0", "X10 Z-20", "X40 Z-20", "X42 Z-18"),
+                         {{9.9714, -0.2514},
+                          {10, -0.4, true, 9.6, -0.4},
+                          {10, -10.4},
+                          {9.9578, -10.5789, true, 9.6, -10.4},
+                          {5.2472, -20},
+                          {19.6, -20},
+                          {21, -18}}},
+        // G41: the nose below the line.
+        CompensationCase{"LeftOfTheLine",
+                         Program("X20 Z5", "G41.1 D0.8 L2", "X20 Z0", "X10 Z-20", "", "X5 Z-18"),
+                         {{9.2, -0.4}, {9.2, -10.3056}, {4.2422, -20.2211}, {2.5, -18}}},
+        // The generator's Morse 3 finish, and the same with a shoulder too
+        // short for the corner: LinuxCNC stops on the G40 line.
+        CompensationCase{"MorseThreeFinish",
+                         MorseThreeTo("31.00000"),
+                         {{9.9301, -0.4}, {9.9301, -1.4}, {12.0282, -85}, {15.1, -85}, {15.5, -84}}},
+        CompensationCase{"MorseThreeShoulderTooShort",
+                         MorseThreeTo("24.80000"),
+                         {{9.9301, -0.4}, {9.9301, -1.4}, {12.0282, -85}},
+                         8}));
+
+// The reader follows the control's compensation only where it knows the
+// nose and the control's rules; elsewhere it says what it does not model.
+TEST(CompensationTest, WhatTheReaderDoesNotFollowIsSaid)
+{
+    struct Case {
+        const char* Name;
+        Controller Dialect;
+        double Radius;
+        const char* Line;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"another nose in the program", Controller::LinuxCNC, 0.4, "G18 G42.1 D1.2 L2 G01 X20 Z0", "not the tool's"},
+        {"another tip in the program", Controller::LinuxCNC, 0.4, "G18 G42.1 D0.8 L3 G01 X20 Z0", "not the tool's"},
+        {"no D", Controller::LinuxCNC, 0.4, "G18 G42.1 L2 G01 X20 Z0", "without D"},
+        {"tool table with no nose set", Controller::LinuxCNC, 0, "G42 G01 X20 Z0", "tool table"},
+        {"Fanuc's own", Controller::Fanuc, 0.4, "G42 G01 X20. Z0.", "this control's own"},
+        {"entry shorter than the radius", Controller::LinuxCNC, 0.4, "G18 G42.1 D0.8 L2 G01 X20 Z4.7",
+         "not longer than the nose radius"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ReaderAssumptions assumptions;
+        assumptions.Dialect = c.Dialect;
+        assumptions.Nose = {c.Radius, -1, -1};
+        const std::string text = std::string(c.Dialect == Controller::Fanuc ? "G21 G98\n" : "G90 G21 G7 G94\n") +
+                                 (c.Dialect == Controller::Fanuc ? "G00 X20. Z5.\nF100.\n" : "G00 X20 Z5\nF100\n") +
+                                 c.Line + "\nG01 Z-10\nG40 G00 X30 Z-8\nM30\n";
+        const ReadProgramResult read = ReadProgram(text, assumptions);
+        ASSERT_TRUE(read.StoppedAt);
+        EXPECT_EQ(read.StoppedAt->Line, 3u);
+        EXPECT_NE(read.StoppedAt->Reason.find(c.Reason), std::string::npos) << read.StoppedAt->Reason;
+    }
+}
+
+// An arc, a return or new coordinates while compensation is on: the
+// control refuses the last two, and the check follows none.
+TEST(CompensationTest, CompensationEndsTheReadingOfArcsReturnsAndSettings)
+{
+    struct Case {
+        const char* Line;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"G02 X24 Z-12 R2", "compensation of an arc"},
+        {"G28", "refuses a return"},
+        {"G92 X0", "refuses to set coordinates"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        ReaderAssumptions assumptions;
+        assumptions.Nose = {0.4, -1, -1};
+        const std::string text = std::string("G90 G21 G7 G94\nG00 X20 Z5\nF100\nG18 G42.1 D0.8 L2 G01 X20 Z0\n"
+                                             "G01 Z-10\n") +
+                                 c.Line + "\nG40 G00 X30 Z-8\nM30\n";
+        const ReadProgramResult read = ReadProgram(text, assumptions);
+        ASSERT_TRUE(read.StoppedAt);
+        EXPECT_EQ(read.StoppedAt->Line, 5u);
+        EXPECT_NE(read.StoppedAt->Reason.find(c.Reason), std::string::npos) << read.StoppedAt->Reason;
+    }
+}
+
+// A rear toolpost writes X negative and G41 for the same cut: read back
+// mirrored, the tip lies where the front toolpost's does (rs274 gives the
+// same numbers negated).
+TEST(CompensationTest, TheRearToolpostMirrorsTheSide)
+{
+    ReaderAssumptions assumptions;
+    assumptions.Nose = {0.4, -1, -1};
+    assumptions.MirrorX = true;
+    const ReadProgramResult read = ReadProgram("G90 G21 G7 G94\nG00 X-19.86019 Z1.00000\nF120\n"
+                                               "G18 G41.1 D0.8 L3 G01 X-19.86019 Z0.00000\n"
+                                               "G01 X-19.86019 Z-1.00000\nG01 X-24.07615 Z-85.00000\n"
+                                               "G01 X-31.00000 Z-85.00000\nG40 G00 X-31.0000 Z-84.0000\nM30\n",
+                                               assumptions);
+    ASSERT_FALSE(read.StoppedAt);
+    const std::vector<TipMove> expected = {{9.9301, -0.4}, {9.9301, -1.4}, {12.0282, -85}, {15.1, -85}, {15.5, -84}};
+    ASSERT_EQ(read.Moves.size(), 1 + expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(read.Moves[i + 1].End.X / 2, expected[i].R, 0.00006);
+        EXPECT_NEAR(read.Moves[i + 1].End.Z, expected[i].Z, 0.00006);
+    }
+}
+
+} // namespace
+
+} // namespace tapergcode
