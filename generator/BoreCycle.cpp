@@ -82,6 +82,27 @@ void PlanBoreComments(const BoreParameters& bore, Operation& op)
                       FormatNumber(bore.WallClearanceX, Clearance) + ")");
 }
 
+void KeepTheBottomStepCompensable(CuttingTool& tool, const CutParameters& p, const BoreParameters& bore,
+                                  const ProgramModes& modes, std::vector<std::string>& warnings)
+{
+    if (tool.Compensation != NoseCompensation::ByControl || !(tool.NoseRadius > 0)) {
+        return;
+    }
+    const double xPerRadius = modes.DiameterMode ? 2 : 1;
+    const double step = (Plus(p.SmallDiameter, tool.GaugeOffsetX) - (bore.PilotX - bore.WallClearanceX)) / xPerRadius;
+    if (step >= LeastCompensatedMoveInRadii * tool.NoseRadius) {
+        return;
+    }
+    tool.Compensation = NoseCompensation::InPath;
+    const std::string unit = modes.Millimetres ? " mm" : " in";
+    warnings.push_back("The step at the socket's bottom, from its small end to where the tool backs off the pilot "
+                       "hole's wall, is " +
+                       Number(step) + unit +
+                       " on the radius, less than twice the nose radius: the control's "
+                       "compensation could not turn the corner there and would stop the program. The finishing "
+                       "cut is compensated in the path instead.");
+}
+
 NoseAllowance PlanBoreNoseAllowance(double radius, int tip, NoseCompensation compensation, bool diameterMode,
                                     double slope)
 {
@@ -150,11 +171,12 @@ void PlanBoreCycle(const CutParameters& p, const BoreParameters& bore, const Pro
     if (nose.ByControl) {
         // The wall itself, the control keeping the nose inside it (G41):
         // compensation starts on a straight move in the air in front of
-        // the face, longer than the radius, and ends on the way out.
+        // the face, longer than the radius, along the wall's own line (no
+        // corner at the mouth), and ends on the way out.
         const double lead = std::max(p.ClearanceZ, 2 * nose.Radius);
-        op.AddMove(Motion::Rapid, largeX, frontZ + lead, FineCoordinate);
+        const double leadInZ = frontZ + lead;
+        op.AddMove(Motion::Rapid, largeX + slope * (leadInZ - faceZ), leadInZ, FineCoordinate);
         op.AddNoseCompensation(NoseSide::Left, nose.Radius, nose.Tip);
-        op.AddPartLineMove(Motion::Feed, largeX, frontZ, FineCoordinate);
         op.AddPartLineMove(Motion::Feed, largeX, faceZ, FineCoordinate);
         op.AddPartLineMove(Motion::Feed, smallX, bottomZ, FineCoordinate);
         op.AddPartLineMove(Motion::Feed, centreX, bottomZ, FineCoordinate);

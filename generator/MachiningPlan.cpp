@@ -217,6 +217,9 @@ public:
         const std::optional<BoreParameters> bore =
             internal ? std::optional(ReadBoreParameters(inputs, p, modes.DiameterMode)) : std::nullopt;
         Plan_.Tool = ReadCuttingTool(inputs, p, Plan_.Warnings);
+        if (bore) {
+            KeepTheBottomStepCompensable(Plan_.Tool, p, *bore, modes, Plan_.Warnings);
+        }
         const double slope = p.Length != 0 ? (p.LargeDiameter - p.SmallDiameter) / p.Length : 0;
         Nose_ = internal ? PlanBoreNoseAllowance(Plan_.Tool.NoseRadius, Plan_.Tool.TipOrientation,
                                                  Plan_.Tool.Compensation, modes.DiameterMode, slope)

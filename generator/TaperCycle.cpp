@@ -3,6 +3,7 @@
 #include "generator/FinishedShape.h"
 #include "generator/GenerationError.h"
 #include "generator/MachiningPlan.h"
+#include "generator/NoseGeometry.h"
 #include "generator/RoughingPlan.h"
 
 #include <algorithm>
@@ -92,16 +93,24 @@ void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation
     if (nose.ByControl) {
         // The part line itself, the control keeping the nose outside it:
         // compensation starts on a straight move in the air in front of
-        // the work, longer than the radius, and ends on one leaving it.
+        // the work, longer than the radius, along the taper's own line, so
+        // the cut has no corner at the small end (a control that rounds no
+        // corner under a few degrees would dip the nose into the taper
+        // there), and ends on one leaving the work.
         const double lead = std::max(p.ClearanceZ, 2 * nose.Radius);
-        op.AddMove(Motion::Rapid, smallX, frontZ + lead, FineCoordinate);
+        const double leadInZ = frontZ + lead;
+        const double leadInX = smallX - slope * (leadInZ - p.StartpointZ);
+        // The shoulder, the last compensated move, runs out past the bar
+        // where the bar stands too little above the large end for it.
+        const double xPerRadius = modes.DiameterMode ? 2 : 1;
+        const double shoulderX = std::max(outsideX, largeX + xPerRadius * LeastCompensatedMoveInRadii * nose.Radius);
+        op.AddMove(Motion::Rapid, leadInX, leadInZ, FineCoordinate);
         op.AddNoseCompensation(NoseSide::Right, nose.Radius, nose.Tip);
-        op.AddPartLineMove(Motion::Feed, smallX, frontZ, FineCoordinate);
         op.AddPartLineMove(Motion::Feed, smallX, p.StartpointZ, FineCoordinate);
         op.AddPartLineMove(Motion::Feed, largeX, largeEndZ, FineCoordinate);
-        op.AddPartLineMove(Motion::Feed, outsideX, largeEndZ, FineCoordinate);
+        op.AddPartLineMove(Motion::Feed, shoulderX, largeEndZ, FineCoordinate);
         op.AddNoseCompensation(NoseSide::Off, nose.Radius, nose.Tip);
-        op.AddMove(Motion::Rapid, outsideX, largeEndZ + lead, Coordinate);
+        op.AddMove(Motion::Rapid, shoulderX, largeEndZ + lead, Coordinate);
         return;
     }
     op.AddMove(Motion::Rapid, Plus(smallX, entryX), frontZ, FineCoordinate);

@@ -179,7 +179,7 @@ TEST(CliTest, TheToolFromTheSettingsUnlessTheCommandLineSays)
     EXPECT_NE(sharp.Out.find("\nG01 X24.07615 Z-84.00000\n"), std::string::npos);
 
     const CommandRun control = RunCommand({"--compensation", "control", "--tip", "2"}, folder);
-    EXPECT_NE(control.Out.find("\nG18 G42.1 D0.8 L3 G01 X19.86019 Z1.00000\n"), std::string::npos)
+    EXPECT_NE(control.Out.find("\nG18 G42.1 D0.8 L3 G01 X19.86019 Z0.00000\n"), std::string::npos)
         << "tip 2 is LinuxCNC's 3";
     // Off the part line the program drives tip 2, a diameter of the nose
     // above the corner the cycles plan.

@@ -2,7 +2,12 @@
 // the moves LinuxCNC's own interpreter gives for the same programs
 // (`rs274 -g`, which prints X as a radius and the imaginary tip's
 // position, to four decimals).
+#include "catalogue/CatalogueLoader.h"
+#include "catalogue/TaperCatalogue.h"
+#include "catalogue/Units.h"
+#include "generator/GenerateGCode.h"
 #include "toolpath/ProgramReader.h"
+#include "toolpath/ToolpathCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +224,77 @@ TEST(CompensationTest, TheRearToolpostMirrorsTheSide)
         EXPECT_NEAR(read.Moves[i + 1].End.X / 2, expected[i].R, 0.00006);
         EXPECT_NEAR(read.Moves[i + 1].End.Z, expected[i].Z, 0.00006);
     }
+}
+
+// Every catalogue taper, shank and socket, in both units and X modes, with
+// noses up to 1.2 mm and bars that stand little above the part: the
+// program the control compensates is never one it refuses, and the check
+// follows it to its end and finds it clean.
+TEST(CompensationTest, NoGeneratedProgramIsRefusedAndEachChecksClean)
+{
+    const TaperCatalogue tapers(LoadCatalogueFile(SHIPPED_CATALOGUE).Tapers.Entries());
+    int jobs = 0;
+    for (int index = 0; index < static_cast<int>(tapers.Entries().size()); ++index) {
+        const taper& entry = tapers.At(index);
+        const double unit = 1; // the catalogue keeps millimetres
+        for (const bool socket : {false, true}) {
+            for (const double radius : {0.4, 1.2}) {
+                for (const double above : {0.1, 6.0}) { // the bar over the large end, mm
+                    const bool inches = (index + jobs) % 2 == 1;
+                    const bool diameter = (index / 2 + jobs) % 2 == 0;
+                    const double programUnit = inches ? MillimetresPerInch : 1;
+                    const double xUnit = programUnit * (diameter ? 1 : 2);
+                    ProgramInputs inputs;
+                    inputs.TaperSize = index;
+                    inputs.Units = inches ? 1 : 0;
+                    inputs.MeasurementMode = diameter ? 0 : 1;
+                    inputs.Faced = true;
+                    inputs.StartpointX = std::to_string((entry.LargeDiameter * unit + above) / xUnit);
+                    inputs.ClearanceX = std::to_string(0.3 / xUnit);
+                    inputs.RoughingDOC = std::to_string(1 / programUnit);
+                    inputs.FinishDOC = std::to_string(0.1 / programUnit);
+                    inputs.Feedrate = "100";
+                    inputs.Tool.NoseRadius = std::to_string(radius / programUnit);
+                    inputs.Tool.Compensation = NoseCompensation::ByControl;
+                    inputs.FooterLines = {"M2"};
+                    if (socket) {
+                        // A pilot hole just under the small end, a thin bar: the
+                        // step at the bottom is short.
+                        const double small = entry.SmallDiameter * unit;
+                        inputs.Job.Kind = JobKind::Internal;
+                        inputs.Tool.TipOrientation = 2;
+                        inputs.Job.PilotDiameter = std::to_string((small - 0.4) / programUnit);
+                        inputs.Job.BarDiameter = std::to_string(small * 0.4 / programUnit);
+                        inputs.Job.BarReach = std::to_string((entry.Length * unit + 20) / programUnit);
+                        inputs.Job.WallClearance = std::to_string(0.1 / xUnit);
+                        inputs.StartpointX = std::to_string((entry.LargeDiameter * unit + 20) / xUnit);
+                    }
+                    ++jobs;
+                    SCOPED_TRACE(entry.Name + (socket ? " socket" : " shank") + " r " + std::to_string(radius) +
+                                 " above " + std::to_string(above) + (inches ? " in" : " mm") +
+                                 (diameter ? " diameter" : " radius"));
+                    const GenerationResult program = GenerateGCode(inputs, tapers);
+                    ASSERT_FALSE(program.Error) << *program.Error;
+                    std::string text;
+                    for (const std::string& line : program.Lines) {
+                        text += line + "\n";
+                    }
+                    if (socket) {
+                        // Too short a step for the control to turn the corner onto:
+                        // compensated in the path, and said.
+                        EXPECT_NE(text.find("compensated in the path"), std::string::npos);
+                        ASSERT_FALSE(program.Warnings.empty());
+                        EXPECT_NE(program.Warnings.back().find("step at the socket's bottom"), std::string::npos);
+                    }
+                    const ToolpathCheck check = CheckProgramText(text, inputs, tapers);
+                    EXPECT_FALSE(check.NotChecked) << check.NotChecked->Line + 1 << ": " << check.NotChecked->Reason;
+                    EXPECT_EQ(check.Verdict(), CheckVerdict::Clean)
+                        << (check.Cutting.Findings.empty() ? 0 : check.Cutting.Findings.front().Depth);
+                }
+            }
+        }
+    }
+    EXPECT_GT(jobs, 100);
 }
 
 } // namespace

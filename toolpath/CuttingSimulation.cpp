@@ -114,12 +114,15 @@ std::vector<ToolPoint> WithNoseFillets(const std::vector<ToolPoint>& outline, do
         const double centreR = before.X / 2 + radius * nr + along * dr / length;
         const double touchR = centreR - radius * nr; // where it leaves the cut
         const double touchZ = centreZ - radius * nz;
-        if (along < 0 || touchZ > before.Z || centreR > after.X / 2) {
+        if (along < 0 || touchZ > before.Z || touchR >= after.X / 2) {
             filleted.push_back(corner); // too short a cut or shoulder for the fillet
             continue;
         }
         const double from = std::atan2(-nz, -nr); // angles about the centre, in (R, Z)
-        const double to = -std::numbers::pi / 2;  // toward the chuck: the shoulder's touch point
+        // Toward the chuck: the shoulder's touch point; on a shoulder lower
+        // than the nose's centre (a bar standing little above the part)
+        // the fillet ends where it meets the shoulder's top.
+        const double to = centreR > after.X / 2 ? -std::acos((after.X / 2 - centreR) / radius) : -std::numbers::pi / 2;
         const long long chords = std::max(1LL, static_cast<long long>(std::ceil(std::fabs(to - from) / step)));
         filleted.push_back({2 * touchR, touchZ});
         for (long long k = 1; k <= chords; ++k) {

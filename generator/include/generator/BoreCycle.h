@@ -9,6 +9,7 @@
 namespace tapergcode {
 
 struct Operation;
+struct CuttingTool;
 
 // A socket's own inputs, read: in the program's unit, X values in its X
 // mode.
@@ -32,6 +33,15 @@ inline constexpr const char* WallClearanceInput = "Wall Clearance";
 // side, a bar that does not reach the socket's bottom, or no clearance to
 // retract by.
 [[nodiscard]] BoreParameters ReadBoreParameters(const ProgramInputs& inputs, const CutParameters& p, bool diameterMode);
+
+// The control's compensation turns the inside corner at the bottom of the
+// wall on the step across to the pilot hole, the last move it compensates:
+// where that step is shorter than LeastCompensatedMoveInRadii nose radii
+// the control would refuse it (the tool cannot go further in without its
+// bar nearing the far wall), so the finishing cut is compensated in the
+// path instead, and a warning says why.
+void KeepTheBottomStepCompensable(CuttingTool& tool, const CutParameters& p, const BoreParameters& bore,
+                                  const ProgramModes& modes, std::vector<std::string>& warnings);
 
 // The program's comments that say what the socket is bored from.
 void PlanBoreComments(const BoreParameters& bore, Operation& op);

@@ -62,6 +62,13 @@ struct NoseAllowance {
     bool Any() const { return Radius > 0; }
 };
 
+// The last move the control compensates, turning the inside corner at the
+// end of the finishing cut, is at least this many nose radii long: the
+// nose's centre needs up to a radius of it to turn that corner, and a
+// control refuses a move the corner would turn round (LinuxCNC: "Straight
+// feed in concave corner cannot be reached by the tool without gouging").
+inline constexpr double LeastCompensatedMoveInRadii = 2;
+
 // The allowance for a taper whose X grows by `slope` (in the program's X
 // mode) for each unit along Z; none without a radius or with compensation
 // off.
