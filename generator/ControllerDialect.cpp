@@ -50,6 +50,12 @@ constexpr ControllerDialect LinuxCncLathe = {
     .MissingEndText = "no program end (M2 or M30): LinuxCNC stops with \"File ended with no percent sign or "
                       "program end\"; the footer must hold it",
     .NoseCompensation = NoseCompensationWords::DiameterAndTipWords,
+    // LinuxCNC's interpreter: the entry ends a radius square off its own
+    // end, arcs about outside corners, offset lines cut short inside
+    // ("Straight feed in concave corner cannot be reached by the tool
+    // without gouging" where that turns a move round), no corner under
+    // 0.05 rad; each confirmed move for move with rs274.
+    .CheckedCompensation = CompensationRules::LinuxCnc,
     .ToolCall = ToolCallWords::ToolChange,
     .FixedSpeedCode = true,
     .PerMinuteFixedSpeedWord = "",
@@ -105,6 +111,12 @@ constexpr ControllerDialect FanucLathe = {
     .MissingEndText = "no program end (M30): the control stops with an alarm at the end of the program; the "
                       "footer must hold it",
     .NoseCompensation = NoseCompensationWords::OffsetPage,
+    // Fanuc Series 16/18-TC operator's manual (B-62754EN/01), 15.3: the
+    // start-up block's end by the start-up type (parameter), inside
+    // corners at the intersection of the offset paths, outside corners by
+    // the type too, the cancel from the vector square off the last block,
+    // and the interference check's alarm where a move would turn round.
+    .CheckedCompensation = CompensationRules::Iso,
     .ToolCall = ToolCallWords::Turret,
     .FixedSpeedCode = true,
     .PerMinuteFixedSpeedWord = "",
@@ -162,6 +174,9 @@ constexpr ControllerDialect HaasLathe = {
     .MissingEndText = "no program end (M30): the control stops with an alarm at the end of the program; the "
                       "footer must hold it",
     .NoseCompensation = NoseCompensationWords::OffsetPage,
+    // Haas lathe operator's manual, tool nose compensation: Fanuc's types A
+    // and B, A by default; the Fanuc rules otherwise.
+    .CheckedCompensation = CompensationRules::Iso,
     .ToolCall = ToolCallWords::Turret,
     .FixedSpeedCode = true,
     .PerMinuteFixedSpeedWord = "",
@@ -225,6 +240,9 @@ constexpr ControllerDialect MachLathe = {
     .MissingEndText = "no program end (M30): Mach runs on to the end of the file with the spindle on; the "
                       "footer must hold it",
     .NoseCompensation = NoseCompensationWords::OffsetPage,
+    // No Mach manual at hand states its compensation's start-up, corners
+    // and cancel: the check does not follow it.
+    .CheckedCompensation = CompensationRules::Unmodelled,
     .ToolCall = ToolCallWords::Turret,
     .FixedSpeedCode = true,
     .PerMinuteFixedSpeedWord = "",
@@ -284,6 +302,8 @@ constexpr ControllerDialect Grbl = {
     .MissingEndText = "no program end (M30 or M2): grbl leaves the spindle and coolant as they were; the footer "
                       "must hold it",
     .NoseCompensation = NoseCompensationWords::None,
+    // grbl has no nose radius compensation.
+    .CheckedCompensation = CompensationRules::Unmodelled,
     .ToolCall = ToolCallWords::None,
     .FixedSpeedCode = false,
     .PerMinuteFixedSpeedWord = "",
@@ -344,6 +364,12 @@ constexpr ControllerDialect SiemensLathe = {
     .MissingEndText = "no program end (M30 or M2): the control stops with an alarm at the end of the program; "
                       "the footer must hold it",
     .NoseCompensation = NoseCompensationWords::OffsetPage,
+    // Sinumerik programming manual, tool radius compensation: the approach
+    // (NORM) ends square to the contour's start, inside corners at the
+    // offset paths' intersection, outside corners by G450 (an arc) or
+    // G451 (the intersection), G40 from the last offset point to the
+    // programmed end.
+    .CheckedCompensation = CompensationRules::Iso,
     .ToolCall = ToolCallWords::ToolAndEdge,
     .FixedSpeedCode = true,
     // "G97: Revolutional feedrate and constant spindle speed ... G971: Linear

@@ -158,7 +158,7 @@ TEST(CompensationTest, WhatTheReaderDoesNotFollowIsSaid)
         {"another tip in the program", Controller::LinuxCNC, 0.4, "G18 G42.1 D0.8 L3 G01 X20 Z0", "not the tool's"},
         {"no D", Controller::LinuxCNC, 0.4, "G18 G42.1 L2 G01 X20 Z0", "without D"},
         {"tool table with no nose set", Controller::LinuxCNC, 0, "G42 G01 X20 Z0", "tool table"},
-        {"Fanuc's own", Controller::Fanuc, 0.4, "G42 G01 X20. Z0.", "this control's own"},
+        {"Mach's own", Controller::Mach, 0.4, "G42 G01 X20. Z0.", "this control's own"},
         {"entry shorter than the radius", Controller::LinuxCNC, 0.4, "G18 G42.1 D0.8 L2 G01 X20 Z4.7",
          "not longer than the nose radius"},
     };
@@ -167,13 +167,62 @@ TEST(CompensationTest, WhatTheReaderDoesNotFollowIsSaid)
         ReaderAssumptions assumptions;
         assumptions.Dialect = c.Dialect;
         assumptions.Nose = {c.Radius, -1, -1};
-        const std::string text = std::string(c.Dialect == Controller::Fanuc ? "G21 G98\n" : "G90 G21 G7 G94\n") +
-                                 (c.Dialect == Controller::Fanuc ? "G00 X20. Z5.\nF100.\n" : "G00 X20 Z5\nF100\n") +
-                                 c.Line + "\nG01 Z-10\nG40 G00 X30 Z-8\nM30\n";
+        const bool mach = c.Dialect == Controller::Mach;
+        const std::string text = std::string(mach ? "G90 G21 G94\n" : "G90 G21 G7 G94\n") +
+                                 (mach ? "G00 X20. Z5.\nF100.\n" : "G00 X20 Z5\nF100\n") + c.Line +
+                                 "\nG01 Z-10\nG40 G00 X30 Z-8\nM30\n";
         const ReadProgramResult read = ReadProgram(text, assumptions);
         ASSERT_TRUE(read.StoppedAt);
         EXPECT_EQ(read.StoppedAt->Line, 3u);
         EXPECT_NE(read.StoppedAt->Reason.find(c.Reason), std::string::npos) << read.StoppedAt->Reason;
+    }
+}
+
+// A Fanuc-type control's compensation, where its manual makes the path the
+// same whatever its settings: a start-up running on along the first move's
+// line, inside corners cut short where the offset lines cross, the cancel
+// from a radius square off the last move. The same Morse 3 finish as
+// LinuxCNC's gives the same path; where the settings would choose it, and
+// where the control alarms, the check says so at the line.
+TEST(CompensationTest, FanucTypeControlsWhereTheirSettingsDoNotMatter)
+{
+    const auto read = [](Controller dialect, const std::string& body) {
+        ReaderAssumptions assumptions;
+        assumptions.Dialect = dialect;
+        assumptions.Nose = {0.4, -1, -1};
+        return ReadProgram("G21 G98\nG00 X19.75981 Z1.00000\nF120.\n" + body + "M30\n", assumptions);
+    };
+    const std::string morseThree = "G42 G01 X19.86019 Z-1.00000\nG01 X24.07615 Z-85.00000\n";
+    for (const Controller dialect : {Controller::Fanuc, Controller::Haas}) {
+        const ReadProgramResult finish =
+            read(dialect, morseThree + "G01 X31.00000 Z-85.00000\nG40 G00 X31.0000 Z-84.0000\n");
+        ASSERT_FALSE(finish.StoppedAt) << finish.StoppedAt->Reason;
+        const std::vector<TipMove> expected = {{9.9300, -1.39}, {12.0282, -85}, {15.1, -85}, {15.5, -84}};
+        ASSERT_EQ(finish.Moves.size(), 1 + expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(finish.Moves[i + 1].End.X / 2, expected[i].R, 0.00006);
+            EXPECT_NEAR(finish.Moves[i + 1].End.Z, expected[i].Z, 0.00006);
+        }
+    }
+    struct Case {
+        const char* Name;
+        std::string Body;
+        std::size_t Line; // 0-based
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"a start-up that turns onto the next move",
+         "G42 G01 X20. Z0.\nG01 X24.07615 Z-85.\nG01 X31. Z-85.\nG40 G00 X31. Z-84.\n", 4, "start-up"},
+        {"an outside corner", morseThree + "G01 X20. Z-90.\nG40 G00 X31. Z-84.\n", 5, "outside corner"},
+        {"a shoulder too short", morseThree + "G01 X24.8 Z-85.\nG40 G00 X31. Z-84.\n", 6, "interference"},
+        {"an M code between the moves", morseThree + "M8\nG01 X31. Z-85.\nG40 G00 X31. Z-84.\n", 5, "no move"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const ReadProgramResult stopped = read(Controller::Fanuc, c.Body);
+        ASSERT_TRUE(stopped.StoppedAt);
+        EXPECT_EQ(stopped.StoppedAt->Line, c.Line);
+        EXPECT_NE(stopped.StoppedAt->Reason.find(c.Reason), std::string::npos) << stopped.StoppedAt->Reason;
     }
 }
 

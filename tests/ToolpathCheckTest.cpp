@@ -240,12 +240,6 @@ TEST_P(GoldenCheckTest, ChecksCleanWhenTheBarIsLargeEnough)
         // The passes still run where the part is: cuts below it are found.
         EXPECT_EQ(status, 3) << err.str();
         EXPECT_NE(err.str().find("bar thinner than part"), std::string::npos) << err.str();
-    } else if ((program.find("COMPENSATED BY THE CONTROL") != std::string::npos ||
-                program.find("compensated by the control") != std::string::npos) &&
-               program.find("G42.1") == std::string::npos && program.find("G41.1") == std::string::npos) {
-        // A Fanuc-type control's own compensation is not modelled: checked up to it.
-        EXPECT_EQ(status, 4) << err.str();
-        EXPECT_NE(err.str().find("this control's own nose radius compensation"), std::string::npos) << err.str();
     } else if (program.find("not compensated, the taper comes out oversize") != std::string::npos) {
         // The round nose leaves the taper oversize: said, not a hazard.
         EXPECT_EQ(status, 0) << err.str();

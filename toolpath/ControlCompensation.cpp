@@ -56,6 +56,13 @@ ToolPoint PointOf(Vec v)
 constexpr double LeastCorner = 0.05;
 // Sines smaller than this are no turn at all.
 constexpr double StraightOn = 1e-12;
+// Under the ISO rules a turn this small (radians) is none: the offset lines
+// are one within far less than a program's last digit.
+constexpr double NoTurn = 1e-9;
+// Where a start-up runs on along the first move's line to within this
+// (mm, the nose's radius times the turn), every start-up type ends it in
+// the same place: a radius square off the entry's end.
+constexpr double StartUpAgreement = 0.0001;
 
 // One straight piece of the nose centre's path, with the programmed move
 // it offsets.
@@ -68,14 +75,20 @@ struct Piece {
 
 } // namespace
 
-CompensatedMoves CompensateAsLinuxCnc(std::span<const ToolMove> programmed, std::optional<ToolMove> exit,
-                                      CompensationSide side, const ToolNose& nose)
+CompensatedMoves CompensateAsTheControl(std::span<const ToolMove> programmed, std::optional<ToolMove> exit,
+                                        CompensationSide side, const ToolNose& nose, CompensationRules rules)
 {
     CompensatedMoves result;
+    const bool linuxCnc = rules == CompensationRules::LinuxCnc;
     const double r = nose.Radius;
     // From the nose's centre to the imaginary tip the check drives.
     const Vec tip{r * nose.TipZ, r * nose.TipX};
     const auto normal = [side](Vec d) { return side == CompensationSide::Right ? Vec{d.R, -d.Z} : Vec{-d.R, d.Z}; };
+    const auto stop = [&](std::size_t line, std::string reason, bool refused) {
+        result.StoppedLine = line;
+        result.Reason = std::move(reason);
+        result.Refused = refused;
+    };
 
     // What the path runs through, piece by piece; an arc is kept as the
     // index of the piece it leads into.
@@ -89,15 +102,18 @@ CompensatedMoves CompensateAsLinuxCnc(std::span<const ToolMove> programmed, std:
     };
     std::vector<CornerArc> arcs;
 
-    std::optional<std::size_t> refusedAt; // the piece the control refuses
-    for (std::size_t i = 0; i < programmed.size(); ++i) {
+    for (std::size_t i = 0; i < programmed.size() && !result.StoppedLine; ++i) {
         const Vec from = Of(programmed[i].Start);
         const Vec to = Of(programmed[i].End);
         const double length = Norm(to - from);
         if (i == 0) {
-            if (!(length > r)) {
-                result.RefusedLine = programmed[i].Line;
-                result.Refusal = "the control refuses a compensation entry move not longer than the nose radius";
+            if (linuxCnc && !(length > r)) {
+                stop(programmed[i].Line,
+                     "the control refuses a compensation entry move not longer than the nose radius", true);
+                return result;
+            }
+            if (!(length > 0)) {
+                stop(programmed[i].Line, "the check does not follow a compensation start-up with no move", false);
                 return result;
             }
             const Vec d = (1 / length) * (to - from);
@@ -114,12 +130,20 @@ CompensatedMoves CompensateAsLinuxCnc(std::span<const ToolMove> programmed, std:
         const double turn = Cross(before.Direction, d);
         const double angle = std::atan2(std::fabs(turn), Dot(before.Direction, d));
         const bool outside = side == CompensationSide::Right ? turn > 0 : turn < 0;
-        if (angle < LeastCorner) {
+        if (!linuxCnc && pieces.size() == 1 && r * angle > StartUpAgreement) {
+            stop(programmed[i].Line,
+                 "the check does not model a compensation start-up that turns onto the next move: its path follows "
+                 "the control's settings (Fanuc's start-up type A or B, Sinumerik's approach)",
+                 false);
+        } else if (angle < (linuxCnc ? LeastCorner : NoTurn)) {
             pieces.push_back({before.End, to + r * normal(d), d, i});
         } else if (std::fabs(turn) <= StraightOn) {
-            result.RefusedLine = programmed[i].Line;
-            result.Refusal = "the check does not follow a compensated move that turns straight back";
-            break;
+            stop(programmed[i].Line, "the check does not follow a compensated move that turns straight back", false);
+        } else if (outside && !linuxCnc) {
+            stop(programmed[i].Line,
+                 "the check does not model how this control's compensation turns an outside corner (an arc or "
+                 "straight lines, by its settings)",
+                 false);
         } else if (outside) {
             arcs.push_back({pieces.size(), before.End, start, from, turn < 0});
             pieces.push_back({start, to + r * normal(d), d, i});
@@ -134,6 +158,7 @@ CompensatedMoves CompensateAsLinuxCnc(std::span<const ToolMove> programmed, std:
     }
     // A piece turned round by the corners cannot be cut without gouging;
     // the control finds it when the move after it is read.
+    std::optional<std::size_t> refusedAt;
     for (std::size_t k = 0; k < pieces.size() && !refusedAt; ++k) {
         if (Dot(pieces[k].End - pieces[k].Start, pieces[k].Direction) < 0) {
             refusedAt = k;
@@ -141,13 +166,19 @@ CompensatedMoves CompensateAsLinuxCnc(std::span<const ToolMove> programmed, std:
     }
     if (refusedAt) {
         const std::size_t next = *refusedAt + 1;
-        result.RefusedLine = next < pieces.size() ? programmed[pieces[next].Move].Line
-                             : exit               ? exit->Line
-                                                  : programmed.back().Line;
-        result.Refusal = "the control refuses it: the nose cannot reach an inside corner without gouging, the move "
-                         "before it being shorter than the corner needs (\"Straight feed in concave corner cannot be "
-                         "reached by the tool without gouging\")";
+        stop(next < pieces.size() ? programmed[pieces[next].Move].Line
+             : exit               ? exit->Line
+                                  : programmed.back().Line,
+             linuxCnc ? "the control refuses it: the nose cannot reach an inside corner without gouging, the move "
+                        "before it being shorter than the corner needs (\"Straight feed in concave corner cannot be "
+                        "reached by the tool without gouging\")"
+                      : "the control stops with its interference alarm: the move before it is shorter than the "
+                        "inside corner needs, and the nose would cut back into the part",
+             true);
         pieces.resize(*refusedAt);
+    } else if (result.StoppedLine) {
+        // The last piece's end waits on the corner the check does not follow.
+        pieces.pop_back();
     }
 
     std::size_t arc = 0;
@@ -170,7 +201,7 @@ CompensatedMoves CompensateAsLinuxCnc(std::span<const ToolMove> programmed, std:
         move.Arc = false;
         result.Moves.push_back(move);
     }
-    if (exit && !refusedAt && !result.RefusedLine) {
+    if (exit && !result.StoppedLine) {
         ToolMove move = *exit;
         move.StartKnown = true;
         move.Start = result.Moves.empty() ? move.Start : result.Moves.back().End;

@@ -625,6 +625,7 @@ private:
                                                                "radius compensation on");
         }
         const std::size_t movesBefore = Result.Moves.size();
+        const std::size_t compensatedBefore = Compensation_ ? Compensation_->Moves.size() : 0;
         bool read = true;
         if (codes.Dwell) {
             // X, U and P of a dwell are its time, not a position.
@@ -637,6 +638,15 @@ private:
         }
         if (read && codes.CompensationOff && Compensation_) {
             read = EndCompensation(std::nullopt); // G40 on a line of its own
+        }
+        if (read && Compensation_ && Compensation_->Moves.size() == compensatedBefore && !Words_.empty() &&
+            !codes.ProgramEnd && Dialect_.CheckedCompensation == CompensationRules::Iso) {
+            // Fanuc reads two blocks ahead to find a corner: a block with no
+            // move between them (an M code, a dwell) leaves the corner
+            // uncomputed. A line of a comment alone is taken as no block.
+            return Stop(Words_.front().Written,
+                        "a line with no move while the control's compensation is on: the control may not look past "
+                        "it to the next move, and cut the corner short or over it");
         }
         if (Result.Moves.size() > movesBefore && Result.Moves.back().Kind == MoveKind::Feed && !SpindleRunning_ &&
             !SpindleWarned_) {
@@ -721,18 +731,22 @@ private:
         case 410:
         case 420:
         case 411:
-        case 421:
-            if (Dialect_.NoseCompensation == NoseCompensationWords::OffsetPage && (code == 410 || code == 420)) {
-                return Stop(word.Written, "the check does not model this control's own nose radius compensation (how "
-                                          "it starts and ends follows the control's settings)");
-            }
-            if (Dialect_.NoseCompensation != NoseCompensationWords::DiameterAndTipWords) {
+        case 421: {
+            // G41.1 and G42.1 are LinuxCNC's alone; a control with no
+            // compensation reads neither form.
+            const bool withWords = code == 411 || code == 421;
+            if (Dialect_.NoseCompensation == NoseCompensationWords::None ||
+                (withWords && Dialect_.NoseCompensation != NoseCompensationWords::DiameterAndTipWords)) {
                 break;
             }
+            if (Dialect_.CheckedCompensation == CompensationRules::Unmodelled) {
+                return Stop(word.Written, "the check does not model this control's own nose radius compensation");
+            }
             codes.CompensationOn = code == 410 || code == 411 ? CompensationSide::Left : CompensationSide::Right;
-            codes.CompensationWords = code == 411 || code == 421;
+            codes.CompensationWords = withWords;
             codes.CompensationCode = &word;
             return true;
+        }
         case 430:
             codes.ToolOffset = true;
             break;
@@ -971,12 +985,13 @@ private:
             }
             return true;
         }
-        CompensatedMoves placed = CompensateAsLinuxCnc(compensation.Moves, exit, compensation.Side, Nose_);
+        CompensatedMoves placed =
+            CompensateAsTheControl(compensation.Moves, exit, compensation.Side, Nose_, Dialect_.CheckedCompensation);
         for (const ToolMove& move : placed.Moves) {
             Result.Moves.push_back(move);
         }
-        if (placed.RefusedLine) {
-            Result.StoppedAt = NotFollowed{*placed.RefusedLine, "", std::move(placed.Refusal)};
+        if (placed.StoppedLine) {
+            Result.StoppedAt = NotFollowed{*placed.StoppedLine, "", std::move(placed.Reason)};
             return false;
         }
         if (!exit && !placed.Moves.empty()) {

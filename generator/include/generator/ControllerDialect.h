@@ -18,6 +18,24 @@ enum class NoseCompensationWords {
     OffsetPage,          // Fanuc: "G42", the radius and tip number on the control's offset page
 };
 
+// Whose rules the control's own nose radius compensation follows, as far as
+// the check can follow it.
+enum class CompensationRules {
+    // None the check models: it stops at G41/G42.
+    Unmodelled,
+    // LinuxCNC's interpreter (confirmed move for move with its rs274).
+    LinuxCnc,
+    // The ISO rules of the Fanuc-type controls and Sinumerik, as far as
+    // their manuals make them the same whatever the control's settings:
+    // the offset lines cut short where they cross at an inside corner, a
+    // move turned round by it stops the control, and the cancel runs from a
+    // radius square off the last move to the programmed point. Where the
+    // control's settings choose the path (a start-up that does not run on
+    // along the first move's line, an outside corner: an arc or straight
+    // lines), the check stops.
+    Iso,
+};
+
 // Where a comment stands: between parentheses (a ";" comment too, where
 // SemicolonComments says so), or from ";" to the line's end only, a
 // parenthesis being no comment.
@@ -100,6 +118,9 @@ struct ControllerDialect {
 
     // How the control compensates a nose radius, if at all.
     NoseCompensationWords NoseCompensation;
+    // How the check follows that compensation (the manual's rule beside
+    // each entry).
+    CompensationRules CheckedCompensation;
 
     // The program frame's words.
     // The tool call: "T1 M6 G43" (a tool changer's call with the tool's

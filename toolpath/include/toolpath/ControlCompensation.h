@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/ControllerDialect.h"
 #include "toolpath/NoseEnvelope.h"
 #include "toolpath/ToolMove.h"
 
@@ -19,19 +20,21 @@ enum class CompensationSide { Left, Right };
 // The tool's moves while a control's nose radius compensation is on.
 struct CompensatedMoves {
     // The imaginary tip's moves (X on diameter), the entry and the corners'
-    // arcs included, as the control runs them; with a refusal, those it
-    // runs before it stops.
+    // arcs included, as the control runs them; where it stops, those that
+    // run before.
     std::vector<ToolMove> Moves;
-    // Where the control stops with an error, and why.
-    std::optional<std::size_t> RefusedLine;
-    std::string Refusal;
+    // Where the check stops following the path, and why: the control
+    // refuses the program there (Refused), or its path there is not one
+    // the check knows.
+    std::optional<std::size_t> StoppedLine;
+    std::string Reason;
+    bool Refused = false;
 };
 
-// LinuxCNC's compensation of straight moves (its interpreter's, confirmed
-// move for move with its `rs274`): `programmed` holds the moves of the part
-// line, the first being the entry move, which starts where the tip stands;
-// `exit`, when given, is the move with G40, run uncompensated from where the
-// compensated path leaves the tool.
+// A control's compensation of straight moves: `programmed` holds the moves
+// of the part line, the first being the entry move, which starts where the
+// tip stands; `exit`, when given, is the move with G40, run uncompensated
+// from where the compensated path leaves the tool. LinuxCNC's rules:
 //  - The entry move ends with the nose's centre a radius square off its own
 //    end; the control refuses one no longer than the radius.
 //  - An outside corner is rounded by an arc about the programmed corner.
@@ -40,9 +43,17 @@ struct CompensatedMoves {
 //    needs), the control refuses the program on the line after it:
 //    "Straight feed in concave corner cannot be reached by the tool without
 //    gouging".
+//  - A turn under 0.05 rad is no corner: the next offset move runs on from
+//    where the last ended.
+// The ISO rules differ in that an inside corner of any angle is cut short,
+// a start-up must run on along the first move's line, an outside corner
+// stops the check, and a turned-round move is the control's interference
+// alarm (Fanuc's PS041).
 // The nose's centre lies a radius from the imaginary tip, which is what the
 // moves give, so the check sweeps the same disc the control drives.
-[[nodiscard]] CompensatedMoves CompensateAsLinuxCnc(std::span<const ToolMove> programmed, std::optional<ToolMove> exit,
-                                                    CompensationSide side, const ToolNose& nose);
+[[nodiscard]] CompensatedMoves CompensateAsTheControl(std::span<const ToolMove> programmed,
+                                                      std::optional<ToolMove> exit, CompensationSide side,
+                                                      const ToolNose& nose,
+                                                      CompensationRules rules = CompensationRules::LinuxCnc);
 
 } // namespace tapergcode
