@@ -5,6 +5,7 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/TaperCatalogue.h"
 #include "catalogue/Units.h"
+#include "generator/ControllerDialect.h"
 #include "generator/GenerateGCode.h"
 #include "toolpath/ProgramReader.h"
 #include "toolpath/ToolpathCheck.h"
@@ -272,6 +273,57 @@ TEST(CompensationTest, TheRearToolpostMirrorsTheSide)
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(read.Moves[i + 1].End.X / 2, expected[i].R, 0.00006);
         EXPECT_NEAR(read.Moves[i + 1].End.Z, expected[i].Z, 0.00006);
+    }
+}
+
+// A fault planted after G42 is found where the control cuts it: the
+// shoulder written 0.2 mm toward the chuck cuts into the bar beyond the
+// large end.
+TEST(CompensationTest, AFaultAfterTheCompensationWordIsFoundAtItsLine)
+{
+    const TaperCatalogue tapers(LoadCatalogueFile(SHIPPED_CATALOGUE).Tapers.Entries());
+    for (const Controller dialect : {Controller::LinuxCNC, Controller::Fanuc, Controller::Siemens}) {
+        SCOPED_TRACE(DialectOf(dialect).Name);
+        ProgramInputs inputs;
+        inputs.TaperSize = 3; // MT 3
+        inputs.Faced = true;
+        inputs.StartpointX = "30";
+        inputs.Tool.NoseRadius = "0.4";
+        inputs.Tool.Compensation = NoseCompensation::ByControl;
+        inputs.Machine.Dialect = dialect;
+        inputs.FooterLines = {"M30"};
+        const GenerationResult program = GenerateGCode(inputs, tapers);
+        ASSERT_FALSE(program.Error);
+        std::string text;
+        std::size_t planted = 0;
+        bool compensated = false;
+        for (std::size_t i = 0; i < program.Lines.size(); ++i) {
+            std::string line = program.Lines[i];
+            compensated = compensated || line.find("G42") != std::string::npos;
+            if (const std::size_t at = line.find("X31.00000 Z-84.00000"); compensated && at != std::string::npos) {
+                line.replace(at, 20, "X31.00000 Z-84.20000");
+                planted = i;
+            }
+            text += line + "\n";
+        }
+        ASSERT_NE(planted, 0u);
+        const ToolpathCheck clean = CheckProgramText(
+            [&] {
+                std::string whole;
+                for (const std::string& line : program.Lines) {
+                    whole += line + "\n";
+                }
+                return whole;
+            }(),
+            inputs, tapers);
+        EXPECT_EQ(clean.Verdict(), CheckVerdict::Clean);
+        const ToolpathCheck check = CheckProgramText(text, inputs, tapers);
+        EXPECT_EQ(check.Verdict(), CheckVerdict::Hazard);
+        ASSERT_FALSE(check.Cutting.Findings.empty());
+        EXPECT_EQ(check.Cutting.Findings.front().Kind, FindingKind::CutBelowPart);
+        // The control ends the taper's move where the offset lines now cross,
+        // deeper: the nose enters the part during the line before the fault.
+        EXPECT_EQ(check.Cutting.Findings.front().Line + 1, planted);
     }
 }
 
