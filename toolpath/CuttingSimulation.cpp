@@ -360,59 +360,80 @@ private:
         // nothing and finds nothing.
         const ToolPoint lowStart = LowerCorner(start);
         const ToolPoint lowEnd = LowerCorner(end);
-        if (!(AboveLine(lowStart, lowEnd).Amount > 0) &&
-            !(PartLessTolerance_.MostAbove(SweepOf(lowStart, lowEnd)).Amount > RadiusTolerance_)) {
+        const bool nearPart = PartLessTolerance_.MostAbove(SweepOf(lowStart, lowEnd)).Amount > RadiusTolerance_;
+        if (!(AboveLine(lowStart, lowEnd).Amount > 0) && !nearPart) {
             return false;
         }
         NoseEnvelope(Nose_.CentreAt(start), Nose_.CentreAt(end), Nose_.Radius, CheckSagitta, Chain_);
-        bool cuts = false;
-        for (std::size_t i = 1; i < Chain_.size(); ++i) {
-            // A chord over no stock and clear of the part changes nothing.
-            const RadiusProfile::Sweep sweep = SweepOf(Chain_[i - 1], Chain_[i]);
-            if (!(AboveLine(Chain_[i - 1], Chain_[i]).Amount > 0) &&
-                !(PartLessTolerance_.MostAbove(sweep).Amount > RadiusTolerance_)) {
-                continue;
+        if (nearPart) {
+            // Only a band whose corners' line dips into the part can.
+            for (std::size_t i = 1; i < Chain_.size(); ++i) {
+                Gouge(line, SweepOf(Chain_[i - 1], Chain_[i]));
             }
-            cuts = FeedPiece(line, Chain_[i - 1], Chain_[i], facing) || cuts;
         }
-        return cuts;
+        // The chain runs from the band's point nearest the axis to its point
+        // nearest the chuck, rising as it goes toward the chuck: read the
+        // other way it is what the move leaves of the stock, taken out in one
+        // step and measured once.
+        EnvelopePieces_.clear();
+        for (std::size_t i = Chain_.size() - 1; i > 0; --i) {
+            const ToolPoint& from = Chain_[i];
+            const ToolPoint& to = Chain_[i - 1];
+            if (to.Z > from.Z) { // a chord square to the axis is a face: the next piece starts lower
+                EnvelopePieces_.push_back({from.Z, to.Z, from.X / 2, to.X / 2});
+            }
+        }
+        return Remove(line, {EnvelopePieces_, Chain_.back().Z, Chain_.front().X / 2}, facing, end.X);
     }
 
     bool FeedPiece(std::size_t line, const ToolPoint& start, const ToolPoint& end, bool facing)
     {
         const RadiusProfile::Sweep sweep = SweepOf(start, end);
-        const RadiusProfile::Excess gouge = PartLessTolerance_.MostAbove(sweep);
-        if (gouge.Amount > RadiusTolerance_) {
-            // Found beyond the rounding; reported as deep as the true part
-            // stands above the tool point there.
-            const double toolRadius = gouge.Radius - gouge.Amount;
-            const double depth = Result.Part.RadiusAfter(gouge.Z) - toolRadius;
-            // One finding a program line, at its deepest: an arc's chords
-            // are one move.
-            const Finding found{
-                FindingKind::CutBelowPart, line, 2 * std::max(depth, gouge.Amount), {2 * toolRadius, gouge.Z}};
-            Finding* last = Result.Findings.empty() ? nullptr : &Result.Findings.back();
-            if (last && last->Kind == FindingKind::CutBelowPart && last->Line == line) {
-                if (found.Depth > last->Depth) {
-                    *last = found;
-                }
-            } else {
-                Result.Findings.push_back(found);
-            }
-        }
+        Gouge(line, sweep);
+        RadiusProfile::Piece piece;
+        return Remove(line, Envelope::Of(sweep, piece), facing, end.X);
+    }
 
-        const RadiusProfile::Excess removed = Stock_->SustainedCut(sweep);
+    // A cut into the part beyond the tolerance, one finding a program line
+    // at its deepest: an arc's chords and a nose's are one move.
+    void Gouge(std::size_t line, const RadiusProfile::Sweep& sweep)
+    {
+        const RadiusProfile::Excess gouge = PartLessTolerance_.MostAbove(sweep);
+        if (!(gouge.Amount > RadiusTolerance_)) {
+            return;
+        }
+        // Found beyond the rounding; reported as deep as the true part
+        // stands above the tool point there.
+        const double toolRadius = gouge.Radius - gouge.Amount;
+        const double depth = Result.Part.RadiusAfter(gouge.Z) - toolRadius;
+        const Finding found{
+            FindingKind::CutBelowPart, line, 2 * std::max(depth, gouge.Amount), {2 * toolRadius, gouge.Z}};
+        Finding* last = Result.Findings.empty() ? nullptr : &Result.Findings.back();
+        if (last && last->Kind == FindingKind::CutBelowPart && last->Line == line) {
+            if (found.Depth > last->Depth) {
+                *last = found;
+            }
+        } else {
+            Result.Findings.push_back(found);
+        }
+    }
+
+    // Takes out what stands above the envelope; returns whether that was
+    // more than the tolerance, and keeps the largest cut.
+    bool Remove(std::size_t line, const Envelope& envelope, bool facing, double endX)
+    {
+        const RadiusProfile::Excess removed = Stock_->SustainedCut(envelope);
         const bool cuts = removed.Amount > RadiusTolerance_;
         if (cuts) {
             if (facing) {
                 if (removed.Amount > Result.LargestFacingCut.Depth) {
-                    Result.LargestFacingCut = {removed.Amount, line, {end.X, sweep.Z0}};
+                    Result.LargestFacingCut = {removed.Amount, line, {endX, envelope.StartZ}};
                 }
             } else if (2 * removed.Amount > Result.LargestCut.Depth) {
                 Result.LargestCut = {2 * removed.Amount, line, {2 * removed.Radius, removed.Z}};
             }
         }
-        Stock_->LowerTo(sweep, line);
+        Stock_->LowerTo(envelope, line);
         return cuts;
     }
 
@@ -455,9 +476,10 @@ private:
     double RadiusTolerance_;
     ToolNose Nose_;
     double BarX_;
-    double BoringBarDiameter_;          // 0 unless a socket is bored
-    std::vector<ToolPoint> Chain_;      // the nose's envelope of the move being followed
-    std::optional<StockProfile> Stock_; // the bar as the moves leave it
+    double BoringBarDiameter_;                         // 0 unless a socket is bored
+    std::vector<ToolPoint> Chain_;                     // the nose's envelope of the move being followed
+    std::vector<RadiusProfile::Piece> EnvelopePieces_; // the same as what it leaves of the stock
+    std::optional<StockProfile> Stock_;                // the bar as the moves leave it
     RadiusProfile PartLessTolerance_;
     RadiusProfile PartWithTolerance_;
 };

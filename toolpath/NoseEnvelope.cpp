@@ -15,15 +15,30 @@ void AddArc(double centreR, double centreZ, double radius, double from, double t
 {
     const double span = to - from;
     const long long chords = span > 0 ? static_cast<long long>(std::ceil(span / step)) : 0;
-    const auto point = [&](double angle) {
-        chain.push_back({2 * (centreR - radius * std::cos(angle)), centreZ - radius * std::sin(angle)});
+    const auto point = [&](double cosine, double sine) {
+        chain.push_back({2 * (centreR - radius * cosine), centreZ - radius * sine});
     };
     if (withFirst) {
-        point(from);
+        point(std::cos(from), std::sin(from));
     }
-    for (long long i = 1; i <= chords; ++i) {
-        point(i == chords ? to : from + span * static_cast<double>(i) / static_cast<double>(chords));
+    if (chords == 0) {
+        return;
     }
+    // Each point the last turned by one step: a rotation, not a sine and
+    // cosine a point (the error grows by an ulp or so a step, over at most a
+    // few thousand steps); the last point exactly at `to`.
+    const double turn = span / static_cast<double>(chords);
+    const double c = std::cos(turn);
+    const double s = std::sin(turn);
+    double cosine = std::cos(from);
+    double sine = std::sin(from);
+    for (long long i = 1; i < chords; ++i) {
+        const double next = cosine * c - sine * s;
+        sine = sine * c + cosine * s;
+        cosine = next;
+        point(cosine, sine);
+    }
+    point(std::cos(to), std::sin(to));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace tapergcode::profile {
@@ -70,7 +71,7 @@ inline void Append(std::vector<Piece>& pieces, const Piece& piece)
     pieces.push_back(piece);
 }
 
-inline std::size_t FirstPieceEndingAfter(const std::vector<Piece>& pieces, double z)
+inline std::size_t FirstPieceEndingAfter(std::span<const Piece> pieces, double z)
 {
     const auto found =
         std::partition_point(pieces.begin(), pieces.end(), [z](const Piece& piece) { return piece.Z1 <= z; });

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace tapergcode {
 
@@ -17,9 +19,41 @@ namespace {
 constexpr std::size_t MostInChunk = 512;
 constexpr std::size_t LeastInChunk = 64;
 
-// Lowers the pieces of one chunk to the sweep between za and zEnd (both
-// within the chunk); zb is where the sweep's slope ends.
-void LowerPieces(std::vector<Piece>& pieces, const Sweep& sweep, double za, double zb, double zEnd, std::size_t line)
+// The envelope's radius over a stretch on which it has no corner: the
+// straight line of the piece (or the tail) that holds the stretch, so a
+// face in the envelope at either end is seen from inside the stretch.
+struct Stretch {
+    Piece Line; // Z1 > Z0 for a piece; Z1 == Z0 for the tail, R1 its radius
+    double At(double z) const
+    {
+        if (!(Line.Z1 > Line.Z0)) {
+            return std::max(Line.R1, 0.0);
+        }
+        const double radius = z <= Line.Z0   ? Line.R0
+                              : z >= Line.Z1 ? Line.R1
+                                             : Line.R0 + (Line.R1 - Line.R0) * (z - Line.Z0) / (Line.Z1 - Line.Z0);
+        return std::max(radius, 0.0);
+    }
+};
+// Calls visit(a, b, stretch) for the stretches [from, to] falls into at the
+// envelope's corners, with the line the envelope follows over each (`from`
+// at StartZ or after).
+template <class Visit> void ForEachStretch(const Envelope& envelope, double from, double to, Visit visit)
+{
+    double a = from;
+    std::size_t k = FirstPieceEndingAfter(envelope.Pieces, from);
+    for (; k < envelope.Pieces.size() && envelope.Pieces[k].Z1 < to; ++k) {
+        visit(a, envelope.Pieces[k].Z1, Stretch{envelope.Pieces[k]});
+        a = envelope.Pieces[k].Z1;
+    }
+    visit(a, to,
+          k < envelope.Pieces.size() ? Stretch{envelope.Pieces[k]}
+                                     : Stretch{{a, a, envelope.TailRadius, envelope.TailRadius}});
+}
+
+// Lowers the pieces of one chunk to the envelope between za and zEnd
+// (both within the chunk).
+void LowerPieces(std::vector<Piece>& pieces, const Envelope& envelope, double za, double zEnd, std::size_t line)
 {
     const std::size_t first = FirstPieceEndingAfter(pieces, za);
     std::size_t last = first; // one past the last piece the window touches
@@ -34,32 +68,28 @@ void LowerPieces(std::vector<Piece>& pieces, const Sweep& sweep, double za, doub
     }
     for (std::size_t i = first; i < last; ++i) {
         const Piece& piece = pieces[i];
-        const double from = std::max(piece.Z0, za);
-        const double to = std::min(piece.Z1, zEnd);
-        const double cuts[] = {from, (zb > from && zb < to) ? zb : to, to};
-        for (int k = 0; k < 2; ++k) {
-            const double a = cuts[k];
-            const double b = cuts[k + 1];
-            if (!(b > a)) {
-                continue;
-            }
-            const double ma = piece.At(a);
-            const double mb = piece.At(b);
-            const double ga = SweepAt(sweep, a);
-            const double gb = SweepAt(sweep, b);
-            const double da = ma - ga;
-            const double db = mb - gb;
-            if (da <= 0 && db <= 0) {
-                Append(changed, {a, b, ma, mb, piece.Line});
-            } else if (da >= 0 && db >= 0) {
-                Append(changed, {a, b, ga, gb, line});
-            } else {
-                const double c = Crossing(a, da, b, db);
-                const double rc = SweepAt(sweep, c);
-                Append(changed, {a, c, da < 0 ? ma : ga, rc, da < 0 ? piece.Line : line});
-                Append(changed, {c, b, rc, da < 0 ? gb : mb, da < 0 ? line : piece.Line});
-            }
-        }
+        ForEachStretch(envelope, std::max(piece.Z0, za), std::min(piece.Z1, zEnd),
+                       [&](double a, double b, const Stretch& g) {
+                           if (!(b > a)) {
+                               return;
+                           }
+                           const double ma = piece.At(a);
+                           const double mb = piece.At(b);
+                           const double ga = g.At(a);
+                           const double gb = g.At(b);
+                           const double da = ma - ga;
+                           const double db = mb - gb;
+                           if (da <= 0 && db <= 0) {
+                               Append(changed, {a, b, ma, mb, piece.Line});
+                           } else if (da >= 0 && db >= 0) {
+                               Append(changed, {a, b, ga, gb, line});
+                           } else {
+                               const double c = Crossing(a, da, b, db);
+                               const double rc = g.At(c);
+                               Append(changed, {a, c, da < 0 ? ma : ga, rc, da < 0 ? piece.Line : line});
+                               Append(changed, {c, b, rc, da < 0 ? gb : mb, da < 0 ? line : piece.Line});
+                           }
+                       });
     }
     if (last > first && pieces[last - 1].Z1 > zEnd) {
         const Piece& piece = pieces[last - 1];
@@ -89,6 +119,27 @@ void LowerPieces(std::vector<Piece>& pieces, const Sweep& sweep, double za, doub
 
 } // namespace
 
+Envelope Envelope::Of(const RadiusProfile::Sweep& sweep, RadiusProfile::Piece& piece)
+{
+    Envelope envelope;
+    envelope.StartZ = sweep.Z0;
+    envelope.TailRadius = sweep.R1;
+    if (sweep.Z1 > sweep.Z0) {
+        piece = {sweep.Z0, sweep.Z1, sweep.R0, sweep.R1};
+        envelope.Pieces = std::span<const Piece>(&piece, 1);
+    }
+    return envelope;
+}
+
+double Envelope::At(double z) const
+{
+    if (Pieces.empty() || z >= TailZ()) {
+        return std::max(TailRadius, 0.0);
+    }
+    const Piece& piece = Pieces[FirstPieceEndingAfter(Pieces, z)];
+    return Stretch{piece}.At(z);
+}
+
 StockProfile::StockProfile(const RadiusProfile& initial)
 {
     const std::vector<Piece>& pieces = initial.Pieces();
@@ -117,17 +168,17 @@ double StockProfile::RadiusAfter(double z) const
     return chunk[FirstPieceEndingAfter(chunk, z)].At(z);
 }
 
-void StockProfile::LowerTo(const Sweep& sweep, std::size_t line)
+void StockProfile::LowerTo(const Envelope& envelope, std::size_t line)
 {
     const double lowZ = Chunks_.front().front().Z0;
     const double highZ = Chunks_.back().back().Z1;
-    const double za = std::max(sweep.Z0, lowZ);
-    const double zb = std::max(sweep.Z1, za);
+    const double za = std::max(envelope.StartZ, lowZ);
+    const double zb = std::max(envelope.TailZ(), za);
     if (!(za < highZ)) {
         return;
     }
 
-    // Past the sweep's end it stays at its last radius, and the profile never
+    // Past the envelope's end it stays at its last radius, and the profile never
     // grows: the change ends where the profile first comes down to it. Every
     // piece passed here is lowered, so the walk costs nothing in the long run.
     double zEnd = highZ;
@@ -138,13 +189,13 @@ void StockProfile::LowerTo(const Sweep& sweep, std::size_t line)
             const Piece& piece = chunk[i];
             const double from = std::max(piece.Z0, zb);
             const double atFrom = piece.At(from);
-            if (atFrom <= sweep.R1) {
+            if (atFrom <= envelope.TailRadius) {
                 zEnd = from;
                 found = true;
                 break;
             }
-            if (piece.R1 < sweep.R1) {
-                zEnd = Crossing(from, atFrom - sweep.R1, piece.Z1, piece.R1 - sweep.R1);
+            if (piece.R1 < envelope.TailRadius) {
+                zEnd = Crossing(from, atFrom - envelope.TailRadius, piece.Z1, piece.R1 - envelope.TailRadius);
                 found = true;
                 break;
             }
@@ -160,14 +211,14 @@ void StockProfile::LowerTo(const Sweep& sweep, std::size_t line)
         const double low = std::max(chunk.front().Z0, za);
         const double high = std::min(chunk.back().Z1, zEnd);
         const double top = chunk[FirstPieceEndingAfter(chunk, low)].At(low);
-        if (top <= sweep.R1) {
-            break; // nothing from here on stands above the sweep's lowest radius
+        if (top <= envelope.TailRadius) {
+            break; // nothing from here on stands above the envelope's lowest radius
         }
-        if (top <= SweepAt(sweep, high)) {
-            continue; // its highest point at or below the sweep's lowest over it: untouched
+        if (top <= envelope.At(high)) {
+            continue; // its highest point at or below the envelope's lowest over it: untouched
         }
         const std::size_t before = chunk.size();
-        LowerPieces(chunk, sweep, low, zb, high, line);
+        LowerPieces(chunk, envelope, low, high, line);
         Count_ = Count_ - before + chunk.size();
         touched.push_back(c);
     }
@@ -196,7 +247,7 @@ void StockProfile::Rebalance(std::size_t c)
     }
 }
 
-StockProfile::Excess StockProfile::SustainedCut(const Sweep& sweep) const
+StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope) const
 {
     struct Sample {
         double Z;
@@ -205,41 +256,39 @@ StockProfile::Excess StockProfile::SustainedCut(const Sweep& sweep) const
     // Depths at both ends of every stretch without a corner; a face shows as
     // two samples at one Z.
     std::vector<Sample> samples;
-    Excess deepest{0, sweep.Z0, 0, RadiusProfile::NoLine};
-    const double zb = std::max(sweep.Z1, sweep.Z0);
-    const auto sample = [&](const Piece& piece, double z) {
+    Excess deepest{0, envelope.StartZ, 0, RadiusProfile::NoLine};
+    const double start = envelope.StartZ;
+    const double zb = std::max(envelope.TailZ(), start);
+    const auto sample = [&](const Piece& piece, const Stretch& cut, double z) {
         const double radius = piece.At(z);
-        const double depth = std::max(0.0, radius - SweepAt(sweep, z));
+        const double depth = std::max(0.0, radius - cut.At(z));
         samples.push_back({z, depth});
         if (depth > deepest.Amount) {
             deepest = {depth, z, radius, piece.Line};
         }
     };
     bool done = false;
-    for (std::size_t c = FirstChunkEndingAfter(sweep.Z0); c < Chunks_.size() && !done; ++c) {
+    for (std::size_t c = FirstChunkEndingAfter(start); c < Chunks_.size() && !done; ++c) {
         const std::vector<Piece>& chunk = Chunks_[c];
-        const std::size_t firstPiece = FirstPieceEndingAfter(chunk, sweep.Z0);
-        const double from = std::max(chunk[firstPiece].Z0, sweep.Z0);
+        const std::size_t firstPiece = FirstPieceEndingAfter(chunk, start);
+        const double from = std::max(chunk[firstPiece].Z0, start);
         const double end = chunk.back().Z1;
         const double top = chunk[firstPiece].At(from);
-        if (top <= SweepAt(sweep, end)) {
-            // Wholly at or below the sweep: nothing removed along it; and
-            // nothing after it either once it is below the sweep's lowest.
+        if (top <= envelope.At(end)) {
+            // Wholly at or below the envelope: nothing removed along it; and
+            // nothing after it either once it is below the envelope's lowest.
             samples.push_back({from, 0});
             samples.push_back({end, 0});
-            done = top <= sweep.R1 || (chunk.back().R1 <= sweep.R1 && end >= zb);
+            done = top <= envelope.TailRadius || (chunk.back().R1 <= envelope.TailRadius && end >= zb);
             continue;
         }
         for (std::size_t i = firstPiece; i < chunk.size(); ++i) {
             const Piece& piece = chunk[i];
-            const double pieceFrom = std::max(piece.Z0, sweep.Z0);
-            sample(piece, pieceFrom);
-            if (zb > pieceFrom && zb < piece.Z1) {
-                sample(piece, zb);
-                sample(piece, zb);
-            }
-            sample(piece, piece.Z1);
-            if (piece.R1 <= sweep.R1 && piece.Z1 >= zb) {
+            ForEachStretch(envelope, std::max(piece.Z0, start), piece.Z1, [&](double a, double b, const Stretch& cut) {
+                sample(piece, cut, a);
+                sample(piece, cut, b);
+            });
+            if (piece.R1 <= envelope.TailRadius && piece.Z1 >= zb) {
                 done = true; // the profile never rises again: nothing more is removed
                 break;
             }
@@ -277,15 +326,62 @@ StockProfile::Excess StockProfile::SustainedCut(const Sweep& sweep) const
         }
         return longest;
     };
-    // The stretch shortens as d grows: halve the interval to where they meet.
-    double low = 0;
-    double high = deepest.Amount;
-    if (longestAtLeast(high) >= high) {
-        low = high;
+    // The stretch shortens as d grows; the answer is where it meets d.
+    // Between two neighbouring depths of the samples the same samples stand
+    // at or above d, so there every stretch's length is a straight line in
+    // d: find those two depths by halving the sorted depths, then solve.
+    std::vector<double> depths;
+    depths.reserve(samples.size() + 1);
+    depths.push_back(0);
+    for (const Sample& each : samples) {
+        depths.push_back(each.Depth);
     }
-    for (int step = 0; step < 60 && high - low > 1e-9 * (1 + high); ++step) {
-        const double middle = (low + high) / 2;
-        (longestAtLeast(middle) >= middle ? low : high) = middle;
+    std::sort(depths.begin(), depths.end());
+    depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+    std::size_t below = 0;             // L(depths[below]) >= depths[below]
+    std::size_t above = depths.size(); // L(depths[above]) < depths[above], or past the end
+    while (above - below > 1) {
+        const std::size_t middle = below + (above - below) / 2;
+        (longestAtLeast(depths[middle]) >= depths[middle] ? below : above) = middle;
+    }
+    double low = depths[below];
+    if (above < depths.size()) {
+        // Strictly between the two, a sample is in exactly when it is at
+        // least depths[above] deep. A stretch's ends move linearly with d:
+        // its length is alpha - beta d, at least d up to alpha / (1 + beta).
+        const double next = depths[above];
+        double best = low;
+        std::optional<std::pair<double, double>> opened; // the stretch's start: a + b d
+        for (std::size_t k = 0; k < samples.size(); ++k) {
+            const bool in = samples[k].Depth >= next;
+            if (in && !opened) {
+                if (k == 0 || !(samples[k].Z > samples[k - 1].Z)) {
+                    opened = {samples[k].Z, 0.0};
+                } else {
+                    const Sample& a = samples[k - 1];
+                    const Sample& b = samples[k];
+                    const double slope = (b.Z - a.Z) / (b.Depth - a.Depth);
+                    opened = {a.Z - slope * a.Depth, slope};
+                }
+            }
+            if (opened && (!in || k + 1 == samples.size())) {
+                std::pair<double, double> end{samples[k].Z, 0.0};
+                if (!in) {
+                    end = {samples[k - 1].Z, 0.0};
+                    const Sample& a = samples[k - 1];
+                    const Sample& b = samples[k];
+                    if (b.Z > a.Z) {
+                        const double slope = (b.Z - a.Z) / (a.Depth - b.Depth);
+                        end = {a.Z + slope * a.Depth, -slope};
+                    }
+                }
+                const double alpha = end.first - opened->first;
+                const double beta = opened->second - end.second;
+                best = std::max(best, alpha / (1 + beta));
+                opened.reset();
+            }
+        }
+        low = std::clamp(best, low, next);
     }
     deepest.Amount = low;
     return deepest;

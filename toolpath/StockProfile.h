@@ -3,6 +3,7 @@
 #include "toolpath/RadiusProfile.h"
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace tapergcode {
@@ -13,6 +14,25 @@ namespace tapergcode {
 // profile never rises toward +Z, so a chunk's first radius bounds it) skips
 // them in one test. Finding a chunk is a binary search; a program of n
 // moves is followed in about n log n steps however its moves stack up.
+// What one move of the tool leaves at most: from StartZ on, the radius of a
+// chain of pieces that never rises toward +Z, then TailRadius to the end of
+// the axis (the holder lies toward +Z). A point's straight move gives one
+// piece (a sweep); a round nose's, the chain of its band's edge from its
+// point nearest the chuck to its point nearest the axis. Nothing is
+// removed before StartZ. No radius is below 0: a tool past the axis takes
+// the whole slice.
+struct Envelope {
+    std::span<const RadiusProfile::Piece> Pieces; // contiguous, ascending in Z
+    double StartZ = 0;
+    double TailRadius = 0;
+
+    // A sweep's envelope, its one piece kept in `piece`.
+    static Envelope Of(const RadiusProfile::Sweep& sweep, RadiusProfile::Piece& piece);
+    double TailZ() const { return Pieces.empty() ? StartZ : Pieces.back().Z1; }
+    // The radius at z (at StartZ or after).
+    double At(double z) const;
+};
+
 class StockProfile {
 public:
     using Piece = RadiusProfile::Piece;
@@ -24,8 +44,13 @@ public:
     std::size_t PieceCount() const { return Count_; }
     // The radius just past z toward +Z.
     double RadiusAfter(double z) const;
-    // Lowers the profile to the sweep wherever the sweep is lower.
-    void LowerTo(const Sweep& sweep, std::size_t line);
+    // Lowers the profile to the envelope (or the sweep) wherever that is lower.
+    void LowerTo(const Envelope& envelope, std::size_t line);
+    void LowerTo(const Sweep& sweep, std::size_t line)
+    {
+        Piece piece;
+        LowerTo(Envelope::Of(sweep, piece), line);
+    }
     // The depth of the cut the sweep takes out of this profile where the cut
     // is sustained: the largest d such that along at least d of Z the profile
     // stands at least d above the sweep. A long pass gives its radial depth;
@@ -33,7 +58,12 @@ public:
     // meets at a shoulder its roughing stopped short of counts as wide as it
     // is. Amount is 0 when nothing is removed; Z and Radius mark the deepest
     // point.
-    Excess SustainedCut(const Sweep& sweep) const;
+    Excess SustainedCut(const Envelope& envelope) const;
+    Excess SustainedCut(const Sweep& sweep) const
+    {
+        Piece piece;
+        return SustainedCut(Envelope::Of(sweep, piece));
+    }
     // The largest amount by which the profile stands above the straight
     // line from (z0, |r0|) to (z1, |r1|) between its ends, the line's radius
     // taken unsigned; stretches where it cannot exceed `floor` are passed
