@@ -330,6 +330,9 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope) const
     // Between two neighbouring depths of the samples the same samples stand
     // at or above d, so there every stretch's length is a straight line in
     // d: find those two depths by halving the sorted depths, then solve.
+    if (longestAtLeast(deepest.Amount) >= deepest.Amount) {
+        return deepest; // a pass at least as long as it is deep: its depth
+    }
     std::vector<double> depths;
     depths.reserve(samples.size() + 1);
     depths.push_back(0);

@@ -71,7 +71,7 @@ void CheckRunner::RunPosted()
     if (number != Requested_) {
         return;
     }
-    if (request.Text->size() <= MostBytesCheckedAtOnce) {
+    if (CheckedAtOnce(request)) {
         Delivered_ = number;
         emit Ready(Run(number, request, {}));
     } else if (Running_) {

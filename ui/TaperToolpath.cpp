@@ -186,7 +186,7 @@ AxisRapidRates TTaperForm::AxisRates(const ProgramInputs& inputs) const
 void TTaperForm::CheckProgram(std::shared_ptr<const std::string> text, const ProgramInputs& inputs)
 {
     CheckRunner::Request request{std::move(text), inputs, Tapers, RapidRate(inputs), AxisRates(inputs)};
-    if (!Painted_ && request.Text->size() > CheckRunner::MostBytesCheckedAtOnce) {
+    if (!Painted_ && !CheckRunner::CheckedAtOnce(request)) {
         FirstCheck_ = std::move(request);
         Memo1->ClearCheckMarkers();
         Toolpath_->ShowChecking();

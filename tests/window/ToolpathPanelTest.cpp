@@ -313,6 +313,28 @@ TEST_F(ToolpathPanelTest, ALongProgramsCheckGivesWayToANewerOne)
     checkShown(30);
 }
 
+// A round nose costs the check many times a point's: a program short
+// enough to be checked on the GUI thread for a sharp tool is checked aside
+// with a nose radius set, and its check still arrives.
+TEST_F(ToolpathPanelTest, ARoundNosesCheckRunsAsideByItsCost)
+{
+    Open();
+    QLineEdit* startX = Edit("StartpointX");
+    startX->setText("60"); // about 7 KB of program
+    Settle();
+    ASSERT_FALSE(Form->CheckPending());
+    startX->setText("61");
+    EXPECT_FALSE(FirstCheckLine().startsWith("Checking")) << "a sharp tool's: behind its text's paint";
+    Settle();
+    Edit("NoseRadius")->setText("0.4");
+    startX->setText("60");
+    EXPECT_TRUE(Form->CheckPending());
+    EXPECT_TRUE(FirstCheckLine().startsWith("Checking")) << "the nose's: aside, " << Memo()->Program().size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->CheckPending(); }, 10000));
+    ASSERT_TRUE(View()->Shown());
+    EXPECT_DOUBLE_EQ(View()->Shown()->Nose.Radius, 0.4);
+}
+
 // A hand edit typed while a long program's check runs: that check, of a
 // text no longer shown, never appears; the edit's own check does.
 TEST_F(ToolpathPanelTest, AnEditTypedWhileALongCheckRunsIsWhatGetsChecked)

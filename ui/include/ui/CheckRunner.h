@@ -2,6 +2,7 @@
 
 #include "catalogue/TaperCatalogue.h"
 #include "generator/ProgramInputs.h"
+#include "toolpath/CheckCost.h"
 #include "toolpath/ToolpathCheck.h"
 
 #include <QFutureWatcher>
@@ -47,9 +48,14 @@ public:
         double RapidRate = 0;
     };
 
-    // Texts up to this long are checked on the GUI thread: a few
-    // milliseconds, less than handing them over would cost.
+    // A check expected to cost no more than a sharp point's of a program
+    // this long (ExpectedCheckCost) runs on the GUI thread: a few
+    // milliseconds, less than handing it over would cost.
     static constexpr std::size_t MostBytesCheckedAtOnce = 64 * 1024;
+    static bool CheckedAtOnce(const Request& request)
+    {
+        return ExpectedCheckCost(request.Text->size(), request.Inputs) <= MostBytesCheckedAtOnce;
+    }
 
     explicit CheckRunner(QObject* parent = nullptr);
     ~CheckRunner() override;
@@ -60,15 +66,16 @@ public:
     bool Pending() const { return Delivered_ != Requested_; }
     // Blocks until the newest request's check is handed back.
     void Wait();
-    // Whether the newest request is a long text's, checked off the GUI
-    // thread: its check is not handed back before the event loop turns.
+    // Whether the newest request is a costly one (a long text, or a round
+    // nose), checked off the GUI thread: its check is not handed back
+    // before the event loop turns.
     bool Aside() const
     {
         if (!Pending()) {
             return false;
         }
         if (Posted_) { // the newest
-            return Posted_->second.Text->size() > MostBytesCheckedAtOnce;
+            return !CheckedAtOnce(Posted_->second);
         }
         return Running_ || Waiting_.has_value();
     }

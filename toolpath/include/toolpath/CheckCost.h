@@ -1,0 +1,20 @@
+#pragma once
+
+#include "generator/ProgramInputs.h"
+
+#include <cstddef>
+
+namespace tapergcode {
+
+// A round nose costs the check about this many times a sharp point's for
+// the same program: every move sweeps the chain of the nose's band (two
+// quarter circles of chords within CheckSagitta) where the point sweeps one
+// line. From check_bench's "nose 0.4 mm" lines (13x to 17x), rounded up.
+inline constexpr double RoundNoseCheckCost = 16;
+
+// What checking a program of `bytes` for these inputs is expected to cost,
+// in the bytes of a program a sharp point checks in the same time: the
+// window checks a program on its own thread only while this is small.
+double ExpectedCheckCost(std::size_t bytes, const ProgramInputs& inputs);
+
+} // namespace tapergcode
