@@ -8,7 +8,9 @@
 #include "generator/GenerateGCode.h"
 #include "settings/SettingsStore.h"
 #include "text/TextLines.h"
+#include "toolpath/CheckReport.h"
 #include "toolpath/ProgramReader.h"
+#include "toolpath/ToolpathCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -322,6 +324,19 @@ TEST(ControlWords, ASiemensPerMinuteProgramKeepsItsFeedPerMinute)
     });
     ASSERT_NE(warned, read.Warnings.end());
     EXPECT_EQ(warned->Line, 4u);
+
+    // And the check calls it a hazard at that line.
+    ProgramInputs bar;
+    bar.StartpointX = "30";
+    bar.Machine.Dialect = Controller::Siemens;
+    const ToolpathCheck check =
+        CheckProgramText("G90 G710 DIAMON G94\nF100\nG97 S800 M3\nG00 X31 Z1\nG01 X30 Z-5\nM30\n", bar,
+                         TaperCatalogue::WithBuiltInEntry());
+    EXPECT_EQ(check.Verdict(), CheckVerdict::Hazard);
+    const auto slip = std::find_if(check.Cutting.Findings.begin(), check.Cutting.Findings.end(),
+                                   [](const Finding& f) { return f.Kind == FindingKind::FeedPerMinuteRunsPerTurn; });
+    ASSERT_NE(slip, check.Cutting.Findings.end());
+    EXPECT_EQ(FindingText(*slip, false), "line 5: feed written per minute runs per turn");
 }
 
 } // namespace

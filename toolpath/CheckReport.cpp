@@ -49,6 +49,10 @@ std::string FindingName(FindingKind kind)
         return "bar thinner than part";
     case FindingKind::BarBodyTouchesWall:
         return "boring bar touches wall";
+    case FindingKind::FeedPerMinuteRunsPerTurn:
+        return "feed written per minute runs per turn";
+    case FindingKind::FeedPerTurnRunsPerMinute:
+        return "feed written per turn runs per minute";
     }
     return {};
 }
@@ -56,6 +60,10 @@ std::string FindingName(FindingKind kind)
 std::string FindingText(const Finding& finding, bool inches)
 {
     std::string text = finding.Line == RadiusProfile::NoLine ? std::string() : LineWord(finding.Line) + ": ";
+    if (finding.Kind == FindingKind::FeedPerMinuteRunsPerTurn ||
+        finding.Kind == FindingKind::FeedPerTurnRunsPerMinute) {
+        return text + FindingName(finding.Kind); // no depth: the whole feed is wrong
+    }
     return text + FindingName(finding.Kind) + " " + Length(finding.Depth, inches);
 }
 

@@ -662,6 +662,7 @@ private:
             PerMinuteFixedSpeedCode_ >= 0 && FeedWrittenPerMinute_ != FeedPerMinute_ && !FeedTypeWarned_) {
             // Said once: the rest of the program feeds the same way.
             FeedTypeWarned_ = true;
+            Result.FeedTypeSlip = ReadProgramResult::MisreadFeed{Line_, Result.Moves.back().End, FeedWrittenPerMinute_};
             Warn(Line_, std::string("a feed written for ") + (FeedWrittenPerMinute_ ? "a minute" : "a turn") +
                             " runs per " + (FeedPerMinute_ ? "minute" : "turn") +
                             ": on this control G96 and G97 "

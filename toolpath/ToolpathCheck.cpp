@@ -60,7 +60,8 @@ ProgramSummary Summarise(const ReadProgramResult& program, const CuttingResult& 
 bool IsHazard(const Finding& finding)
 {
     return finding.Kind == FindingKind::RapidThroughStock || finding.Kind == FindingKind::CutBelowPart ||
-           finding.Kind == FindingKind::BarBodyTouchesWall;
+           finding.Kind == FindingKind::BarBodyTouchesWall || finding.Kind == FindingKind::FeedPerMinuteRunsPerTurn ||
+           finding.Kind == FindingKind::FeedPerTurnRunsPerMinute;
 }
 
 // The moves of a socket's program seen from outside: X from the bar's
@@ -277,6 +278,14 @@ ToolpathCheck CheckProgramText(std::string_view text, const ProgramInputs& input
                 ++check.Program.WarningCount;
             }
         }
+    }
+    if (const auto& slip = check.Program.FeedTypeSlip) {
+        // A feed many times too fast or too slow: a hazard wherever it cuts.
+        CuttingResult misread;
+        misread.Findings.push_back(
+            {slip->WrittenPerMinute ? FindingKind::FeedPerMinuteRunsPerTurn : FindingKind::FeedPerTurnRunsPerMinute,
+             slip->Line, 0, slip->Where});
+        AddFindingsOf(check.Cutting, misread);
     }
     check.NotChecked = check.Program.StoppedAt;
     if (check.NotChecked) {

@@ -21,7 +21,11 @@ enum class FindingKind {
     BarThinnerThanPart, // the bar cannot give the part at all
     // A boring bar's body, across the axis from its tip, runs into the
     // bore's wall (a socket seen from outside).
-    BarBodyTouchesWall
+    BarBodyTouchesWall,
+    // A feed written for one feed type runs under the other (found by the
+    // reader, not the simulation): its Depth is 0.
+    FeedPerMinuteRunsPerTurn,
+    FeedPerTurnRunsPerMinute,
 };
 
 struct Finding {

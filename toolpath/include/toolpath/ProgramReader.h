@@ -91,6 +91,15 @@ struct ReadProgramResult {
     std::vector<ToolCall> ToolCalls;
     std::vector<CyclePasses> Passes;
     std::size_t LineCount = 0;
+    // The first feed move that runs under another feed type than its F was
+    // written for (a Sinumerik's G96 and G97 select feed per turn), where it
+    // ends: F100 meant per minute, run per turn, is a crash.
+    struct MisreadFeed {
+        std::size_t Line = 0;
+        ToolPoint Where;
+        bool WrittenPerMinute = true;
+    };
+    std::optional<MisreadFeed> FeedTypeSlip;
 };
 
 // At most this many notes and warnings are kept.
