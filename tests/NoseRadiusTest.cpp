@@ -283,4 +283,39 @@ TEST(NoseRadiusTest, AGaugeFitMovesTheFinishingCutByTheStandOffTimesTheTaper)
     EXPECT_NE(plan.Warnings.back().find("undersize"), std::string::npos);
 }
 
+// An uncompensated nose leaves a pip at the centre of each face pass (its
+// centre stops short of the axis); the retract that lifts it off is no
+// rapid through stock. The pip's edge crosses the axis inside one of the
+// nose's chords: the stock must be cut to that chord's own line there, or
+// a sliver a thousandth high stands where the retract starts. Faced bars
+// of every kind, both X modes, noses up to 1.2 mm.
+TEST(NoseRadiusTest, AFacePassesRetractLiftsTheNoseOffItsPip)
+{
+    const TaperCatalogue tapers = Catalogue();
+    unsigned seed = 12345;
+    const auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (int job = 0; job < 60; ++job) {
+        const int index = static_cast<int>(next() % (tapers.Entries().size() - 1));
+        const taper& entry = tapers.At(index);
+        const bool diameter = next() % 2 == 0;
+        const double radius = 0.4 * static_cast<double>(1 + next() % 3);
+        ProgramInputs inputs = NoseJob(tapers, entry.Name, radius, false, diameter, NoseCompensation::None);
+        inputs.Faced = false;
+        inputs.FaceZ = std::to_string(-(0.5 + static_cast<double>(next() % 300) / 100));
+        inputs.RoughingDOC = std::to_string(0.3 + static_cast<double>(next() % 150) / 100);
+        SCOPED_TRACE(entry.Name + " r " + std::to_string(radius) + (diameter ? " diameter" : " radius") + " face " +
+                     inputs.FaceZ + " depth " + inputs.RoughingDOC);
+        const GenerationResult program = GenerateGCode(inputs, tapers);
+        ASSERT_FALSE(program.Error) << *program.Error;
+        std::string text;
+        for (const std::string& line : program.Lines) {
+            text += line + "\n";
+        }
+        const ToolpathCheck check = CheckProgramText(text, inputs, tapers);
+        EXPECT_FALSE(check.HasHazard()) << (check.Cutting.Findings.empty()
+                                                ? std::string()
+                                                : program.Lines[check.Cutting.Findings.front().Line]);
+    }
+}
+
 } // namespace tapergcode

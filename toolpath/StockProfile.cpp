@@ -37,18 +37,36 @@ struct Stretch {
 };
 // Calls visit(a, b, stretch) for the stretches [from, to] falls into at the
 // envelope's corners, with the line the envelope follows over each (`from`
-// at StartZ or after).
+// at StartZ or after). A line that crosses the axis is split where it does:
+// past it the envelope is 0, so the stretch's radius is straight on each
+// side, and a stock lowered to it keeps no sliver at the centre.
 template <class Visit> void ForEachStretch(const Envelope& envelope, double from, double to, Visit visit)
 {
+    const auto emit = [&](double a, double b, const Stretch& stretch) {
+        const Piece& line = stretch.Line;
+        if (line.Z1 > line.Z0) {
+            const double ra = line.R0 + (line.R1 - line.R0) * (a - line.Z0) / (line.Z1 - line.Z0);
+            const double rb = line.R0 + (line.R1 - line.R0) * (b - line.Z0) / (line.Z1 - line.Z0);
+            if ((ra > 0 && rb < 0) || (ra < 0 && rb > 0)) {
+                const double c = Crossing(a, ra, b, rb);
+                if (c > a && c < b) {
+                    visit(a, c, stretch);
+                    visit(c, b, stretch);
+                    return;
+                }
+            }
+        }
+        visit(a, b, stretch);
+    };
     double a = from;
     std::size_t k = FirstPieceEndingAfter(envelope.Pieces, from);
     for (; k < envelope.Pieces.size() && envelope.Pieces[k].Z1 < to; ++k) {
-        visit(a, envelope.Pieces[k].Z1, Stretch{envelope.Pieces[k]});
+        emit(a, envelope.Pieces[k].Z1, Stretch{envelope.Pieces[k]});
         a = envelope.Pieces[k].Z1;
     }
-    visit(a, to,
-          k < envelope.Pieces.size() ? Stretch{envelope.Pieces[k]}
-                                     : Stretch{{a, a, envelope.TailRadius, envelope.TailRadius}});
+    emit(a, to,
+         k < envelope.Pieces.size() ? Stretch{envelope.Pieces[k]}
+                                    : Stretch{{a, a, envelope.TailRadius, envelope.TailRadius}});
 }
 
 // Lowers the pieces of one chunk to the envelope between za and zEnd
