@@ -143,6 +143,54 @@ INSTANTIATE_TEST_SUITE_P(
                          {{9.9301, -0.4}, {9.9301, -1.4}, {12.0282, -85}},
                          8}));
 
+// The generator's own finishing cuts in other units, X modes and tips:
+// a JT 6 shank in inches and radius mode with tip 2 (LinuxCNC's L3), and a
+// Morse 3 socket bored with G41.1; rs274's moves in the program's unit and
+// X mode.
+TEST(CompensationTest, GeneratedCutsInEveryUnitAndTipGoWhereLinuxCncPutsThem)
+{
+    struct Case {
+        const char* Name;
+        const char* Text;
+        bool Inches;
+        bool Diameter;
+        ToolNose Nose;
+        std::vector<TipMove> Expected; // X as the program writes it
+    };
+    const Case cases[] = {
+        {"JT 6 shank, inch, radius, tip 2",
+         "G90 G20 G8 G94\nG00 X0.32315 Z2.00000\nF4\nG18 G42.1 D0.063 L3 G01 X0.31205 Z0.00000\n"
+         "G01 X0.33800 Z-1.00000\nG01 X2.00000 Z-1.00000\nG40 G00 X2.0630 Z0.0000\nM2\n",
+         true,
+         false,
+         {0.0315 * 25.4, 1, -1},
+         {{0.3750, -0.0317}, {0.4002, -1}, {2.0315, -1}, {2.0630, 0}}},
+        {"Morse 3 socket",
+         "G90 G21 G7 G94\nG00 X24.17653 Z2.00000\nF60\nG18 G41.1 D0.8 L3 G01 X24.07615 Z0.00000\n"
+         "G01 X19.86019 Z-84.00000\nG01 X15.00000 Z-84.00000\nG40 G00 X15.0000 Z2.0000\nM30\n",
+         false,
+         true,
+         {0.4, 1, -1},
+         {{12.0382, -0.39}, {9.94, -84}, {7.9, -84}, {7.5, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ReaderAssumptions assumptions;
+        assumptions.Millimetres = !c.Inches;
+        assumptions.DiameterMode = c.Diameter;
+        assumptions.Nose = c.Nose;
+        const ReadProgramResult read = ReadProgram(c.Text, assumptions);
+        ASSERT_FALSE(read.StoppedAt) << read.StoppedAt->Reason;
+        ASSERT_EQ(read.Moves.size(), 1 + c.Expected.size());
+        const double unit = c.Inches ? MillimetresPerInch : 1;
+        for (std::size_t i = 0; i < c.Expected.size(); ++i) {
+            // rs274 prints the radius in either X mode.
+            EXPECT_NEAR(read.Moves[i + 1].End.X / 2 / unit, c.Expected[i].R, 0.00006) << i;
+            EXPECT_NEAR(read.Moves[i + 1].End.Z / unit, c.Expected[i].Z, 0.00006) << i;
+        }
+    }
+}
+
 // The reader follows the control's compensation only where it knows the
 // nose and the control's rules; elsewhere it says what it does not model.
 TEST(CompensationTest, WhatTheReaderDoesNotFollowIsSaid)
