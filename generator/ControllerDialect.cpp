@@ -56,6 +56,8 @@ constexpr ControllerDialect LinuxCncLathe = {
     // without gouging" where that turns a move round), no corner under
     // 0.05 rad; each confirmed move for move with rs274.
     .CheckedCompensation = CompensationRules::LinuxCnc,
+    // rs274: "Two g codes used from same modal group" (G1 G1 and G4 G28 too).
+    .RefusesOneGroupTwice = true,
     .ToolCall = ToolCallWords::ToolChange,
     .FixedSpeedCode = true,
     .PerMinuteFixedSpeedWord = "",
@@ -117,6 +119,8 @@ constexpr ControllerDialect FanucLathe = {
     // the type too, the cancel from the vector square off the last block,
     // and the interference check's alarm where a move would turn round.
     .CheckedCompensation = CompensationRules::Iso,
+    // Not confirmed in a Fanuc manual at hand: not followed.
+    .RefusesOneGroupTwice = false,
     .ToolCall = ToolCallWords::Turret,
     .FixedSpeedCode = true,
     .PerMinuteFixedSpeedWord = "",
@@ -177,6 +181,8 @@ constexpr ControllerDialect HaasLathe = {
     // Haas lathe operator's manual, tool nose compensation: Fanuc's types A
     // and B, A by default; the Fanuc rules otherwise.
     .CheckedCompensation = CompensationRules::Iso,
+    // Not confirmed in a Haas manual at hand: not followed.
+    .RefusesOneGroupTwice = false,
     .ToolCall = ToolCallWords::Turret,
     .FixedSpeedCode = true,
     .PerMinuteFixedSpeedWord = "",
@@ -243,6 +249,8 @@ constexpr ControllerDialect MachLathe = {
     // No Mach manual at hand states its compensation's start-up, corners
     // and cancel: the check does not follow it.
     .CheckedCompensation = CompensationRules::Unmodelled,
+    // Not confirmed in a Mach manual at hand: not followed.
+    .RefusesOneGroupTwice = false,
     .ToolCall = ToolCallWords::Turret,
     .FixedSpeedCode = true,
     .PerMinuteFixedSpeedWord = "",
@@ -304,6 +312,9 @@ constexpr ControllerDialect Grbl = {
     .NoseCompensation = NoseCompensationWords::None,
     // grbl has no nose radius compensation.
     .CheckedCompensation = CompensationRules::Unmodelled,
+    // grbl 1.1 error 21: "More than one g-code command from same modal
+    // group found in block."
+    .RefusesOneGroupTwice = true,
     .ToolCall = ToolCallWords::None,
     .FixedSpeedCode = false,
     .PerMinuteFixedSpeedWord = "",
@@ -370,6 +381,8 @@ constexpr ControllerDialect SiemensLathe = {
     // G451 (the intersection), G40 from the last offset point to the
     // programmed end.
     .CheckedCompensation = CompensationRules::Iso,
+    // Not confirmed in a Sinumerik manual at hand: not followed.
+    .RefusesOneGroupTwice = false,
     .ToolCall = ToolCallWords::ToolAndEdge,
     .FixedSpeedCode = true,
     // "G97: Revolutional feedrate and constant spindle speed ... G971: Linear

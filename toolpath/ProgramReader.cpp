@@ -132,6 +132,59 @@ std::string UnmodelledCode(int code, const ControllerDialect& dialect)
     return "the check does not model this G code";
 }
 
+// The modal group of a G code (times ten), as LinuxCNC's and the ISO
+// tables group them: a line may hold one code of each. 0 for the codes that
+// take effect once (dwell, returns, coordinate setting); -1 for none.
+int ModalGroup(int code, bool absoluteAndXModeWords)
+{
+    const auto in = [code](std::initializer_list<int> codes) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    if (in({40, 100, 280, 281, 300, 301, 530, 920, 921, 922, 923})) {
+        return 0;
+    }
+    if (in({0, 10, 20, 30, 330, 760, 800}) || (code >= 810 && code <= 890)) {
+        return 1;
+    }
+    if (in({170, 180, 190})) {
+        return 2;
+    }
+    if (in({900, 910})) {
+        return absoluteAndXModeWords ? 3 : 1; // on a Fanuc-type control G90 is a turning cycle
+    }
+    if (in({901, 911})) {
+        return 4;
+    }
+    if (in({930, 940, 950})) {
+        return 5;
+    }
+    if (in({200, 210, 700, 710, 7000, 7100})) {
+        return 6;
+    }
+    if (in({400, 410, 411, 420, 421})) {
+        return 7;
+    }
+    if (in({430, 431, 432, 490})) {
+        return 8;
+    }
+    if (in({980, 990})) {
+        return 10; // LinuxCNC's canned-cycle return; Fanuc's feed per minute or per turn
+    }
+    if (code >= 540 && code <= 593) {
+        return 12;
+    }
+    if (in({610, 611, 640})) {
+        return 13;
+    }
+    if (in({960, 961, 970, 971})) {
+        return 14;
+    }
+    if (in({70, 80})) {
+        return 15;
+    }
+    return -1;
+}
+
 // What the codes of one line ask for besides its modes.
 struct LineCodes {
     std::optional<Motion> Move; // a motion code on the line
@@ -448,6 +501,7 @@ private:
             }
         }
         LineCodes codes;
+        std::vector<int> groups;
         for (const Word& word : Words_) {
             if (word.Letter == 'G') {
                 const double tenths = word.Value * 10;
@@ -455,6 +509,14 @@ private:
                     return Refuse(word.Written, "the control does not define this G code");
                 }
                 const int code = static_cast<int>(tenths);
+                const int group = ModalGroup(code, Dialect_.AbsoluteAndXModeWords);
+                if (group >= 0 && std::find(groups.begin(), groups.end(), group) != groups.end()) {
+                    return Dialect_.RefusesOneGroupTwice
+                               ? Refuse(word.Written, "the control refuses two G codes of one modal group on a line")
+                               : Stop(word.Written, "the check does not follow two G codes of one modal group on a "
+                                                    "line: this control may refuse the line or take the last");
+                }
+                groups.push_back(group);
                 if (!Code(code, word, codes)) {
                     return false;
                 }
@@ -681,10 +743,8 @@ private:
     // Applies one G code; false when reading must stop.
     bool Code(int code, const Word& word, LineCodes& codes)
     {
+        // Two motion codes on a line are two of one modal group: said above.
         const auto setMotion = [&](Motion m) {
-            if (codes.Move && *codes.Move != m) {
-                return Refuse(word.Written, "the control refuses two motion codes on one line");
-            }
             codes.Move = m;
             return true;
         };

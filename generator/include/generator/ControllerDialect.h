@@ -121,6 +121,11 @@ struct ControllerDialect {
     // How the check follows that compensation (the manual's rule beside
     // each entry).
     CompensationRules CheckedCompensation;
+    // Two G codes of one modal group on a line: true where the control is
+    // known to refuse the line (the rule beside each entry); elsewhere the
+    // check does not follow such a line, as its manual here does not say
+    // whether the control refuses it or takes the last.
+    bool RefusesOneGroupTwice;
 
     // The program frame's words.
     // The tool call: "T1 M6 G43" (a tool changer's call with the tool's
