@@ -90,7 +90,7 @@ NumberReading ReadNumberInput(const ProgramInputs& inputs, const NumberInput& in
         reading.Notes.push_back(quoted + " is read as " + Number(reading.Value));
     } else if (typed.Number.How == LenientReading::Default && input.EmptyIsChosen) {
         if (!text.empty()) {
-            // Its empty value is no number either (an end at the approach point).
+            // Its empty value is no number either (the end where a turret may index).
             reading.Notes.push_back(quoted + " is not a number: read as if empty");
         }
     } else if (typed.Number.How == LenientReading::Default) {

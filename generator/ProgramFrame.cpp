@@ -83,8 +83,11 @@ FrameValues ReadProgramFrame(const ProgramInputs& inputs, const CutParameters& p
     if (values.Dwell < 0 || !std::isfinite(values.Dwell)) {
         throw GenerationError("Dwell: the seconds the spindle takes to reach speed, 0 or more.", DwellInput);
     }
-    values.EndX = number(NumberField::EndX, p.StartpointX + p.ClearanceX);
-    values.EndZ = number(NumberField::EndZ, p.StartpointZ + p.ClearanceZ);
+    // Unless asked otherwise the tool ends where a turret may index or a
+    // changer swing: twice the clearance outside the bar, and 25 mm (1 in)
+    // in front of the face, not at the approach point a millimetre off it.
+    values.EndX = number(NumberField::EndX, p.StartpointX + 2 * p.ClearanceX);
+    values.EndZ = number(NumberField::EndZ, p.StartpointZ + ToolChangeStandOff(ReadProgramModes(inputs).Millimetres));
     return values;
 }
 

@@ -78,8 +78,9 @@ QWidget* TTaperForm::BuildFrameControls(QWidget* parent)
     FrameDwell = edit("FrameDwell", "Seconds for the spindle to reach speed before the first move; 0 for none");
     grid->addWidget(label("Dwell", FrameDwell), 3, 0);
     grid->addWidget(FrameDwell, 3, 1);
-    FrameEndX = edit("FrameEndX", "Where the tool goes at the end, X first: empty for the bar plus Clearance X");
-    FrameEndZ = edit("FrameEndZ", "Then Z: empty for the start point plus Clearance Z");
+    FrameEndX = edit("FrameEndX", "Where the tool goes at the end, X first: empty for the bar plus twice "
+                                  "Clearance X, clear for a turret to index");
+    FrameEndZ = edit("FrameEndZ", "Then Z: empty for 25 mm (1 in) in front of the face");
     grid->addWidget(label("End X", FrameEndX), 4, 0);
     grid->addWidget(FrameEndX, 4, 1);
     grid->addWidget(label("End Z", FrameEndZ), 4, 2, Qt::AlignRight);

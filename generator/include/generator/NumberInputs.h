@@ -32,7 +32,7 @@ struct NumberInput {
     NumberMeaning Meaning;
     double Default;     // what an unreadable text is read as
     bool SizeOnly;      // a negative value is used as positive
-    bool EmptyIsChosen; // empty is a choice of its own (an end at the approach point), not a slip
+    bool EmptyIsChosen; // empty is a choice of its own (the end where a turret may index), not a slip
     bool XMode;         // an X in the program's X mode: a diameter, or a radius in radius mode
     std::string& (*Text)(ProgramInputs&);
 

@@ -7,6 +7,14 @@ namespace tapergcode {
 
 struct Operation;
 
+// How far in front of the face the frame's end leaves the tool when End Z
+// is empty: room for a turret to index or a changer to swing, in the
+// program's unit.
+constexpr double ToolChangeStandOff(bool millimetres)
+{
+    return millimetres ? 25.0 : 1.0;
+}
+
 // The frame's inputs read as numbers, in the program's unit and X mode.
 struct FrameValues {
     bool Enabled = false;

@@ -74,7 +74,8 @@ struct ProgramFrame {
     bool Coolant = true;
     std::string Dwell = "2"; // seconds for the spindle to reach speed; 0 for none
     // Where the tool goes at the end, X first then Z, in the program's unit
-    // and X mode; empty for the approach point (the bar plus the clearances).
+    // and X mode; empty for where a turret may index: twice Clearance X
+    // outside the bar, 25 mm (1 in) in front of the face.
     std::string EndX;
     std::string EndZ;
 

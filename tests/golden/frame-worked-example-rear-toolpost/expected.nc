@@ -89,6 +89,6 @@ G00 X-31.0000 Z-80.0000
 (Coolant and Spindle Off, Tool Away)
 M9
 M5
-G00 X-31.0000
-G00 Z1.0000
+G00 X-32.0000
+G00 Z25.0000
 M30

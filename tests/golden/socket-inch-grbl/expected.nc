@@ -48,6 +48,6 @@ G00 Z0.1400
 (Coolant and Spindle Off, Tool Away)
 M9
 M5
-G00 X0.7900
-G00 Z0.1400
+G00 X0.8300
+G00 Z1.1000
 M30

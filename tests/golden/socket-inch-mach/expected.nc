@@ -49,6 +49,6 @@ G00 Z0.1400
 (Coolant and Spindle Off, Tool Away)
 M9
 M5
-G00 X1.5400
-G00 Z0.1400
+G00 X1.5800
+G00 Z1.1000
 M30

@@ -60,6 +60,6 @@ G00 Z1.0000
 (Coolant and Spindle Off, Tool Away)
 M9
 M5
-G00 X41.0000
-G00 Z1.0000
+G00 X42.0000
+G00 Z25.0000
 M30
