@@ -1,7 +1,8 @@
 // Any program text reads and runs over the bar of the worked example:
 // never a crash, never a hang, cost linear in the text. The first byte
-// chooses how it is read: bored as a socket (bit 0), the controller (bits
-// 1-3), a nose radius of 0.4 mm (bit 4), a rear toolpost (bit 5).
+// chooses how it is read, and is no part of the text: bored as a socket
+// (bit 0), the controller (bits 1-3), a nose radius of 0.4 mm (bit 4), a
+// rear toolpost (bit 5).
 #include "catalogue/TaperCatalogue.h"
 #include "generator/Controller.h"
 #include "toolpath/ToolpathCheck.h"
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     inputs.Machine.RearToolpost = (how & 32) != 0;
     const TaperCatalogue tapers({taper{80, 20, 24, "Worked example"}});
-    const ToolpathCheck check =
-        CheckProgramText(std::string_view(reinterpret_cast<const char*>(data), size), inputs, tapers);
-    return check.Program.LineCount > size + 1 ? -1 : 0;
+    const std::string_view text =
+        size > 0 ? std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string_view();
+    const ToolpathCheck check = CheckProgramText(text, inputs, tapers);
+    return check.Program.LineCount > text.size() + 1 ? -1 : 0;
 }
