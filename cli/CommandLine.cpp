@@ -97,7 +97,8 @@ from the same inputs the window uses, without a display.
                             error ("line N: rapid through stock D mm",
                             "line N: cut below part D mm", "line N: stock
                             left D mm", "line N: boring bar touches wall D
-                            mm"; D the depth on diameter, in the
+                            mm", "line N: feed written per minute runs per
+                            turn"; D the depth on diameter, in the
                             program's unit), then warnings ("line N: warning:
                             ...") and where the check stopped following the
                             program ("line N: not checked from here: WORD:
@@ -179,7 +180,8 @@ Exit status:
   2  bad arguments, a file that exists but cannot be read or written, or
      with --strict an input read otherwise than it shows
   3  with --check or --program: the program drives a rapid through the stock,
-     cuts below the part or runs a boring bar's body into the wall
+     cuts below the part, runs a boring bar's body into the wall or feeds
+     under another feed type than its F was written for
   4  with --check or --program: no hazard up to a line the check cannot
      follow (a word it does not model, a line the control refuses, a path
      too intricate to follow): the program is not checked from there on
