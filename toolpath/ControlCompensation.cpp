@@ -157,9 +157,12 @@ CompensatedMoves CompensateAsTheControl(std::span<const ToolMove> programmed, st
         }
     }
     // A piece turned round by the corners cannot be cut without gouging;
-    // the control finds it when the move after it is read.
+    // the control finds it when the move after it is read. Where the check
+    // stopped at a corner it does not follow, the last piece's end is not
+    // known, nor whether it turns round.
     std::optional<std::size_t> refusedAt;
-    for (std::size_t k = 0; k < pieces.size() && !refusedAt; ++k) {
+    const std::size_t known = result.StoppedLine && !pieces.empty() ? pieces.size() - 1 : pieces.size();
+    for (std::size_t k = 0; k < known && !refusedAt; ++k) {
         if (Dot(pieces[k].End - pieces[k].Start, pieces[k].Direction) < 0) {
             refusedAt = k;
         }
