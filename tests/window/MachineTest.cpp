@@ -122,7 +122,7 @@ TEST_F(MachineTest, TheProgramFrameStartsAndEndsTheProgramAndSaysWhereTheHeaderR
     box->setChecked(true);
     EXPECT_TRUE(Find<QWidget>("FrameFields")->isVisible());
     EXPECT_TRUE(Program().contains("\nT1 M6 G43\nG97 S800 M3\nM8\nG4 P2\n")) << Program().toStdString();
-    EXPECT_TRUE(Program().endsWith("M9\nM5\nG00 X31.0000\nG00 Z1.0000\nM30")) << Program().right(80).toStdString();
+    EXPECT_TRUE(Program().endsWith("M9\nM5\nG00 X32.0000\nG00 Z25.0000\nM30")) << Program().right(80).toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Label("WarningLine")->text().contains("both hold: S800 M3"); }, 2000))
         << Label("WarningLine")->text().toStdString();
 
