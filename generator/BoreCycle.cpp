@@ -88,11 +88,11 @@ void KeepTheBottomStepCompensable(CuttingTool& tool, const CutParameters& p, con
     if (tool.Compensation != NoseCompensation::ByControl || !(tool.NoseRadius > 0)) {
         return;
     }
-    const double xPerRadius = modes.DiameterMode ? 2 : 1;
-    const double step = (Plus(p.SmallDiameter, tool.GaugeOffsetX) - (bore.PilotX - bore.WallClearanceX)) / xPerRadius;
-    if (step >= LeastCompensatedMoveInRadii * tool.NoseRadius) {
+    const double stepX = Plus(p.SmallDiameter, tool.GaugeOffsetX) - (bore.PilotX - bore.WallClearanceX);
+    if (stepX >= LeastCompensatedMoveX(tool.NoseRadius, modes.DiameterMode)) {
         return;
     }
+    const double step = modes.DiameterMode ? stepX / 2 : stepX; // on the radius, as the warning says
     tool.Compensation = NoseCompensation::InPath;
     const std::string unit = modes.Millimetres ? " mm" : " in";
     warnings.push_back("The step at the socket's bottom, from its small end to where the tool backs off the pilot "

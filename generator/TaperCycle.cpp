@@ -102,8 +102,7 @@ void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation
         const double leadInX = smallX - slope * (leadInZ - p.StartpointZ);
         // The shoulder, the last compensated move, runs out past the bar
         // where the bar stands too little above the large end for it.
-        const double xPerRadius = modes.DiameterMode ? 2 : 1;
-        const double shoulderX = std::max(outsideX, largeX + xPerRadius * LeastCompensatedMoveInRadii * nose.Radius);
+        const double shoulderX = std::max(outsideX, largeX + LeastCompensatedMoveX(nose.Radius, modes.DiameterMode));
         op.AddMove(Motion::Rapid, leadInX, leadInZ, FineCoordinate);
         op.AddNoseCompensation(NoseSide::Right, nose.Radius, nose.Tip);
         op.AddPartLineMove(Motion::Feed, smallX, p.StartpointZ, FineCoordinate);

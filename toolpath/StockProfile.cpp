@@ -24,16 +24,17 @@ constexpr std::size_t LeastInChunk = 64;
 // face in the envelope at either end is seen from inside the stretch.
 struct Stretch {
     Piece Line; // Z1 > Z0 for a piece; Z1 == Z0 for the tail, R1 its radius
-    double At(double z) const
+    // The line's own radius, below the axis too.
+    double Signed(double z) const
     {
         if (!(Line.Z1 > Line.Z0)) {
-            return std::max(Line.R1, 0.0);
+            return Line.R1;
         }
-        const double radius = z <= Line.Z0   ? Line.R0
-                              : z >= Line.Z1 ? Line.R1
-                                             : Line.R0 + (Line.R1 - Line.R0) * (z - Line.Z0) / (Line.Z1 - Line.Z0);
-        return std::max(radius, 0.0);
+        return z <= Line.Z0   ? Line.R0
+               : z >= Line.Z1 ? Line.R1
+                              : Line.R0 + (Line.R1 - Line.R0) * (z - Line.Z0) / (Line.Z1 - Line.Z0);
     }
+    double At(double z) const { return std::max(Signed(z), 0.0); }
 };
 // Calls visit(a, b, stretch) for the stretches [from, to] falls into at the
 // envelope's corners, with the line the envelope follows over each (`from`
@@ -43,17 +44,14 @@ struct Stretch {
 template <class Visit> void ForEachStretch(const Envelope& envelope, double from, double to, Visit visit)
 {
     const auto emit = [&](double a, double b, const Stretch& stretch) {
-        const Piece& line = stretch.Line;
-        if (line.Z1 > line.Z0) {
-            const double ra = line.R0 + (line.R1 - line.R0) * (a - line.Z0) / (line.Z1 - line.Z0);
-            const double rb = line.R0 + (line.R1 - line.R0) * (b - line.Z0) / (line.Z1 - line.Z0);
-            if ((ra > 0 && rb < 0) || (ra < 0 && rb > 0)) {
-                const double c = Crossing(a, ra, b, rb);
-                if (c > a && c < b) {
-                    visit(a, c, stretch);
-                    visit(c, b, stretch);
-                    return;
-                }
+        const double ra = stretch.Signed(a);
+        const double rb = stretch.Signed(b);
+        if ((ra > 0 && rb < 0) || (ra < 0 && rb > 0)) {
+            const double c = Crossing(a, ra, b, rb);
+            if (c > a && c < b) {
+                visit(a, c, stretch);
+                visit(c, b, stretch);
+                return;
             }
         }
         visit(a, b, stretch);

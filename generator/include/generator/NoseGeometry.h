@@ -68,6 +68,11 @@ struct NoseAllowance {
 // control refuses a move the corner would turn round (LinuxCNC: "Straight
 // feed in concave corner cannot be reached by the tool without gouging").
 inline constexpr double LeastCompensatedMoveInRadii = 2;
+// That length as an X in the program's X mode.
+constexpr double LeastCompensatedMoveX(double radius, bool diameterMode)
+{
+    return (diameterMode ? 2 : 1) * LeastCompensatedMoveInRadii * radius;
+}
 
 // The allowance for a taper whose X grows by `slope` (in the program's X
 // mode) for each unit along Z; none without a radius or with compensation
