@@ -69,7 +69,7 @@ std::string CommandLineHelp()
                        [--compensation none|path|control]
                        [--gauge-stand-off S] [--finishing-only]
                        [--frame | --no-frame] [--tool-number N]
-                       [--cutting-edge D]
+                       [--cutting-edge D] [--end position|reference]
                        [--spindle-speed RPM | --surface-speed V] [--max-rpm RPM]
                        [--internal | --external] [--pilot-diameter D]
                        [--bar-diameter D] [--bar-reach L] [--wall-clearance C]
@@ -154,6 +154,9 @@ from the same inputs the window uses, without a display.
                             tool alone)
   --cutting-edge D          Siemens: the tool's cutting edge, D1 to D9
                             (default: [Program] CuttingEdge, 1)
+  --end position|reference  where the frame leaves the tool: End X then End
+                            Z, or the controller's reference return, X then
+                            Z (default: [Program] End, position)
   --spindle-speed RPM       the spindle at a fixed speed
   --surface-speed V         constant surface speed, m/min (ft/min in inch
                             programs), clamped by --max-rpm
@@ -212,6 +215,7 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         {"--compensation", &CommandLineOptions::Compensation},
         {"--tool-number", &CommandLineOptions::ToolNumber},
         {"--cutting-edge", &CommandLineOptions::CuttingEdge},
+        {"--end", &CommandLineOptions::End},
         // Its entry in the number table names it too; here it also chooses
         // the speed mode, as --surface-speed does.
         {"--spindle-speed", &CommandLineOptions::SpindleSpeed},
@@ -346,6 +350,9 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         if (!edge || !ProgramFrame::IsCuttingEdge(*edge)) {
             return "--cutting-edge takes a cutting edge from 1 to 9, not \"" + *options.CuttingEdge + "\"";
         }
+    }
+    if (options.End && *options.End != "position" && *options.End != "reference") {
+        return "--end takes position or reference, not \"" + *options.End + "\"";
     }
     if (options.SpindleSpeed && options.SurfaceSpeed) {
         return std::string("--spindle-speed and --surface-speed do not go together");

@@ -65,6 +65,11 @@ constexpr ControllerDialect LinuxCncLathe = {
     .DwellCode = "G4",
     .DwellLetter = 'P',
     .ProgramEndWord = "M30",
+    // "G28 axes - makes a traverse move to the intermediate position
+    // specified by axes, then a traverse move to the G28 stored position of
+    // only the specified axes" (LinuxCNC G-code reference, G28); confirmed
+    // with rs274.
+    .ReferenceReturn = ReferenceReturnWords::NamedAxesThroughHere,
     .DiameterOnlyX = false,
     .RadiusOnlyX = false,
     .Comments = CommentStyle::Parentheses,
@@ -128,6 +133,11 @@ constexpr ControllerDialect FanucLathe = {
     .DwellCode = "G04",
     .DwellLetter = 'X',
     .ProgramEndWord = "M30",
+    // "G28 IP_ ; IP_: Command specifying the intermediate position
+    // (Absolute/incremental command)" (Fanuc Series 16/18-TC operator's
+    // manual, reference position return): U0 and W0 make the intermediate
+    // point where the tool stands.
+    .ReferenceReturn = ReferenceReturnWords::IncrementalZero,
     .DiameterOnlyX = true,
     .RadiusOnlyX = false,
     .Comments = CommentStyle::Parentheses,
@@ -190,6 +200,10 @@ constexpr ControllerDialect HaasLathe = {
     .DwellCode = "G04",
     .DwellLetter = 'P',
     .ProgramEndWord = "M30",
+    // Haas lathe operator's manual, G28 Return to Machine Zero Point: the
+    // axes named go home through the point they name, G28 U0 sending X
+    // home alone, as on Fanuc.
+    .ReferenceReturn = ReferenceReturnWords::IncrementalZero,
     .DiameterOnlyX = true,
     .RadiusOnlyX = false,
     .Comments = CommentStyle::Parentheses,
@@ -258,6 +272,10 @@ constexpr ControllerDialect MachLathe = {
     .DwellCode = "G4",
     .DwellLetter = 'P',
     .ProgramEndWord = "M30",
+    // No Mach manual at hand says whether G28's named axes alone go home
+    // (NIST RS274NGC 3 sends every axis): the conservative form, X clear of
+    // the bar first, then G28 alone.
+    .ReferenceReturn = ReferenceReturnWords::AllAxesFromEndX,
     .DiameterOnlyX = false,
     .RadiusOnlyX = false,
     .Comments = CommentStyle::Parentheses,
@@ -322,6 +340,10 @@ constexpr ControllerDialect Grbl = {
     .DwellCode = "G4",
     .DwellLetter = 'P',
     .ProgramEndWord = "M30",
+    // grbl 1.1 (gcode.c, G28/G30): with axis words, "Move only the axes
+    // specified in secondary move"; the stored position is the one G28.1
+    // set, the machine's zero after homing unless set otherwise.
+    .ReferenceReturn = ReferenceReturnWords::NamedAxesThroughHere,
     .DiameterOnlyX = false,
     .RadiusOnlyX = true,
     .Comments = CommentStyle::Parentheses,
@@ -394,6 +416,11 @@ constexpr ControllerDialect SiemensLathe = {
     .DwellCode = "G4",
     .DwellLetter = 'F',
     .ProgramEndWord = "M30",
+    // "G75 FP=<n> X1=0 Z1=0": fixed point n (1 when FP is left out) by the
+    // machine axes named, their values ignored, in a block of its own
+    // (Sinumerik 808D/828D programming manual, fixed point approach G75).
+    // X1 and Z1 are the machine axes' names as the controls ship.
+    .ReferenceReturn = ReferenceReturnWords::FixedPoint,
     .DiameterOnlyX = false,
     .RadiusOnlyX = false,
     // Comments run from ";" to the line's end; the units G710 (G700 for

@@ -87,6 +87,32 @@ std::string Whole(double value)
     return FormatInteger(Rounded(value));
 }
 
+// The tool to the machine's reference point, X first, then Z, in the
+// controller's words (ControllerDialect::ReferenceReturn).
+void WriteReferenceReturn(const PlanStep& step, ProgramLineWriter& writer)
+{
+    switch (writer.Dialect().ReferenceReturn) {
+    case ReferenceReturnWords::IncrementalZero:
+        writer.AddCodeLine("G28 " + writer.NumberWord('U', 0, NumberPattern::Feed));
+        writer.AddCodeLine("G28 " + writer.NumberWord('W', 0, NumberPattern::Feed));
+        return;
+    case ReferenceReturnWords::NamedAxesThroughHere:
+        // Always placed: the frame ends a program that has moved the tool.
+        if (!writer.AddWordsAtHere("G28", 'X') || !writer.AddWordsAtHere("G28", 'Z')) {
+            writer.AddCodeLine("G28");
+        }
+        return;
+    case ReferenceReturnWords::FixedPoint:
+        writer.AddCodeLine("G75 FP=1 X1=0");
+        writer.AddCodeLine("G75 FP=1 Z1=0");
+        return;
+    case ReferenceReturnWords::AllAxesFromEndX:
+        writer.AddAxisMove("G00", 'X', step.X);
+        writer.AddCodeLine("G28");
+        return;
+    }
+}
+
 // The frame's words as the controller reads them.
 void WriteFrameWord(const PlanStep& step, const ProgramModes& modes, ProgramLineWriter& writer)
 {
@@ -151,6 +177,9 @@ void WriteFrameWord(const PlanStep& step, const ProgramModes& modes, ProgramLine
         return;
     case FrameWord::ProgramEnd:
         writer.AddCodeLine(dialect.ProgramEndWord);
+        return;
+    case FrameWord::ReferenceReturn:
+        WriteReferenceReturn(step, writer);
         return;
     }
 }

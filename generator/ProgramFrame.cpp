@@ -88,6 +88,7 @@ FrameValues ReadProgramFrame(const ProgramInputs& inputs, const CutParameters& p
     // in front of the face, not at the approach point a millimetre off it.
     values.EndX = number(NumberField::EndX, p.StartpointX + 2 * p.ClearanceX);
     values.EndZ = number(NumberField::EndZ, p.StartpointZ + ToolChangeStandOff(ReadProgramModes(inputs).Millimetres));
+    values.End = frame.End;
     return values;
 }
 
@@ -121,6 +122,10 @@ void PlanFrameEnd(const FrameValues& frame, Operation& op)
         op.AddFrameWord(FrameWord::Coolant, 0);
     }
     op.AddFrameWord(FrameWord::SpindleStop);
+    if (frame.End == FrameEnd::ReferenceReturn) {
+        op.AddFrameWord(FrameWord::ReferenceReturn, frame.EndX);
+        return;
+    }
     // X first: off the work before travelling along it.
     op.AddOneAxisMove(Axis::X, frame.EndX);
     op.AddOneAxisMove(Axis::Z, frame.EndZ);

@@ -171,6 +171,8 @@ void ProgramLineWriter::AddMove(std::string_view word, double x, double z, Numbe
     if (MirrorX_) {
         x = -x;
     }
+    HereX_ = Here{x, pattern};
+    HereZ_ = Here{z, pattern};
     if (OneAxisRapids_) {
         const std::string xWord = NumberWord('X', x, pattern);
         const std::string zWord = NumberWord('Z', z, pattern);
@@ -219,6 +221,7 @@ void ProgramLineWriter::AddAxisMove(std::string_view word, char letter, double v
     if (MirrorX_ && letter == 'X') {
         value = -value;
     }
+    (letter == 'X' ? HereX_ : HereZ_) = Here{value, pattern};
     StartLine();
     Line_ += word;
     Line_ += ' ';
@@ -227,6 +230,20 @@ void ProgramLineWriter::AddAxisMove(std::string_view word, char letter, double v
     // Where the tool now is, as the controller reads the word.
     (letter == 'X' ? LastX_ : LastZ_) = WrittenValue(std::string_view(Line_).substr(at));
     EndLine();
+}
+
+bool ProgramLineWriter::AddWordsAtHere(std::string_view code, char letter)
+{
+    const std::optional<Here>& here = letter == 'X' ? HereX_ : HereZ_;
+    if (!here) {
+        return false;
+    }
+    StartLine();
+    Line_ += code;
+    Line_ += ' ';
+    AppendNumberWord(Line_, letter, here->Value, here->Pattern);
+    EndLine();
+    return true;
 }
 
 void ProgramLineWriter::AddFeedWord(double feed)

@@ -78,6 +78,13 @@ void ReadProgramSection(const CSimpleIniA& ini, ProgramFrame& frame, SettingsNot
         }
     }
     flag("Coolant", frame.Coolant);
+    if (const char* end = ini.GetValue(ProgramSection, "End", nullptr)) {
+        if (Named(end, "Position") || Named(end, "Reference")) {
+            frame.End = Named(end, "Reference") ? FrameEnd::ReferenceReturn : FrameEnd::ToolChangePosition;
+        } else {
+            note("End", end, "neither Position (End X, End Z) nor Reference (the reference return): Position is used");
+        }
+    }
     // Speed, MaxRpm, Dwell, EndX and EndZ are read by the number table
     // (SettingsStore).
 }
@@ -96,6 +103,7 @@ void AddProgramValues(std::vector<IniValue>& values, const ProgramFrame& frame)
     values.push_back({ProgramSection, "Dwell", frame.Dwell});
     values.push_back({ProgramSection, "EndX", frame.EndX});
     values.push_back({ProgramSection, "EndZ", frame.EndZ});
+    values.push_back({ProgramSection, "End", frame.End == FrameEnd::ReferenceReturn ? "Reference" : "Position"});
 }
 
 } // namespace tapergcode

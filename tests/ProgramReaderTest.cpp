@@ -305,6 +305,34 @@ TEST(ProgramReaderTest, SinumerikFormsTheCheckDoesNotFollowAreSaidAsSuch)
     }
 }
 
+// Sinumerik's G75 (a program's end at fixed point 1): followed up to it,
+// said as a return, and its words kept to it.
+TEST(ProgramReaderTest, SinumerikFixedPointApproach)
+{
+    const ReadProgramResult end =
+        ReadProgram("G0 X31 Z1\nG75 FP=1 X1=0\nG75 FP=1 Z1=0\nM30\n", Of(Controller::Siemens));
+    EXPECT_FALSE(end.StoppedAt) << end.StoppedAt->Reason;
+    ASSERT_TRUE(end.Returned);
+    EXPECT_EQ(end.Returned->Line, 1u);
+    EXPECT_EQ(end.Returned->Word, "G75");
+    EXPECT_EQ(end.EndLine, 3u);
+
+    struct Case {
+        const char* Line;
+        const char* Reason;
+    };
+    for (const Case& c :
+         {Case{"G75 FP=1 X1=0\nG0 X20", "a move from the home position (G75)"},
+          Case{"G75 FP=1", "the control refuses G75 without a machine axis"},
+          Case{"G75 FP=5 X1=0", "the control knows fixed points 1 to 4"}, Case{"G75 X0", "G75 names machine axes"},
+          Case{"G0 X1=0", "the check follows machine axes and fixed points only in G75"}}) {
+        const ReadProgramResult result =
+            ReadProgram(std::string("G0 X31 Z1\n") + c.Line + "\nM30\n", Of(Controller::Siemens));
+        ASSERT_TRUE(result.StoppedAt) << c.Line;
+        EXPECT_EQ(result.StoppedAt->Reason.rfind(c.Reason, 0), 0u) << c.Line << ": " << result.StoppedAt->Reason;
+    }
+}
+
 TEST(ProgramReaderTest, ArcsTakeTheirCentresAsLinuxCncDoes)
 {
     // The centres LinuxCNC's rs274 gives for these lines (mm, X as a radius).

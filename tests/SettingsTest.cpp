@@ -113,7 +113,8 @@ TEST(WriteSettingsTest, FirstStartWritesEveryKeyInTableOrder)
               "NoseRadius=0\nTipOrientation=3\nCompensation=None\nGaugeStandOff=0\nFinishingOnly=0\n\n[Program]\n"
               "Frame=0\nTool=1\nOffset=1\nCuttingEdge=1\nSpindle=Forward\nSpeedMode=Rpm\nSpeed=800\nMaxRpm="
               "2000\nCoolant=1\nDwell=2\n"
-              "EndX=\nEndZ=\n\n[Job]\nKind=External\nPilotDiameter=16\nBoringBarDiameter=12\nBoringBarReach=100\n"
+              "EndX=\nEndZ=\nEnd=Position\n\n[Job]\nKind=External\nPilotDiameter=16\nBoringBarDiameter="
+              "12\nBoringBarReach=100\n"
               "WallClearance=1\n");
 }
 

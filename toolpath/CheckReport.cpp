@@ -73,6 +73,15 @@ std::string NotCheckedText(const NotFollowed& where)
            where.Reason;
 }
 
+std::string ReturnText(const ReadProgramResult::ReferenceReturn& returned)
+{
+    const char* where = returned.Word == "G75"   ? "a fixed point the machine's data hold"
+                        : returned.Word == "G30" ? "the machine's second reference point"
+                                                 : "the machine's reference point";
+    return LineWord(returned.Line) + ": " + returned.Word + ": the tool goes to " + where +
+           ", which the check does not know: the path is followed up to the return";
+}
+
 std::string WarningText(const ProgramWarning& warning)
 {
     return LineWord(warning.Line) + ": warning: " + warning.Text;
@@ -127,6 +136,9 @@ std::vector<std::string> CheckReportLines(const ToolpathCheck& check, bool withI
     }
     for (const std::string& warning : withInputWarnings ? check.InputWarnings : std::vector<std::string>{}) {
         lines.push_back("warning: " + warning);
+    }
+    if (check.Program.Returned) {
+        lines.push_back(ReturnText(*check.Program.Returned));
     }
     if (check.NotChecked) {
         lines.push_back(NotCheckedText(*check.NotChecked));

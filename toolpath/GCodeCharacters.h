@@ -32,7 +32,9 @@ inline char Upper(char c)
 
 // The Sinumerik keywords a turning program uses, written out in full where
 // other controls write a letter and a number.
-enum class SinumerikKeyword { None, DiameterOn, DiameterOff, SpindleLimit };
+// FP= and the machine axes X1= and Z1= are the words of G75, the approach
+// to a fixed point.
+enum class SinumerikKeyword { None, DiameterOn, DiameterOff, SpindleLimit, FixedPoint, MachineAxisX, MachineAxisZ };
 
 // The keyword at the start of `text` and its length ("LIMS=" without its
 // number); None when there is none.
@@ -52,7 +54,10 @@ inline SinumerikKeyword SinumerikKeywordAt(std::string_view text, std::size_t& l
     };
     for (const auto& [word, keyword] : {std::pair{std::string_view("DIAMON"), SinumerikKeyword::DiameterOn},
                                         std::pair{std::string_view("DIAMOF"), SinumerikKeyword::DiameterOff},
-                                        std::pair{std::string_view("LIMS="), SinumerikKeyword::SpindleLimit}}) {
+                                        std::pair{std::string_view("LIMS="), SinumerikKeyword::SpindleLimit},
+                                        std::pair{std::string_view("FP="), SinumerikKeyword::FixedPoint},
+                                        std::pair{std::string_view("X1="), SinumerikKeyword::MachineAxisX},
+                                        std::pair{std::string_view("Z1="), SinumerikKeyword::MachineAxisZ}}) {
         if (startsWith(word)) {
             length = word.size();
             return keyword;

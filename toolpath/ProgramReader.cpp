@@ -256,6 +256,8 @@ public:
         }
         SeenCode_ = true;
         Words_.clear();
+        FixedPointWord_ = {};
+        FixedPointX_ = FixedPointZ_ = false;
         while (i < line.size()) {
             const char c = line[i];
             if (IsBlank(c)) {
@@ -421,6 +423,28 @@ private:
             }
             i += number;
             SpindleLimited_ = true;
+            return true;
+        }
+        case SinumerikKeyword::FixedPoint:
+        case SinumerikKeyword::MachineAxisX:
+        case SinumerikKeyword::MachineAxisZ: {
+            double value = 0;
+            bool point = false;
+            const std::size_t number = ReadNumber(line.substr(i), value, point);
+            if (number == 0) {
+                return Refuse(line.substr(start, i - start), "the control refuses the word without a number");
+            }
+            i += number;
+            FixedPointWord_ = line.substr(start, i - start);
+            if (keyword == SinumerikKeyword::FixedPoint) {
+                // "FP=<n>: Fixed point that is to be approached ... 1, 2, 3, 4"
+                if (!(value >= 1 && value <= 4 && value == std::floor(value))) {
+                    return Refuse(FixedPointWord_, "the control knows fixed points 1 to 4");
+                }
+            } else {
+                // The value is ignored: the axis goes to the fixed point.
+                (keyword == SinumerikKeyword::MachineAxisX ? FixedPointX_ : FixedPointZ_) = true;
+            }
             return true;
         }
         case SinumerikKeyword::None:
@@ -686,6 +710,9 @@ private:
                                                              : "the control refuses to set coordinates with nose "
                                                                "radius compensation on");
         }
+        if (!FixedPointWord_.empty() && codes.Home != 750) {
+            return Stop(FixedPointWord_, "the check follows machine axes and fixed points only in G75");
+        }
         const std::size_t movesBefore = Result.Moves.size();
         const std::size_t compensatedBefore = Compensation_ ? Compensation_->Moves.size() : 0;
         bool read = true;
@@ -784,6 +811,14 @@ private:
             return true;
         case 280:
         case 300:
+            codes.Home = code;
+            return true;
+        case 750:
+            // Sinumerik's approach to a fixed point (the machine's tool
+            // change or reference point), by the machine axes named.
+            if (Dialect_.Keywords != KeywordSet::Sinumerik) {
+                break;
+            }
             codes.Home = code;
             return true;
         case 400:
@@ -1147,6 +1182,9 @@ private:
     // enter the bar. Where the tool is after it the program does not say.
     bool ReturnHome(int code)
     {
+        if (code == 750) {
+            return ApproachFixedPoint();
+        }
         std::optional<double> x;
         std::optional<double> z;
         bool any = false;
@@ -1160,16 +1198,45 @@ private:
             X_ = x;
             Z_ = z;
         }
-        Note(code == 280 ? "G28" : "G30");
         // The point a return goes to (the home position, or one stored with
         // G28.1/G30.1) is the machine's: the program is followed to the
         // return, and a move after it cannot be placed.
-        Returned_ = code == 280 ? "G28" : "G30";
+        Returning(code == 280 ? "G28" : "G30");
         const bool all = !any;
         if (all || Find('X') || Find('U')) {
             X_.reset();
         }
         if (all || Find('Z') || Find('W')) {
+            Z_.reset();
+        }
+        return true;
+    }
+
+    void Returning(const char* word)
+    {
+        Note(word);
+        Returned_ = word;
+        if (!Result.Returned) {
+            Result.Returned = ReadProgramResult::ReferenceReturn{Line_, word};
+        }
+    }
+
+    // Sinumerik's G75: the machine axes named go to the fixed point, which
+    // the machine's data hold; the check takes it, as a return's home, to
+    // lie beyond the bar toward +X and +Z.
+    bool ApproachFixedPoint()
+    {
+        if (const Word* word = Find('X') ? Find('X') : Find('Z')) {
+            return Stop(word->Written, "G75 names machine axes (X1=, Z1=), not X or Z");
+        }
+        if (!FixedPointX_ && !FixedPointZ_) {
+            return Refuse("G75", "the control refuses G75 without a machine axis (X1=0, Z1=0)");
+        }
+        Returning("G75");
+        if (FixedPointX_) {
+            X_.reset();
+        }
+        if (FixedPointZ_) {
             Z_.reset();
         }
         return true;
@@ -1245,7 +1312,11 @@ private:
     int Plane_ = 180; // a lathe's ZX plane
     std::optional<int> WorkOffset_;
     std::optional<double> Edge_;          // the cutting edge (Sinumerik's D) in force
-    std::optional<std::string> Returned_; // the return (G28, G30) the tool went to last
+    std::optional<std::string> Returned_; // the return (G28, G30, G75) the tool went to last
+    // The line's FP=, X1= and Z1= words (Sinumerik's G75), the last as written.
+    std::string_view FixedPointWord_;
+    bool FixedPointX_ = false;
+    bool FixedPointZ_ = false;
     double MostBlendTolerance_ = 0;
     ToolNose Nose_;
     // The control's nose radius compensation while it is on: its side and

@@ -1,6 +1,7 @@
 // The program frame: tool, spindle, coolant and a safe end, written when
 // the group is ticked; its fields show only then, so the window keeps its
 // size for the operator who leaves it to the header and footer.
+#include "generator/ControllerDialect.h"
 #include "text/WholeNumber.h"
 #include "ui/FoldingGroup.h"
 #include "ui/Taper.h"
@@ -78,6 +79,16 @@ QWidget* TTaperForm::BuildFrameControls(QWidget* parent)
     FrameDwell = edit("FrameDwell", "Seconds for the spindle to reach speed before the first move; 0 for none");
     grid->addWidget(label("Dwell", FrameDwell), 3, 0);
     grid->addWidget(FrameDwell, 3, 1);
+    FrameEnd = new QComboBox(FrameFields);
+    FrameEnd->setObjectName("FrameEnd");
+    FrameEnd->addItems({"position", "reference"});
+    FrameEnd->setToolTip("position: the tool goes to End X, then End Z. reference: the controller's return to the "
+                         "machine's reference point, X first, then Z (G28 U0. and G28 W0. on Fanuc and Haas, G28 "
+                         "with the tool's own X and Z on LinuxCNC and grbl, G75 FP=1 on Siemens, G28 from End X on "
+                         "Mach)");
+    FrameEnd->setAccessibleDescription("Where the tool ends: a position or the reference point");
+    grid->addWidget(label("Away", FrameEnd), 3, 2, Qt::AlignRight);
+    grid->addWidget(FrameEnd, 3, 3);
     FrameEndX = edit("FrameEndX", "Where the tool goes at the end, X first: empty for the bar plus twice "
                                   "Clearance X, clear for a turret to index");
     FrameEndZ = edit("FrameEndZ", "Then Z: empty for 25 mm (1 in) in front of the face");
@@ -94,7 +105,8 @@ void TTaperForm::ConnectFrame()
     for (QLineEdit* edit : {FrameTool, FrameSpeed, FrameMaxRpm, FrameDwell, FrameEndX, FrameEndZ}) {
         connect(edit, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
     }
-    for (QComboBox* list : {FrameSpindle, FrameSpeedMode}) {
+    connect(FrameEnd, &QComboBox::activated, this, &TTaperForm::ShowFrameEnd);
+    for (QComboBox* list : {FrameSpindle, FrameSpeedMode, FrameEnd}) {
         connect(list, &QComboBox::activated, this, &TTaperForm::UnitsClick);
     }
     connect(FrameCoolant, &QCheckBox::toggled, this, &TTaperForm::UnitsClick);
@@ -120,6 +132,18 @@ void TTaperForm::ReadFrame(ProgramInputs& inputs) const
     frame.Dwell = FrameDwell->text().toStdString();
     frame.EndX = FrameEndX->text().toStdString();
     frame.EndZ = FrameEndZ->text().toStdString();
+    frame.End = FrameEnd->currentIndex() == 1 ? tapergcode::FrameEnd::ReferenceReturn
+                                              : tapergcode::FrameEnd::ToolChangePosition;
+}
+
+void TTaperForm::ShowFrameEnd()
+{
+    // A return leaves End Z unused, and End X too unless the controller's
+    // return starts from it.
+    const bool reference = FrameEnd->currentIndex() == 1;
+    const bool fromEndX = ChosenDialect().ReferenceReturn == ReferenceReturnWords::AllAxesFromEndX;
+    FrameEndX->setEnabled(!reference || fromEndX);
+    FrameEndZ->setEnabled(!reference);
 }
 
 void TTaperForm::ApplyFrame(const ProgramInputs& inputs)
@@ -140,6 +164,8 @@ void TTaperForm::ApplyFrame(const ProgramInputs& inputs)
     FrameDwell->setText(QString::fromStdString(frame.Dwell));
     FrameEndX->setText(QString::fromStdString(frame.EndX));
     FrameEndZ->setText(QString::fromStdString(frame.EndZ));
+    FrameEnd->setCurrentIndex(frame.End == tapergcode::FrameEnd::ReferenceReturn ? 1 : 0);
+    ShowFrameEnd();
 }
 
 } // namespace tapergcode

@@ -106,7 +106,15 @@ void TTaperForm::ApplyControllerRules()
     }
     MeasurementMode->setEnabled(!fixedX);
     OfferCompensation(DialectOf(ControllerAt(ControllerList->currentIndex())));
+    if (FrameEnd) {
+        ShowFrameEnd();
+    }
     ShowController();
+}
+
+const ControllerDialect& TTaperForm::ChosenDialect() const
+{
+    return DialectOf(ControllerAt(ControllerList->currentIndex()));
 }
 
 void TTaperForm::ShowController()

@@ -125,6 +125,11 @@ void ToolpathPanel::ShowCheck(std::shared_ptr<const ToolpathCheck> check, double
     if (check->NotChecked) {
         add(QString::fromStdString(NotCheckedText(*check->NotChecked)), check->NotChecked->Line, Tone::NotChecked);
     }
+    if (check->Program.Returned) {
+        // Said, not warned: a return is how a program may end.
+        add(QString::fromStdString(ReturnText(*check->Program.Returned)), check->Program.Returned->Line,
+            Tone::NotChecked);
+    }
     const auto& findings = check->Cutting.Findings;
     for (std::size_t i = 0; i < findings.size() && i < MostListed; ++i) {
         add(FindingDescription(findings[i], check->Inches), findings[i].Line, Tone::Error);

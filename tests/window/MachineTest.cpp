@@ -140,6 +140,30 @@ TEST_F(MachineTest, TheProgramFrameStartsAndEndsTheProgramAndSaysWhereTheHeaderR
     EXPECT_EQ(Form->ReadInputs(), before);
 }
 
+// The frame may end at the controller's reference return instead of End X
+// and End Z; the fields it leaves unused are greyed, and the choice is kept.
+TEST_F(MachineTest, TheFrameEndsAtTheReferenceReturnInTheControllersWords)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nFaced=1\nStartpointX=30\n\n[Program]\nFrame=1\n");
+    Open();
+    auto* away = Find<QComboBox>("FrameEnd");
+    away->setCurrentIndex(1);
+    emit away->activated(1);
+    EXPECT_TRUE(Program().endsWith("M9\nM5\nG28 X31.0000\nG28 Z-83.0000\nM30")) << Program().right(80).toStdString();
+    EXPECT_FALSE(Edit("FrameEndX")->isEnabled());
+    EXPECT_FALSE(Edit("FrameEndZ")->isEnabled());
+    Choose(1); // Fanuc
+    EXPECT_TRUE(Program().endsWith("M5\nG28 U0.\nG28 W0.\nM30\n%")) << Program().right(80).toStdString();
+    Choose(3); // Mach: its return starts from End X
+    EXPECT_TRUE(Program().endsWith("M5\nG00 X32.0000\nG28\nM30")) << Program().right(80).toStdString();
+    EXPECT_TRUE(Edit("FrameEndX")->isEnabled());
+    EXPECT_FALSE(Edit("FrameEndZ")->isEnabled());
+    Close();
+    EXPECT_NE(ReadBytes(Folder.Path() / "Data.ini").find("\nEnd=Reference\n"), std::string::npos);
+    Open();
+    EXPECT_EQ(Find<QComboBox>("FrameEnd")->currentIndex(), 1);
+}
+
 // On a Sinumerik the tool number is the tool's alone: typing another keeps
 // the cutting edge Data.ini gives (D1 unless another is asked).
 TEST_F(MachineTest, ASiemensToolCallKeepsItsCuttingEdgeWhateverTheToolNumber)

@@ -37,6 +37,7 @@ struct CommandLineOptions {
     std::optional<bool> Frame;
     std::optional<std::string> ToolNumber;
     std::optional<std::string> CuttingEdge;
+    std::optional<std::string> End; // position or reference
     // The number inputs given by their options (NumberInputTable's Option),
     // as typed: read as the window reads them.
     std::map<NumberField, std::string> Numbers;

@@ -36,6 +36,24 @@ enum class CompensationRules {
     Iso,
 };
 
+// How the frame's end sends the tool to the machine's reference point, X
+// first, then Z: each a line of its own, so the tool leaves the work before
+// it travels along it.
+enum class ReferenceReturnWords {
+    // "G28 U0." then "G28 W0.": the intermediate point is where the tool
+    // stands, so each axis goes straight home.
+    IncrementalZero,
+    // "G28 X<x>" then "G28 Z<z>", each with where the tool stands: only the
+    // axes named go to the stored position.
+    NamedAxesThroughHere,
+    // "G75 FP=1 X1=0" then "G75 FP=1 Z1=0": Sinumerik's fixed point 1, the
+    // machine axes named (their values ignored).
+    FixedPoint,
+    // X to End X first, then "G28" alone: all axes together, from clear of
+    // the bar.
+    AllAxesFromEndX,
+};
+
 // Where a comment stands: between parentheses (a ";" comment too, where
 // SemicolonComments says so), or from ";" to the line's end only, a
 // parenthesis being no comment.
@@ -144,6 +162,9 @@ struct ControllerDialect {
     char DwellLetter;
     // The program's end.
     const char* ProgramEndWord;
+    // The frame's return to the reference point (the manual's rule beside
+    // each entry).
+    ReferenceReturnWords ReferenceReturn;
 
     // X is always a diameter: the Diameter/Radius choice is not offered,
     // and the stored one is kept for another controller.

@@ -61,6 +61,10 @@ enum class FrameWord : unsigned {
     SpindleStop,
     Dwell,      // X seconds
     ProgramEnd, // M30
+    // The controller's return to the machine's reference point, X first,
+    // then Z; X the tool-change X, where a control's form must first take
+    // the tool clear of the bar.
+    ReferenceReturn,
 };
 
 // Which side of the programmed line the control keeps the nose on, looking

@@ -28,6 +28,7 @@ struct FrameValues {
     double Dwell = 0; // seconds
     double EndX = 0;
     double EndZ = 0;
+    FrameEnd End = FrameEnd::ToolChangePosition;
 };
 
 // Throws GenerationError, naming the input, for a speed or a limit that is
@@ -45,7 +46,8 @@ void PlanFrameStart(const FrameValues& frame, const CutParameters& p, bool milli
 // Surface speed, once the tool stands at the bar: the limit first.
 void PlanSurfaceSpeed(const FrameValues& frame, Operation& op);
 
-// Coolant and spindle off, the tool away in X then in Z.
+// Coolant and spindle off, the tool away in X then in Z: to End X and End
+// Z, or by the controller's reference return.
 void PlanFrameEnd(const FrameValues& frame, Operation& op);
 
 void PlanProgramEnd(Operation& op);

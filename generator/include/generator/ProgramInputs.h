@@ -58,6 +58,11 @@ struct ToolOptions {
 // and its offset, the spindle and coolant, and a safe end. Off by default:
 // the header and footer hold whatever the operator types there. Edit texts
 // unparsed, as the form's.
+// Where the frame leaves the tool at the end: a position the program
+// names (End X, End Z), or the machine's reference point by the
+// controller's own return, X first, then Z.
+enum class FrameEnd { ToolChangePosition, ReferenceReturn };
+
 struct ProgramFrame {
     bool Enabled = false;
     int ToolNumber = 1;   // 1 to 99
@@ -78,6 +83,7 @@ struct ProgramFrame {
     // outside the bar, 25 mm (1 in) in front of the face.
     std::string EndX;
     std::string EndZ;
+    FrameEnd End = FrameEnd::ToolChangePosition;
 
     static constexpr bool IsToolNumber(int number) { return number >= 1 && number <= 99; }
     static constexpr bool IsCuttingEdge(int number) { return number >= 1 && number <= 9; }

@@ -54,6 +54,12 @@ public:
     // compensation, which takes effect on that move).
     void PrefixNextMove(std::string words) { MovePrefix_ = std::move(words); }
 
+    // Appends "<code> <letter><where the tool stands>", the number as the
+    // last move wrote it: a return whose intermediate point is the tool's
+    // own position ("G28 X31.", "G28 Z1."). False, and nothing written,
+    // where no move has placed the tool along that axis.
+    bool AddWordsAtHere(std::string_view code, char letter);
+
     // Appends the feed word, "F<feed>".
     void AddFeedWord(double feed);
 
@@ -91,6 +97,15 @@ private:
     // until a move gives it.
     std::optional<double> LastX_;
     std::optional<double> LastZ_;
+    // Where the last moves sent the tool, as given to the writer (X
+    // mirrored already), and their pattern: a few stores per move, the
+    // number formatted only when a return asks for it.
+    struct Here {
+        double Value = 0;
+        NumberPattern Pattern = NumberPattern::Coordinate;
+    };
+    std::optional<Here> HereX_;
+    std::optional<Here> HereZ_;
     bool NumberLines_;
     bool HideComments_;
     // 64 bits, so a huge increment on a long program can never overflow;

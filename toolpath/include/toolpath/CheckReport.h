@@ -19,6 +19,10 @@ std::string FindingText(const Finding& finding, bool inches = false);
 // "line 12: not checked from here: G71: the check does not model canned cycles".
 std::string NotCheckedText(const NotFollowed& where);
 
+// "line 109: G28: the tool goes to the machine's reference point, ...":
+// what the check knows of a return, said plainly; no warning.
+std::string ReturnText(const ReadProgramResult::ReferenceReturn& returned);
+
 // "line 40: warning: X50 has no decimal point: ...".
 std::string WarningText(const ProgramWarning& warning);
 
@@ -26,9 +30,10 @@ std::string WarningText(const ProgramWarning& warning);
 std::vector<std::string> SummaryLines(const ProgramSummary& summary, double rapidRate, bool inches = false);
 
 // Every line the check reports besides the summary, in order: the
-// findings, the warnings (with how many more there are), what was not
-// checked, and the clean line when nothing is to be said. The inputs'
-// warnings are left out where they were said before the program.
+// findings, the warnings (with how many more there are), a return to the
+// reference point, what was not checked, and the clean line when nothing is
+// to be said. The inputs' warnings are left out where they were said before
+// the program.
 std::vector<std::string> CheckReportLines(const ToolpathCheck& check, bool withInputWarnings = true);
 
 // The one line that says a program is clean, shown when it has no finding.

@@ -100,6 +100,14 @@ struct ReadProgramResult {
         bool WrittenPerMinute = true;
     };
     std::optional<MisreadFeed> FeedTypeSlip;
+    // The first return to the machine's reference point (G28, G30, or a
+    // Sinumerik's G75): the check follows the program up to it, and cannot
+    // follow the return itself, whose end is the machine's.
+    struct ReferenceReturn {
+        std::size_t Line = 0;
+        std::string Word;
+    };
+    std::optional<ReferenceReturn> Returned;
 };
 
 // At most this many notes and warnings are kept.
@@ -110,7 +118,7 @@ inline constexpr std::size_t MostKeptNotes = 20;
 // G2 and G3 in the ZX plane (arcs by R or by I and K), G7/G8, G20/G21,
 // absolute and incremental distances (G90/G91, or Fanuc's U and W),
 // coordinate setting (G92, or Fanuc's G50), returns to the reference point
-// (G28, G30), feed modes, F, S, G96/G97, block numbers, comments, block
+// (G28, G30; a Sinumerik's G75), feed modes, F, S, G96/G97, block numbers, comments, block
 // skip and the program end; Fanuc numbers without a decimal point in units
 // of the least increment. Words that neither move the tool nor change its
 // path are passed over. At the first word it cannot model, or a line the

@@ -153,6 +153,10 @@ private:
     QWidget* BuildFrameControls(QWidget* parent);
     void ReadFrame(ProgramInputs& inputs) const;
     void ApplyFrame(const ProgramInputs& inputs);
+    // The dialect of the controller chosen in the list.
+    const ControllerDialect& ChosenDialect() const;
+    // End X and End Z enabled as the chosen end uses them.
+    void ShowFrameEnd();
     void ConnectFrame();
 
     // The socket's inputs (TaperSocket.cpp): a group that shows its fields
@@ -281,6 +285,7 @@ private:
     QLineEdit* FrameDwell = nullptr;
     QLineEdit* FrameEndX = nullptr;
     QLineEdit* FrameEndZ = nullptr;
+    QComboBox* FrameEnd = nullptr;
     int FrameToolKept_ = 1; // the tool and offset numbers as Data.ini gave them
     int FrameOffset_ = 1;
     int FrameEdge_ = 1; // Data.ini's cutting edge: the window has no field of its own for it
