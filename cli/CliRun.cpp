@@ -136,6 +136,9 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (options.CuttingEdge) {
         inputs.Frame.CuttingEdge = ReadWholeNumber(*options.CuttingEdge).value_or(1);
     }
+    if (options.Roughing) {
+        inputs.Roughing = *options.Roughing == "even" ? RoughingPasses::Even : RoughingPasses::Part;
+    }
     if (options.End) {
         inputs.Frame.End = *options.End == "reference" ? FrameEnd::ReferenceReturn : FrameEnd::ToolChangePosition;
     }

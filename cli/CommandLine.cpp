@@ -68,6 +68,7 @@ std::string CommandLineHelp()
                        [--nose-radius R] [--tip N]
                        [--compensation none|path|control]
                        [--gauge-stand-off S] [--finishing-only]
+                       [--roughing part|even]
                        [--frame | --no-frame] [--tool-number N]
                        [--cutting-edge D] [--end position|reference]
                        [--spindle-speed RPM | --surface-speed V] [--max-rpm RPM]
@@ -146,6 +147,14 @@ from the same inputs the window uses, without a display.
                             deeper
   --finishing-only          write the taper's finishing cut alone (a spring
                             pass on a part already cut)
+  --roughing part|even      how the roughing passes are spaced: part, the
+                            taper's passes 1.38 times the depth apart on a
+                            Morse taper (up to twice that where one meets
+                            the bar); even, passes one step apart, none
+                            deeper than the depth asked (on diameter, or on
+                            the radius in radius mode), the last leaving
+                            the finishing depth exactly (default:
+                            [Roughing] Passes, Part)
   --frame, --no-frame       write the program's frame (tool call, spindle,
                             coolant, dwell, a safe end and M30) or leave it to
                             the header and footer (default: [Program] Frame,
@@ -216,6 +225,7 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         {"--tool-number", &CommandLineOptions::ToolNumber},
         {"--cutting-edge", &CommandLineOptions::CuttingEdge},
         {"--end", &CommandLineOptions::End},
+        {"--roughing", &CommandLineOptions::Roughing},
         // Its entry in the number table names it too; here it also chooses
         // the speed mode, as --surface-speed does.
         {"--spindle-speed", &CommandLineOptions::SpindleSpeed},
@@ -350,6 +360,9 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         if (!edge || !ProgramFrame::IsCuttingEdge(*edge)) {
             return "--cutting-edge takes a cutting edge from 1 to 9, not \"" + *options.CuttingEdge + "\"";
         }
+    }
+    if (options.Roughing && *options.Roughing != "part" && *options.Roughing != "even") {
+        return "--roughing takes part or even, not \"" + *options.Roughing + "\"";
     }
     if (options.End && *options.End != "position" && *options.End != "reference") {
         return "--end takes position or reference, not \"" + *options.End + "\"";

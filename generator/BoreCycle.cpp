@@ -125,14 +125,17 @@ void PlanBoreCycle(const CutParameters& p, const BoreParameters& bore, const Pro
     const double bottomZ = faceZ - p.Length;
     const double frontZ = faceZ + p.ClearanceZ;
 
+    const bool even = cut.Passes == RoughingPasses::Even;
     double firstPassX = bore.PilotX + steps.RoughStep;
-    const double ceilingX = p.LargeDiameter - steps.FinishStep;
+    const double ceilingX = p.LargeDiameter - (even ? p.FinishDOC : steps.FinishStep);
     if (ceilingX < firstPassX) {
         firstPassX = ceilingX;
     }
-    // Counted outward as the shared plan counts inward: on negated X.
+    // Counted outward as the shared plan counts inward: on negated X. Even
+    // passes start a step off the pilot hole's wall at the face.
     const RoughingPlan plan =
-        PlanRoughing("Bore cycle", -firstPassX, -ceilingX, steps.RoughStep, NonFiniteQuotient::CountsZero);
+        even ? PlanEvenRoughing("Bore cycle", -bore.PilotX, -ceilingX, p.RoughingDOC, NonFiniteQuotient::CountsZero)
+             : PlanRoughing("Bore cycle", -firstPassX, -ceilingX, steps.RoughStep, NonFiniteQuotient::CountsZero);
 
     // With a nose radius every cut along the wall runs the drop further
     // out, and enters its line a little toward the chuck, where the nose

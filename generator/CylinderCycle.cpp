@@ -6,13 +6,16 @@
 
 namespace tapergcode {
 
-void PlanCylinderCycle(const CutParameters& p, const CylinderShape& shape, Operation& op)
+void PlanCylinderCycle(const CutParameters& p, const CylinderShape& shape, Operation& op, RoughingPasses passes)
 {
     const double shoulderZ = shape.ShoulderZ;
 
     const double floorX = p.CylinderX + p.FinishDOC;
     const RoughingPlan plan =
-        PlanRoughing("Cylinder cycle", p.StartpointX, floorX, p.RoughingDOC, NonFiniteQuotient::StopsGeneration);
+        passes == RoughingPasses::Even
+            ? PlanEvenRoughing("Cylinder cycle", p.StartpointX, floorX, p.RoughingDOC,
+                               NonFiniteQuotient::StopsGeneration)
+            : PlanRoughing("Cylinder cycle", p.StartpointX, floorX, p.RoughingDOC, NonFiniteQuotient::StopsGeneration);
 
     const double frontZ = p.StartpointZ + p.ClearanceZ;
     const auto roughingPass = [&](long long passNumber, double x) {

@@ -6,12 +6,14 @@
 
 namespace tapergcode {
 
-void PlanFacingCycle(const CutParameters& p, Operation& op, double overtravelX)
+void PlanFacingCycle(const CutParameters& p, Operation& op, double overtravelX, RoughingPasses passes)
 {
     const double centreX = -p.FinishDOC - overtravelX;
     const double floorZ = p.FaceZ + p.FinishDOC;
     const RoughingPlan plan =
-        PlanRoughing("Facing cycle", p.StartpointZ, floorZ, p.RoughingDOC, NonFiniteQuotient::StopsGeneration);
+        passes == RoughingPasses::Even
+            ? PlanEvenRoughing("Facing cycle", p.StartpointZ, floorZ, p.RoughingDOC, NonFiniteQuotient::StopsGeneration)
+            : PlanRoughing("Facing cycle", p.StartpointZ, floorZ, p.RoughingDOC, NonFiniteQuotient::StopsGeneration);
 
     op.AddCommentLine("(Facing End of work while at max diameter for max stiffness)");
     op.AddCommentLine("(Facing goes " + FormatNumber(p.FinishDOC, NumberPattern::Coordinate) +

@@ -275,7 +275,7 @@ public:
         shape.BarEndZ = p.StartpointZ;
         if (!inputs.Faced) {
             if (Operation* op = roughing ? Add(OperationKind::Facing) : nullptr) {
-                PlanFacingCycle(p, *op, Nose_.FaceOvertravelX);
+                PlanFacingCycle(p, *op, Nose_.FaceOvertravelX, inputs.Roughing);
             }
             p.StartpointZ = FacedEndZ(p);
         }
@@ -283,7 +283,7 @@ public:
         if (inputs.Cylinder) {
             const CylinderShape cylinder = ShapeCylinder(p);
             if (Operation* op = roughing ? Add(OperationKind::Cylinder) : nullptr) {
-                PlanCylinderCycle(p, cylinder, *op);
+                PlanCylinderCycle(p, cylinder, *op, inputs.Roughing);
             }
             shape.HasCylinder = true;
             shape.CylinderX = p.CylinderX;
@@ -308,10 +308,11 @@ public:
 
         if (bore) {
             if (Operation* op = Add(OperationKind::Bore)) {
-                PlanBoreCycle(p, *bore, modes, *op, Plan_.Warnings, {Nose_, Plan_.Tool.GaugeOffsetX, roughing});
+                PlanBoreCycle(p, *bore, modes, *op, Plan_.Warnings,
+                              {Nose_, Plan_.Tool.GaugeOffsetX, roughing, inputs.Roughing});
             }
         } else if (Operation* op = Add(OperationKind::Taper)) {
-            PlanTaperCycle(p, modes, *op, Plan_.Warnings, {Nose_, Plan_.Tool.GaugeOffsetX, roughing});
+            PlanTaperCycle(p, modes, *op, Plan_.Warnings, {Nose_, Plan_.Tool.GaugeOffsetX, roughing, inputs.Roughing});
         }
         if (frame.Enabled) {
             if (Operation* op = Add(OperationKind::FrameEnd)) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <strings.h>
 
 namespace tapergcode {
 
@@ -30,7 +31,59 @@ int TruncatePassCount(std::string_view cycleName, double quotient, NonFiniteQuot
     return static_cast<int>(std::trunc(quotient));
 }
 
+void LimitPasses(std::string_view cycleName, long long passes)
+{
+    if (passes > MaxRoughingPasses) {
+        throw GenerationError(std::string(cycleName) + ": " + std::to_string(passes) +
+                                  " roughing passes asked for; at most " + std::to_string(MaxRoughingPasses) +
+                                  " are written in one cycle. Increase the roughing depth of cut.",
+                              RoughingDepthInput);
+    }
+}
+
+constexpr const char* PassesNames[] = {"Part", "Even"};
+
 } // namespace
+
+const char* RoughingPassesName(RoughingPasses passes)
+{
+    return PassesNames[passes == RoughingPasses::Even ? 1 : 0];
+}
+
+std::optional<RoughingPasses> RoughingPassesFromName(std::string_view name)
+{
+    for (int i = 0; i < 2; ++i) {
+        const std::string_view known = PassesNames[i];
+        if (name.size() == known.size() && strncasecmp(name.data(), known.data(), name.size()) == 0) {
+            return i == 1 ? RoughingPasses::Even : RoughingPasses::Part;
+        }
+    }
+    return std::nullopt;
+}
+
+RoughingPlan PlanEvenRoughing(std::string_view cycleName, double top, double floor, double most,
+                              NonFiniteQuotient nonFinite)
+{
+    RoughingPlan plan;
+    plan.Even = true;
+    plan.Floor = floor;
+    plan.PassCount = -1; // no pass
+    if (!(top > floor)) {
+        return plan;
+    }
+    // A quotient a hair above a whole number from rounding is that number:
+    // a pass more would only thin every cut.
+    const double quotient = CheckedDivide(top - floor, most, RoughingDepthInput);
+    const int passes = TruncatePassCount(cycleName, std::ceil(quotient * (1 - 1e-12)), nonFinite);
+    if (passes < 1) {
+        return plan;
+    }
+    LimitPasses(cycleName, passes);
+    plan.PassCount = passes - 1;
+    plan.Step = (top - floor) / passes;
+    plan.Start = plan.FullPassAt(1);
+    return plan;
+}
 
 RoughingPlan PlanRoughing(std::string_view cycleName, double start, double floor, double step,
                           NonFiniteQuotient nonFinite)
@@ -49,13 +102,7 @@ RoughingPlan PlanRoughing(std::string_view cycleName, double start, double floor
         plan.PartialPass = false;
     }
 
-    const long long passes = plan.FullPasses() + (plan.PartialPass ? 1 : 0);
-    if (passes > MaxRoughingPasses) {
-        throw GenerationError(std::string(cycleName) + ": " + std::to_string(passes) +
-                                  " roughing passes asked for; at most " + std::to_string(MaxRoughingPasses) +
-                                  " are written in one cycle. Increase the roughing depth of cut.",
-                              RoughingDepthInput);
-    }
+    LimitPasses(cycleName, plan.FullPasses() + (plan.PartialPass ? 1 : 0));
     return plan;
 }
 

@@ -45,13 +45,20 @@ void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation
     const TaperPassSteps steps = PlanTaperPassSteps(p, modes, warnings);
     const double slope = steps.Slope;
 
+    const bool even = cut.Passes == RoughingPasses::Even;
     double firstPassX = p.StartpointX - steps.RoughStep;
-    const double floorX = p.SmallDiameter + steps.FinishStep;
+    const double floorX = p.SmallDiameter + (even ? p.FinishDOC : steps.FinishStep);
     if (floorX > firstPassX) {
         firstPassX = floorX;
     }
     const RoughingPlan plan =
-        PlanRoughing("Taper cycle", firstPassX, floorX, steps.RoughStep, NonFiniteQuotient::CountsZero);
+        even ? PlanEvenRoughing("Taper cycle", p.StartpointX, floorX, p.RoughingDOC, NonFiniteQuotient::CountsZero)
+             : PlanRoughing("Taper cycle", firstPassX, floorX, steps.RoughStep, NonFiniteQuotient::CountsZero);
+    // Where a pass that would leave the bar meets it: along its own line
+    // from the small end up to the bar. The older steps measure from the
+    // first pass instead, so their first pass ends at the face and the
+    // second takes two steps; their programs keep it.
+    const double barMetX = even ? p.StartpointX : firstPassX;
 
     const double frontZ = p.StartpointZ + p.ClearanceZ;
     // With a nose radius every cut along the taper runs on the line the
@@ -68,11 +75,13 @@ void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation
 
         // The cut runs parallel to the taper and stops FinishDOC short of the
         // large end, unless it would leave the bar first.
+        // Even passes end on their own line; the older ones at the large
+        // end's X, a little steeper than the taper over their last stretch.
         double endZ = p.StartpointZ - p.Length + p.FinishDOC;
-        double endX = sharpX + slope * p.Length;
+        double endX = sharpX + slope * (even ? p.Length - p.FinishDOC : p.Length);
         if (endX > p.StartpointX) {
             endX = p.StartpointX;
-            endZ = p.StartpointZ - CheckedDivide(firstPassX - sharpX, slope, TaperInput);
+            endZ = p.StartpointZ - CheckedDivide(barMetX - sharpX, slope, TaperInput);
         }
         endX -= nose.TaperDropX;
         op.AddMove(Motion::Feed, endX, endZ);

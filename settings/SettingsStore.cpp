@@ -160,6 +160,7 @@ ProgramInputs ReadInputs(const CSimpleIniA& ini, SettingsNotes* notes = nullptr)
     ReadToolSection(ini, inputs.Tool, notes);
     ReadProgramSection(ini, inputs.Frame, notes);
     ReadJobSection(ini, inputs, notes);
+    ReadRoughingSection(ini, inputs.Roughing, notes);
     // The numbers of the other sections, by the number table: texts, read
     // as the window's fields read them.
     for (const NumberInput& input : NumberInputTable) {
@@ -193,6 +194,7 @@ std::vector<IniValue> SettingsValues(const ProgramInputs& inputs, const std::opt
     AddToolValues(values, inputs.Tool);
     AddProgramValues(values, inputs.Frame);
     AddJobValues(values, inputs);
+    AddRoughingValues(values, inputs.Roughing);
     if (toolpath) {
         AddToolpathValues(values, *toolpath);
     }

@@ -115,7 +115,7 @@ TEST(WriteSettingsTest, FirstStartWritesEveryKeyInTableOrder)
               "2000\nCoolant=1\nDwell=2\n"
               "EndX=\nEndZ=\nEnd=Position\n\n[Job]\nKind=External\nPilotDiameter=16\nBoringBarDiameter="
               "12\nBoringBarReach=100\n"
-              "WallClearance=1\n");
+              "WallClearance=1\n\n[Roughing]\nPasses=Part\n");
 }
 
 TEST(WriteSettingsTest, WritesEachKeyWhereItStandsAndKeepsEverythingElse)

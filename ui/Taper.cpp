@@ -196,7 +196,7 @@ void TTaperForm::ConnectInputs()
     for (QLineEdit* edit : {NoseRadius, GaugeStandOff}) {
         connect(edit, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
     }
-    for (QComboBox* list : {TipOrientation, Compensation}) {
+    for (QComboBox* list : {TipOrientation, Compensation, RoughingPassesList}) {
         connect(list, &QComboBox::activated, this, &TTaperForm::UnitsClick);
     }
     connect(FinishingOnly, &QCheckBox::toggled, this, &TTaperForm::UnitsClick);

@@ -108,6 +108,16 @@ void TTaperForm::BuildControls()
     Feedrate = Edit("Feedrate", client);
     Label8 = Named(new QLabel("Roughing Depth Of Cut", client), "Label8");
     RoughingDOC = Edit("RoughingDOC", client);
+    // How the roughing passes are spaced, beside the depth they take.
+    RoughingPassesList = Named(new QComboBox(client), "RoughingPasses");
+    RoughingPassesList->addItems({"part", "even"});
+    RoughingPassesList->setToolTip(
+        "part: the taper's passes the depth over the cosine of half the cut angle apart (about 1.38 times it on a "
+        "Morse taper), up to twice that where one meets the bar, the first facing and cylinder passes at the bar's "
+        "own surface. even: passes one step apart, none deeper than Roughing Depth Of Cut (on the diameter, or the "
+        "radius in radius mode; in Z for facing), the first a step into the metal, the last leaving Finish Depth "
+        "of Cut exactly");
+    RoughingPassesList->setAccessibleName("Roughing passes");
     Label9 = Named(new QLabel("Finish Depth of Cut", client), "Label9");
     FinishDOC = Edit("FinishDOC", client);
     Label11 = Named(new QLabel("Footer (omit block numbers)", client), "Label11");
@@ -144,9 +154,14 @@ void TTaperForm::BuildControls()
     grid->addWidget(X, 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
     grid->addWidget(Label2, 0, 2, Qt::AlignHCenter | Qt::AlignBottom);
     const std::tuple<QWidget*, QWidget*, QWidget*> rows[] = {
-        {Label1, WaypointX, WaypointZ}, {Label3, StartpointX, StartpointZ}, {Label7, ClearanceX, ClearanceZ},
-        {Faced, Label12, FaceZ},        {Cylinder, CylinderX, CylinderZ},   {Label6, Feedrate, nullptr},
-        {Label8, RoughingDOC, nullptr}, {Label9, FinishDOC, nullptr},
+        {Label1, WaypointX, WaypointZ},
+        {Label3, StartpointX, StartpointZ},
+        {Label7, ClearanceX, ClearanceZ},
+        {Faced, Label12, FaceZ},
+        {Cylinder, CylinderX, CylinderZ},
+        {Label6, Feedrate, nullptr},
+        {Label8, RoughingDOC, RoughingPassesList},
+        {Label9, FinishDOC, nullptr},
     };
     int row = 1;
     BuildToolControls(grid, 6); // beside Feedrate and what follows it

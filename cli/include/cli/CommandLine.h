@@ -37,7 +37,8 @@ struct CommandLineOptions {
     std::optional<bool> Frame;
     std::optional<std::string> ToolNumber;
     std::optional<std::string> CuttingEdge;
-    std::optional<std::string> End; // position or reference
+    std::optional<std::string> End;      // position or reference
+    std::optional<std::string> Roughing; // part or even
     // The number inputs given by their options (NumberInputTable's Option),
     // as typed: read as the window reads them.
     std::map<NumberField, std::string> Numbers;

@@ -71,6 +71,7 @@ struct BoreCut {
     NoseAllowance Nose;
     double GaugeOffsetX = 0;
     bool Roughing = true;
+    RoughingPasses Passes = RoughingPasses::Part;
 };
 void PlanBoreCycle(const CutParameters& p, const BoreParameters& bore, const ProgramModes& modes, Operation& op,
                    std::vector<std::string>& warnings, const BoreCut& cut);

@@ -2,6 +2,7 @@
 
 #include "generator/CutParameters.h"
 #include "generator/FinishedShape.h"
+#include "generator/ProgramInputs.h"
 
 namespace tapergcode {
 
@@ -12,6 +13,8 @@ struct Operation;
 // slope and large end), the cylinder is roughed along Z at falling X and
 // finished. `shape` is ShapeCylinder's: the shortened taper, its start at
 // the shoulder, its length and its small diameter there.
-void PlanCylinderCycle(const CutParameters& p, const CylinderShape& shape, Operation& op);
+// Even passes as the facing cycle's.
+void PlanCylinderCycle(const CutParameters& p, const CylinderShape& shape, Operation& op,
+                       RoughingPasses passes = RoughingPasses::Part);
 
 } // namespace tapergcode

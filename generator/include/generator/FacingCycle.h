@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/CutParameters.h"
+#include "generator/ProgramInputs.h"
 
 namespace tapergcode {
 
@@ -13,6 +14,9 @@ struct Operation;
 // left. The faced end, where what follows starts, is FacedEndZ.
 // A nose radius runs every face cut `overtravelX` further, so the nose's
 // side reaches the centre line.
-void PlanFacingCycle(const CutParameters& p, Operation& op, double overtravelX = 0);
+// Even passes (RoughingPasses::Even) start a step into the metal and
+// leave FinishDOC exactly, no step deeper than the roughing depth.
+void PlanFacingCycle(const CutParameters& p, Operation& op, double overtravelX = 0,
+                     RoughingPasses passes = RoughingPasses::Part);
 
 } // namespace tapergcode

@@ -122,9 +122,11 @@ inline constexpr InputEntry InputTable[] = {
                           "cylinder steps X by it as X is programmed (on the diameter, or the radius in radius "
                           "mode). Along the taper a pass steps X on the diameter by the depth divided by the "
                           "cosine of half the cut angle: about 1.38 times the depth for a Morse taper (0.69 on "
-                          "the radius), and a pass cut short where the bar ends can take up to twice that"),
+                          "the radius), and a pass cut short where the bar ends can take up to twice that. With "
+                          "even passes every pass takes at most the depth, as X is programmed, in Z for facing"),
     input_entries::Number("Finish Depth of Cut", "FinishDOC", &ProgramInputs::FinishDOC, 0.05, true,
-                          "What the roughing leaves for the finishing cut, in the program's unit"),
+                          "What the roughing leaves for the finishing cut, in the program's unit (with even "
+                          "passes exactly, as X is programmed)"),
     input_entries::Lines("Header", "Header", "NumberofHeaderLines", "HeaderLine", &ProgramInputs::HeaderLines,
                          "Lines written before the program's moves, in capitals, without block numbers"),
     input_entries::Lines("Footer", "Footer", "NumberofFooterLines", "FooterLine", &ProgramInputs::FooterLines,

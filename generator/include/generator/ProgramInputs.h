@@ -90,6 +90,21 @@ struct ProgramFrame {
     bool operator==(const ProgramFrame&) const = default;
 };
 
+// How the roughing passes are spaced.
+enum class RoughingPasses {
+    // The steps every program has had: a taper's passes the depth over the
+    // cosine of half the cut angle apart (about 1.38 times the depth on a
+    // Morse taper) from the bar down, a pass cut short at the bar taking up
+    // to twice that; a cylinder's and a face's the depth apart from the
+    // bar's own surface; a partial pass at the floor.
+    Part,
+    // Passes the same step apart, as few as keep each no deeper than the
+    // depth asked (in the X mode's meaning: on diameter or on the radius;
+    // along Z for a face), the first a step into the metal, the last
+    // leaving the finishing allowance exactly.
+    Even,
+};
+
 // What the program turns: the outside of the bar (a shank) or a socket
 // bored into its end.
 enum class JobKind { External, Internal };
@@ -153,6 +168,7 @@ struct ProgramInputs {
     ToolOptions Tool;
     ProgramFrame Frame;
     BoreOptions Job;
+    RoughingPasses Roughing = RoughingPasses::Part;
 
     bool operator==(const ProgramInputs&) const = default;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "generator/ProgramInputs.h"
+
+#include <optional>
 #include <string_view>
 
 namespace tapergcode {
@@ -19,6 +22,10 @@ inline constexpr long long MaxRoughingPasses = 10000;
 struct RoughingPlan {
     double Start = 0; // where the first full pass cuts
     double Step = 0;  // distance from one full pass to the next
+    // Even passes are placed from the floor up, so the last stands exactly
+    // at it whatever the rounding of the steps above.
+    bool Even = false;
+    double Floor = 0;
     // Whole steps between Start and Floor, truncated toward zero: a 32-bit
     // count, held in 64 bits so that the one-more-pass rule cannot overflow.
     long long PassCount = 0;
@@ -27,7 +34,11 @@ struct RoughingPlan {
 
     // Full passes are numbered 1 to PassCount + 1 (none when that is 0 or less).
     long long FullPasses() const { return PassCount + 1 > 0 ? PassCount + 1 : 0; }
-    double FullPassAt(long long passNumber) const { return Start - static_cast<double>(passNumber - 1) * Step; }
+    double FullPassAt(long long passNumber) const
+    {
+        return Even ? Floor + static_cast<double>(PassCount + 1 - passNumber) * Step
+                    : Start - static_cast<double>(passNumber - 1) * Step;
+    }
 
     long long PartialPassNumber() const { return PassCount + 2; }
     // Start - PassCount x Step - Remainder, in that order: Floor.
@@ -52,5 +63,16 @@ template <class Pass> void ForEachPass(const RoughingPlan& plan, Pass pass)
 // more than MaxRoughingPasses passes would be written.
 [[nodiscard]] RoughingPlan PlanRoughing(std::string_view cycleName, double start, double floor, double step,
                                         NonFiniteQuotient nonFinite);
+
+// Even passes from the metal's surface `top` down to `floor`: as few as
+// keep each at most `most` deep, all one step apart, the first one step
+// below `top`, the last at `floor` exactly; none where `top` is not above
+// `floor`. Stops the generation as PlanRoughing does.
+[[nodiscard]] RoughingPlan PlanEvenRoughing(std::string_view cycleName, double top, double floor, double most,
+                                            NonFiniteQuotient nonFinite);
+
+// "Part" or "Even", as Data.ini and the command line name them (any case).
+const char* RoughingPassesName(RoughingPasses passes);
+std::optional<RoughingPasses> RoughingPassesFromName(std::string_view name);
 
 } // namespace tapergcode

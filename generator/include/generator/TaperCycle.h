@@ -28,6 +28,11 @@ struct Operation;
 // are not numbers, as the arithmetic gives them, and a warning is added to
 // `warnings`.
 //
+// Even passes (RoughingPasses::Even) run parallel to the taper too, all one
+// X step apart, none deeper than the roughing depth in X, the first a step
+// below the bar at the small end, the last FinishDOC above the taper's line
+// exactly; a pass that meets the bar ends there.
+//
 // With a nose radius the passes follow the allowance's offset lines; the
 // gauge offset moves the finishing cut alone; without roughing only the
 // finishing cut is written (a spring pass).
@@ -35,6 +40,7 @@ struct TaperCut {
     NoseAllowance Nose;
     double GaugeOffsetX = 0;
     bool Roughing = true;
+    RoughingPasses Passes = RoughingPasses::Part;
 };
 void PlanTaperCycle(const CutParameters& p, const ProgramModes& modes, Operation& op,
                     std::vector<std::string>& warnings, const TaperCut& cut = {});

@@ -47,6 +47,8 @@ void AddMachineValues(std::vector<IniValue>& values, const MachineOptions& machi
 // sharp tool, tip 3, no compensation, no gauge fit, the whole program).
 void ReadToolSection(const CSimpleIniA& ini, ToolOptions& tool, SettingsNotes* notes = nullptr);
 void AddToolValues(std::vector<IniValue>& values, const ToolOptions& tool);
+void ReadRoughingSection(const CSimpleIniA& ini, RoughingPasses& passes, SettingsNotes* notes = nullptr);
+void AddRoughingValues(std::vector<IniValue>& values, RoughingPasses passes);
 
 // The [Program] section: the program's frame; a missing or unreadable
 // value keeps the default (no frame).
