@@ -1,5 +1,8 @@
 #include "generator/MachiningPlan.h"
 
+#include "catalogue/SocketPairs.h"
+#include "catalogue/Units.h"
+
 #include "catalogue/TaperCatalogue.h"
 #include "generator/BoreCycle.h"
 #include "generator/ControlText.h"
@@ -13,6 +16,8 @@
 #include "generator/Preamble.h"
 #include "generator/ProgramFrame.h"
 #include "generator/TaperCycle.h"
+
+#include <cmath>
 
 namespace tapergcode {
 
@@ -203,6 +208,7 @@ public:
             }
         }
         Plan_.TaperName = tapers.At(inputs.TaperSize).Name;
+        WarnOfTheEntrysKind(tapers, inputs.TaperSize, internal, ReadProgramModes(inputs).Millimetres);
         CutParameters p = ReadCutParameters(inputs, tapers);
         const ProgramModes modes = ReadProgramModes(inputs);
         Plan_.Modes = modes;
@@ -304,6 +310,7 @@ public:
             shape.TaperSmallZ = p.StartpointZ;
             shape.TaperLargeZ = TaperLargeEndZ(p);
         }
+        MarkGaugeLine(tapers, inputs.TaperSize, shape);
         Plan_.Part = shape;
 
         if (bore) {
@@ -330,6 +337,59 @@ public:
     }
 
 private:
+    // A socket job bores what the entry holds: a shank's figures are said,
+    // with how deep the shank would then sink; a socket's figures turned as
+    // a shank likewise.
+    void WarnOfTheEntrysKind(const TaperCatalogue& tapers, int index, bool internal, bool millimetres)
+    {
+        const taper& entry = tapers.At(index);
+        const std::optional<int> mate = MateOf(tapers, index);
+        const std::string unit = millimetres ? " mm" : " in";
+        if (internal && !IsSocketEntry(entry)) {
+            std::string warning = entry.Name + " holds a shank's figures: the socket is bored to them";
+            if (const std::optional<GaugeLine> gauge = GaugeLineOf(tapers, index); gauge && mate) {
+                const double sink = gauge->FromLargeEnd / (millimetres ? 1.0 : MillimetresPerInch);
+                warning += ", and a shank to the standard would sink about " +
+                           FormatNumber(std::round(sink * 100) / 100, NumberPattern::Clearance) + unit +
+                           " deeper than its gauge line. Choose " + tapers.At(*mate).Name +
+                           " for the standard's socket.";
+            } else {
+                warning += " (the catalogue has no " + entry.Name + SocketSuffix + ").";
+            }
+            Plan_.Warnings.push_back(std::move(warning));
+        } else if (!internal && IsSocketEntry(entry)) {
+            Plan_.Warnings.push_back(
+                entry.Name +
+                " holds a socket's figures: turned as a shank its large end is the "
+                "socket's mouth" +
+                (mate ? ". Choose " + tapers.At(*mate).Name + " for the standard's shank." : std::string(".")));
+        }
+    }
+
+    // The gauge line on the finished taper: where its diameter is the
+    // socket's mouth (the catalogue's pair), found on the part's own line,
+    // so a cylinder or a gauge fit moves it as they move the part.
+    static void MarkGaugeLine(const TaperCatalogue& tapers, int index, FinishedShape& shape)
+    {
+        const std::optional<GaugeLine> gauge = GaugeLineOf(tapers, index);
+        if (!gauge) {
+            return;
+        }
+        const double unit = shape.Modes.Millimetres ? 1.0 : MillimetresPerInch;
+        const double x = gauge->Diameter / unit * (shape.Modes.DiameterMode ? 1.0 : 0.5);
+        const double run = shape.TaperSmallZ - shape.TaperLargeZ; // positive for a shank, negative for a socket
+        const double rise = shape.TaperLargeX - shape.TaperSmallX;
+        if (!(rise > 0) || run == 0) {
+            return;
+        }
+        const double z = shape.TaperSmallZ - (x - shape.TaperSmallX) / rise * run;
+        if (z < std::min(shape.TaperSmallZ, shape.TaperLargeZ) || z > std::max(shape.TaperSmallZ, shape.TaperLargeZ)) {
+            return;
+        }
+        shape.GaugeLineZ = z;
+        shape.GaugeLineX = x;
+    }
+
     // Text the control would not take as text is written as blanks: said
     // once, with the control's rule.
     void WarnOfSpecialCharacters(const ProgramInputs& inputs, const ControllerDialect& dialect)

@@ -252,6 +252,44 @@ TEST(SocketTest, TheJobKindAloneDecides)
     EXPECT_EQ(GenerateGCode(socket, tapers).Lines, plain);
 }
 
+// The catalogue's pairs: a socket entry bored has its gauge line at the
+// mouth; a shank entry bored is said to be a shank's figures, its mate's
+// gauge line 5 mm down the bore; a shank turned has it 5 mm in from its
+// large end; a socket entry turned as a shank is said too.
+TEST(SocketTest, SocketEntriesSeatTheirShanksAtTheGaugeLine)
+{
+    const TaperCatalogue tapers = Shipped();
+    struct Case {
+        const char* Taper;
+        bool Socket;
+        double GaugeZ;    // mm, the face at 2
+        const char* Said; // the start of the warning, "" for none
+    };
+    const double face = 2;
+    for (const Case& c : {Case{"MT 2 socket", true, face, ""},
+                          Case{"MT 2", true, face - 5.0,
+                               "MT 2 holds a shank's figures: the socket is bored to them, "
+                               "and a shank to the standard would sink about 5.00 mm"},
+                          Case{"MT 2", false, face - 68.087 + 5.0, ""},
+                          Case{"MT 2 socket", false, face - 66.278, "MT 2 socket holds a socket's figures"}}) {
+        ProgramInputs inputs = SocketJob(tapers, {c.Taper, false, true, 0});
+        inputs.Job.Kind = c.Socket ? JobKind::Internal : JobKind::External;
+        inputs.Faced = true;
+        const std::string name = std::string(c.Taper) + (c.Socket ? " bored" : " turned");
+        const MachiningPlan plan = PlanMachining(inputs, tapers);
+        ASSERT_FALSE(plan.Error) << name << ": " << *plan.Error;
+        ASSERT_TRUE(plan.Part && plan.Part->GaugeLineZ) << name;
+        EXPECT_NEAR(plan.Part->GaugeLineX, 17.780, 1e-9) << name;
+        EXPECT_NEAR(*plan.Part->GaugeLineZ, c.GaugeZ, 0.06) << name;
+        const bool said = std::any_of(plan.Warnings.begin(), plan.Warnings.end(),
+                                      [&](const std::string& w) { return *c.Said && w.starts_with(c.Said); });
+        EXPECT_EQ(said, *c.Said != '\0') << name;
+        const StockAndPartResult stock = DescribeStockAndPart(inputs, tapers);
+        ASSERT_TRUE(stock.Stock && stock.Stock->GaugeLine) << name;
+        EXPECT_NEAR(stock.Stock->GaugeLine->Z, *plan.Part->GaugeLineZ, 1e-12) << name;
+    }
+}
+
 // The check of a socket's program a hand edit spoiled: a rapid into the
 // wall, a cut through it, and a bar whose body, swung toward the centre,
 // meets the wall across the axis.

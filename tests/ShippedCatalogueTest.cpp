@@ -1,4 +1,8 @@
 #include "catalogue/CatalogueLoader.h"
+#include "catalogue/SocketPairs.h"
+#include "catalogue/Units.h"
+
+#include "CatalogueIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +28,17 @@ TEST(ShippedCatalogueTest, EveryEntryHasItsStandardsTaperRatio)
 {
     const CatalogueLoadResult loaded = LoadCatalogueFile(SHIPPED_CATALOGUE);
     ASSERT_FALSE(loaded.Error);
-    ASSERT_EQ(loaded.Tapers.Count(), static_cast<int>(StandardRatios.size()));
+    int sockets = 0;
     for (const taper& entry : loaded.Tapers.Entries()) {
-        const auto standard = StandardRatios.find(entry.Name);
+        sockets += IsSocketEntry(entry) ? 1 : 0;
+    }
+    ASSERT_EQ(loaded.Tapers.Count() - sockets, static_cast<int>(StandardRatios.size()));
+    for (const taper& entry : loaded.Tapers.Entries()) {
+        // A socket has its shank's taper.
+        const std::string shank = IsSocketEntry(entry)
+                                      ? entry.Name.substr(0, entry.Name.size() - std::string(SocketSuffix).size())
+                                      : entry.Name;
+        const auto standard = StandardRatios.find(shank);
         ASSERT_NE(standard, StandardRatios.end()) << entry.Name;
         const double ratio = (entry.LargeDiameter - entry.SmallDiameter) / entry.Length;
         // Brown & Sharpe sizes vary between 0.5010 and 0.5033 in per foot.
@@ -34,6 +46,48 @@ TEST(ShippedCatalogueTest, EveryEntryHasItsStandardsTaperRatio)
         EXPECT_NEAR(ratio / standard->second, 1.0, tolerance) << entry.Name;
         EXPECT_GT(entry.SmallDiameter, 0) << entry.Name;
     }
+}
+
+// The Morse sockets against the standard's table (Machinery's Handbook,
+// Morse standard taper shanks and sockets, inches): the diameter at the end
+// of the socket A, the depth of the hole H, the taper per foot; the bottom's
+// diameter is A less the taper over H. Each pairs with its shank, whose
+// gauge line lies where the shank is A across.
+TEST(ShippedCatalogueTest, MorseSocketsAreTheStandardsAndPairWithTheirShanks)
+{
+    struct Socket {
+        const char* Name;
+        double A, H, PerFoot;
+    };
+    const Socket table[] = {
+        {"MT 0 socket", 0.3561, 2 + 1 / 32.0, 0.62460},  {"MT 1 socket", 0.4750, 2 + 5 / 32.0, 0.59858},
+        {"MT 2 socket", 0.7000, 2 + 39 / 64.0, 0.59941}, {"MT 3 socket", 0.9380, 3 + 1 / 4.0, 0.60235},
+        {"MT 4 socket", 1.2310, 4 + 1 / 8.0, 0.62326},   {"MT 5 socket", 1.7480, 5 + 1 / 4.0, 0.63151},
+        {"MT 6 socket", 2.4940, 7 + 21 / 64.0, 0.62565}, {"MT 7 socket", 3.2700, 10 + 5 / 64.0, 0.62400},
+    };
+    const TaperCatalogue tapers = LoadCatalogueFile(SHIPPED_CATALOGUE).Tapers;
+    for (const Socket& socket : table) {
+        const int index = IndexOf(tapers, socket.Name);
+        ASSERT_GE(index, 0) << socket.Name;
+        const taper& entry = tapers.At(index);
+        EXPECT_TRUE(IsSocketEntry(entry));
+        EXPECT_NEAR(entry.LargeDiameter / MillimetresPerInch, socket.A, 1e-9) << socket.Name;
+        EXPECT_NEAR(entry.Length / MillimetresPerInch, socket.H, 1e-6) << socket.Name;
+        EXPECT_NEAR(entry.SmallDiameter / MillimetresPerInch, socket.A - socket.PerFoot / 12 * socket.H, 1e-5)
+            << socket.Name;
+        const std::optional<int> shank = MateOf(tapers, index);
+        ASSERT_TRUE(shank) << socket.Name;
+        EXPECT_EQ(MateOf(tapers, *shank), index);
+        const std::optional<GaugeLine> gauge = GaugeLineOf(tapers, *shank);
+        ASSERT_TRUE(gauge) << socket.Name;
+        EXPECT_EQ(gauge->Diameter, entry.LargeDiameter);
+        // The shank's catalogue line runs 5 mm past its gauge plane.
+        EXPECT_NEAR(gauge->FromLargeEnd, 5.0, 0.05) << socket.Name;
+    }
+    // An MT 2 shank bored as a socket takes the shank's large end, 18.03 mm,
+    // for the mouth the standard makes 17.780 mm.
+    EXPECT_NEAR(tapers.At(IndexOf(tapers, "MT 2 socket")).LargeDiameter, 17.780, 1e-9);
+    EXPECT_NEAR(tapers.At(IndexOf(tapers, "MT 2")).LargeDiameter, 18.03, 0.001);
 }
 
 TEST(ShippedCatalogueTest, MorseThreeAgreesWithTheBuiltInEntry)

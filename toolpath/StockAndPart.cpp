@@ -118,6 +118,9 @@ StockAndPartResult DescribeStockAndPart(const ProgramInputs& inputs, const Taper
     const double frontZ = shape.FrontZ * unit;
     const double smallZ = shape.TaperSmallZ * unit;
     const double largeZ = shape.TaperLargeZ * unit;
+    if (shape.GaugeLineZ) {
+        stock.GaugeLine = ToolPoint{shape.GaugeLineX * xScale, *shape.GaugeLineZ * unit};
+    }
     if (shape.Internal) {
         DescribeSocket(shape, unit, xScale, stock);
         return Checked(std::move(stock));

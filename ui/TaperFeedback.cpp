@@ -2,6 +2,7 @@
 // text: the error line, the marks on fields read otherwise than they show,
 // the selected taper's figures, the warnings, the names a screen reader
 // announces, and the window's place.
+#include "catalogue/SocketPairs.h"
 #include "catalogue/TaperFigures.h"
 #include "catalogue/Units.h"
 #include "generator/GenerationError.h"
@@ -185,6 +186,20 @@ void TTaperForm::ShowTaperData(const ProgramInputs& inputs)
                                                  : tr("%1 mm per 100 mm").arg(Number(figures.PerHundredMillimetres));
     text += tr("\nTaper %1 on diameter (%2), included angle %3°")
                 .arg(ratio, perLength, Number(figures.IncludedAngleDegrees));
+    if (const std::optional<GaugeLine> gauge = GaugeLineOf(Tapers, index)) {
+        // Where shank and socket meet, in the entry's own unit.
+        const double unit = entry.InchesInFile ? MillimetresPerInch : 1.0;
+        const QString name = entry.InchesInFile ? "in" : "mm";
+        const QString mate = gauge->Mate ? QString::fromStdString(Tapers.At(*gauge->Mate).Name) : QString();
+        if (IsSocketEntry(entry)) {
+            text += mate.isEmpty() ? tr("\nGauge line Ø%1 %2 at the mouth").arg(Number(gauge->Diameter / unit), name)
+                                   : tr("\nGauge line Ø%1 %2 at the mouth: an %3 shank seats with its gauge line there")
+                                         .arg(Number(gauge->Diameter / unit), name, mate);
+        } else {
+            text += tr("\nGauge line Ø%1 %3, %2 %3 from the large end: where an %4's mouth seats")
+                        .arg(Number(gauge->Diameter / unit), Number(gauge->FromLargeEnd / unit), name, mate);
+        }
+    }
     TaperData->setText(text);
 }
 

@@ -2,6 +2,7 @@
 // hole. Its fields show only while the group is ticked; facing and the
 // cylinder are not offered meanwhile (the bar comes faced and drilled, and
 // a boring bar's body would run into the end it faced).
+#include "catalogue/SocketPairs.h"
 #include "generator/NumberInputs.h"
 #include "ui/FoldingGroup.h"
 #include "ui/Taper.h"
@@ -86,6 +87,17 @@ void TTaperForm::ConnectSocket()
             TipOrientation->setCurrentIndex(on ? BoringTipIndex : ExternalTipIndex);
             statusBar()->showMessage(on ? "Tip set to 2, a boring bar's" : "Tip set to 3, an outside tool's",
                                      TipNoticeMs);
+        }
+        // The catalogue's other half of the pair, when it has one: a socket
+        // is bored to the socket's figures, a shank turned to the shank's.
+        const int index = TaperComboBox->currentIndex();
+        if (index >= 0 && index < Tapers.Count() && IsSocketEntry(Tapers.At(index)) != on) {
+            if (const std::optional<int> mate = MateOf(Tapers, index)) {
+                const QSignalBlocker blocker(TaperComboBox);
+                TaperComboBox->setCurrentIndex(*mate);
+                statusBar()->showMessage(QString("Taper set to %1").arg(QString::fromStdString(Tapers.At(*mate).Name)),
+                                         TipNoticeMs);
+            }
         }
         ApplySocketRules();
         UnitsClick();

@@ -290,6 +290,16 @@ void ToolpathView::DrawScene(QPainter& painter) const
         painter.setPen(QPen(faint, 1));
         painter.drawPolyline(mirrored);
         painter.setRenderHint(QPainter::Antialiasing, false);
+        if (stock->GaugeLine) {
+            // The gauge line across the taper, where its socket's mouth
+            // (or a socket's own) stands: the diameter a gauge is read at.
+            const QPointF high = ToWidget(stock->GaugeLine->X, stock->GaugeLine->Z);
+            const QPointF low = ToWidget(-stock->GaugeLine->X, stock->GaugeLine->Z);
+            painter.setPen(QPen(ink, 1, Qt::DashDotLine));
+            painter.drawLine(QPointF(high.x(), high.y() - 8), QPointF(low.x(), low.y() + 8));
+            painter.setPen(ink);
+            painter.drawText(QPointF(high.x() + 3, high.y() - 10), tr("gauge line"));
+        }
     }
     DrawGuides(painter);
     DrawLegend(painter);

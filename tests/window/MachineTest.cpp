@@ -201,6 +201,29 @@ TEST_F(MachineTest, ARearToolpostWritesXNegativeAndIsCheckedMirrored)
 // Ticking the socket bores the taper: facing and the cylinder are taken
 // away, the tip becomes a boring bar's, the check runs it clean, and the
 // job comes back as it was left.
+// Ticking the socket picks the catalogue's socket of the shank chosen, and
+// clearing it the shank again; the figures say where the gauge line seats.
+TEST_F(MachineTest, TheSocketTakesTheSocketEntryOfItsShank)
+{
+    Folder.Write("Tapers.csv", "MT 2,mm,68.087,14.62873,18.02975\nMT 2 socket,in,2.609375,0.56966,0.7000\n");
+    Folder.Write("Data.ini", "[Quillbrook]\nStartpointX=40\nTaperSize=0\nRoughingDOC=1\n\n[Job]\nPilotDiameter=10\n"
+                             "BoringBarDiameter=6\n");
+    Open();
+    auto* taper = Find<QComboBox>("TaperComboBox");
+    EXPECT_TRUE(Label("TaperData")
+                    ->text()
+                    .contains("Gauge line Ø17.78 mm, 4.9999 mm from the large end: where an MT "
+                              "2 socket's mouth seats"))
+        << Label("TaperData")->text().toStdString();
+    Find<QGroupBox>("Socket")->setChecked(true);
+    EXPECT_EQ(taper->currentText(), "MT 2 socket");
+    EXPECT_TRUE(Program().contains("(Taper to be Machined = MT 2 socket )")) << Program().left(200).toStdString();
+    EXPECT_TRUE(Label("TaperData")->text().contains("Gauge line Ø0.7 in at the mouth: an MT 2 shank seats"))
+        << Label("TaperData")->text().toStdString();
+    Find<QGroupBox>("Socket")->setChecked(false);
+    EXPECT_EQ(taper->currentText(), "MT 2");
+}
+
 TEST_F(MachineTest, TheSocketBoresTheTaperAndTakesFacingAndTheCylinderAway)
 {
     Folder.Write("Data.ini", "[Quillbrook]\nStartpointX=40\nTaperSize=3\nCylinder=1\nRoughingDOC=1\n"

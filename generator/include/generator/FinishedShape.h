@@ -68,6 +68,11 @@ struct FinishedShape {
     bool Internal = false;
     double PilotX = 0;
     double BoringBarDiameter = 0;
+    // Where the gauge line lies on the finished taper (the diameter its
+    // socket's mouth has, or a socket's mouth): empty where the catalogue
+    // pairs the entry with nothing, or the diameter lies off the taper.
+    std::optional<double> GaugeLineZ;
+    double GaugeLineX = 0;
 };
 
 struct FinishedShapeResult {

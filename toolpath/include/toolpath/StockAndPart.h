@@ -38,6 +38,9 @@ struct StockAndPart {
     std::vector<ToolPoint> StartOutline;
     bool BarThinnerThanPart = false;
     std::optional<BoreStock> Bore; // a socket, not a shank
+    // Where the gauge line crosses the finished taper (FinishedShape's), for
+    // the view to mark: a point of the part's outline.
+    std::optional<ToolPoint> GaugeLine;
 };
 
 // A socket's bar and part seen from the bar's outside: every X measured
