@@ -117,7 +117,9 @@ void TTaperForm::BuildControls()
         "own surface. even: passes one step apart, none deeper than Roughing Depth Of Cut (on the diameter, or the "
         "radius in radius mode; in Z for facing), the first a step into the metal, the last leaving Finish Depth "
         "of Cut exactly");
-    RoughingPassesList->setAccessibleName("Roughing passes");
+    RoughingPassesLabel = Named(new QLabel("Roughing Passes", client), "RoughingPassesLabel");
+    RoughingPassesLabel->setBuddy(RoughingPassesList);
+    RoughingPassesList->setAccessibleName("Roughing Passes");
     Label9 = Named(new QLabel("Finish Depth of Cut", client), "Label9");
     FinishDOC = Edit("FinishDOC", client);
     Label11 = Named(new QLabel("Footer (omit block numbers)", client), "Label11");
@@ -160,8 +162,9 @@ void TTaperForm::BuildControls()
         {Faced, Label12, FaceZ},
         {Cylinder, CylinderX, CylinderZ},
         {Label6, Feedrate, nullptr},
-        {Label8, RoughingDOC, RoughingPassesList},
+        {Label8, RoughingDOC, nullptr},
         {Label9, FinishDOC, nullptr},
+        {RoughingPassesLabel, RoughingPassesList, nullptr},
     };
     int row = 1;
     BuildToolControls(grid, 6); // beside Feedrate and what follows it
@@ -185,9 +188,10 @@ void TTaperForm::BuildControls()
     grid->setColumnStretch(2, 1);
     TaperData = Named(new QLabel(client), "TaperData");
     TaperData->setWordWrap(true);
-    // Room for three lines whether the figures wrap or not: the fields below
-    // never move under the pointer as another taper is chosen.
-    TaperData->setMinimumHeight(3 * TaperData->fontMetrics().lineSpacing());
+    // Room for four lines (the figures, wrapped, and the gauge line) whether
+    // they wrap or not: the fields below never move under the pointer as
+    // another taper is chosen.
+    TaperData->setMinimumHeight(4 * TaperData->fontMetrics().lineSpacing());
     TaperData->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TaperData->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* right = new QVBoxLayout;

@@ -193,10 +193,10 @@ void TTaperForm::ShowTaperData(const ProgramInputs& inputs)
         const QString mate = gauge->Mate ? QString::fromStdString(Tapers.At(*gauge->Mate).Name) : QString();
         if (IsSocketEntry(entry)) {
             text += mate.isEmpty() ? tr("\nGauge line Ø%1 %2 at the mouth").arg(Number(gauge->Diameter / unit), name)
-                                   : tr("\nGauge line Ø%1 %2 at the mouth: an %3 shank seats with its gauge line there")
+                                   : tr("\nGauge line Ø%1 %2 at the mouth, where an %3 seats")
                                          .arg(Number(gauge->Diameter / unit), name, mate);
         } else {
-            text += tr("\nGauge line Ø%1 %3, %2 %3 from the large end: where an %4's mouth seats")
+            text += tr("\nGauge line Ø%1 %3, %2 %3 from the large end, where an %4's mouth seats")
                         .arg(Number(gauge->Diameter / unit), Number(gauge->FromLargeEnd / unit), name, mate);
         }
     }
@@ -290,6 +290,7 @@ void TTaperForm::GiveFieldMnemonics()
                                 Cylinder,    ControllerLabel, Units,        MeasurementMode, FeedRateMode,
                                 NumberLines, Label5,          HideComments, Label10,         Label11};
     const auto named = [&](QWidget* in, const char* name) { return in->findChild<QWidget*>(name); };
+    captions.append(RoughingPassesLabel);
     for (const char* name : {"NoseRadiusLabel", "TipLabel", "CompensationLabel", "GaugeStandOffLabel"}) {
         captions.append(named(centralWidget(), name));
     }

@@ -212,13 +212,13 @@ TEST_F(MachineTest, TheSocketTakesTheSocketEntryOfItsShank)
     auto* taper = Find<QComboBox>("TaperComboBox");
     EXPECT_TRUE(Label("TaperData")
                     ->text()
-                    .contains("Gauge line Ø17.78 mm, 4.9999 mm from the large end: where an MT "
+                    .contains("Gauge line Ø17.78 mm, 4.9999 mm from the large end, where an MT "
                               "2 socket's mouth seats"))
         << Label("TaperData")->text().toStdString();
     Find<QGroupBox>("Socket")->setChecked(true);
     EXPECT_EQ(taper->currentText(), "MT 2 socket");
     EXPECT_TRUE(Program().contains("(Taper to be Machined = MT 2 socket )")) << Program().left(200).toStdString();
-    EXPECT_TRUE(Label("TaperData")->text().contains("Gauge line Ø0.7 in at the mouth: an MT 2 shank seats"))
+    EXPECT_TRUE(Label("TaperData")->text().contains("Gauge line Ø0.7 in at the mouth, where an MT 2 seats"))
         << Label("TaperData")->text().toStdString();
     Find<QGroupBox>("Socket")->setChecked(false);
     EXPECT_EQ(taper->currentText(), "MT 2");

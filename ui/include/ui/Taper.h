@@ -287,6 +287,7 @@ private:
     QLineEdit* FrameEndZ = nullptr;
     QComboBox* FrameEnd = nullptr;
     QComboBox* RoughingPassesList = nullptr;
+    QLabel* RoughingPassesLabel = nullptr;
     int FrameToolKept_ = 1; // the tool and offset numbers as Data.ini gave them
     int FrameOffset_ = 1;
     int FrameEdge_ = 1; // Data.ini's cutting edge: the window has no field of its own for it
