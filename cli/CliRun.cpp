@@ -136,6 +136,17 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     if (options.CuttingEdge) {
         inputs.Frame.CuttingEdge = ReadWholeNumber(*options.CuttingEdge).value_or(1);
     }
+    if (options.Measured) {
+        // Four numbers between commas, each read as a typed field is.
+        const NumberField fields[] = {NumberField::MeasuredZ1, NumberField::MeasuredD1, NumberField::MeasuredZ2,
+                                      NumberField::MeasuredD2};
+        std::string_view rest = *options.Measured;
+        for (const NumberField field : fields) {
+            const std::size_t comma = rest.find(',');
+            NumberInputOf(field).Text(inputs) = std::string(rest.substr(0, comma));
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+    }
     if (options.Roughing) {
         inputs.Roughing = *options.Roughing == "even" ? RoughingPasses::Even : RoughingPasses::Part;
     }
@@ -233,6 +244,9 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         err << CommandName << "gauge fit: the finishing cut moves X"
             << FormatNumber(program.GaugeOffsetX, NumberPattern::FineCoordinate)
             << (ReadProgramModes(inputs).DiameterMode ? " on diameter\n" : " on radius\n");
+    }
+    if (program.AngleCorrected) {
+        err << CommandName << *program.AngleCorrected << "\n";
     }
     if (program.Error) {
         err << CommandName << *program.Error << "\n";

@@ -68,7 +68,7 @@ std::string CommandLineHelp()
                        [--nose-radius R] [--tip N]
                        [--compensation none|path|control]
                        [--gauge-stand-off S] [--finishing-only]
-                       [--roughing part|even]
+                       [--roughing part|even] [--measured Z1,D1,Z2,D2]
                        [--frame | --no-frame] [--tool-number N]
                        [--cutting-edge D] [--end position|reference]
                        [--spindle-speed RPM | --surface-speed V] [--max-rpm RPM]
@@ -155,6 +155,12 @@ from the same inputs the window uses, without a display.
                             the radius in radius mode), the last leaving
                             the finishing depth exactly (default:
                             [Roughing] Passes, Part)
+  --measured Z1,D1,Z2,D2    two diameters measured on a part cut to the
+                            catalogue's rate and the Z of each (the program's
+                            unit, radii in radius mode, a point for the
+                            decimal sign): the whole taper cycle turns about
+                            the gauge line to cancel the rate's error
+                            (default: [Correction] MeasuredZ1 ... MeasuredD2)
   --frame, --no-frame       write the program's frame (tool call, spindle,
                             coolant, dwell, a safe end and M30) or leave it to
                             the header and footer (default: [Program] Frame,
@@ -226,6 +232,7 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         {"--cutting-edge", &CommandLineOptions::CuttingEdge},
         {"--end", &CommandLineOptions::End},
         {"--roughing", &CommandLineOptions::Roughing},
+        {"--measured", &CommandLineOptions::Measured},
         // Its entry in the number table names it too; here it also chooses
         // the speed mode, as --surface-speed does.
         {"--spindle-speed", &CommandLineOptions::SpindleSpeed},
@@ -363,6 +370,16 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
     }
     if (options.Roughing && *options.Roughing != "part" && *options.Roughing != "even") {
         return "--roughing takes part or even, not \"" + *options.Roughing + "\"";
+    }
+    if (options.Measured) {
+        int commas = 0;
+        for (const char c : *options.Measured) {
+            commas += c == ',' ? 1 : 0;
+        }
+        if (commas != 3) {
+            return "--measured takes Z1,D1,Z2,D2: four numbers with a point for the decimal sign, not \"" +
+                   *options.Measured + "\"";
+        }
     }
     if (options.End && *options.End != "position" && *options.End != "reference") {
         return "--end takes position or reference, not \"" + *options.End + "\"";

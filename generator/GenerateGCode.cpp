@@ -14,6 +14,7 @@ GenerationResult Outcome(MachiningPlan& plan)
     result.ErrorInput = std::move(plan.ErrorInput);
     result.Warnings = std::move(plan.Warnings);
     result.GaugeOffsetX = plan.Tool.GaugeOffsetX;
+    result.AngleCorrected = std::move(plan.AngleCorrected);
     return result;
 }
 

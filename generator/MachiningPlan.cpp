@@ -2,6 +2,7 @@
 
 #include "catalogue/SocketPairs.h"
 #include "catalogue/Units.h"
+#include "generator/AngleCorrection.h"
 
 #include "catalogue/TaperCatalogue.h"
 #include "generator/BoreCycle.h"
@@ -311,6 +312,29 @@ public:
             shape.TaperLargeZ = TaperLargeEndZ(p);
         }
         MarkGaugeLine(tapers, inputs.TaperSize, shape);
+        // A measured part's rate error, cancelled: the whole cycle turns
+        // about the gauge line (the large end where the catalogue pairs the
+        // entry with nothing), roughing and finishing alike, and the part
+        // the check holds it to with it.
+        const double fullLength = tapers.At(inputs.TaperSize).Length / (modes.Millimetres ? 1.0 : MillimetresPerInch);
+        // The gauge line as the catalogue places it on the drawn taper (a
+        // stand-off moves the cut, not the line it turns about).
+        double pivotZ = shape.TaperLargeZ;
+        if (const std::optional<GaugeLine> gauge = GaugeLineOf(tapers, inputs.TaperSize)) {
+            const double from = gauge->FromLargeEnd / (modes.Millimetres ? 1.0 : MillimetresPerInch);
+            pivotZ += bore ? -from : from;
+        }
+        if (const std::optional<AngleCorrection> correction =
+                ReadAngleCorrection(inputs, p, fullLength, pivotZ, bore.has_value())) {
+            p.SmallDiameter += correction->SmallEndShiftX;
+            p.LargeDiameter += correction->LargeEndShiftX;
+            shape.TaperSmallX += correction->SmallEndShiftX;
+            shape.TaperLargeX += correction->LargeEndShiftX;
+            Plan_.AngleCorrected = AngleCorrectionText(*correction, modes.DiameterMode);
+            if (Operation* op = Add(OperationKind::Information)) {
+                op->AddCommentLine("(" + *Plan_.AngleCorrected + ")");
+            }
+        }
         Plan_.Part = shape;
 
         if (bore) {

@@ -195,6 +195,7 @@ std::vector<IniValue> SettingsValues(const ProgramInputs& inputs, const std::opt
     AddProgramValues(values, inputs.Frame);
     AddJobValues(values, inputs);
     AddRoughingValues(values, inputs.Roughing);
+    AddCorrectionValues(values, inputs);
     if (toolpath) {
         AddToolpathValues(values, *toolpath);
     }

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Tool]\nNoseRadius=0,4\nTipOrientation=2\nCompensation=control\nGaugeStandOff=0.35\n"
                  "FinishingOnly=1\n",
                  [](auto& i) {
-                     return i.Tool == ToolOptions{"0,4", 2, NoseCompensation::ByControl, "0.35", true};
+                     return i.Tool == ToolOptions{"0,4", 2, NoseCompensation::ByControl, "0.35", true, "", "", "", ""};
                  }},
         ReadCase{"bad tool values take the defaults", "[Tool]\nTipOrientation=0\nCompensation=G41\nFinishingOnly=yes\n",
                  [](auto& i) { return i.Tool == ToolOptions{}; }},
@@ -115,7 +115,8 @@ TEST(WriteSettingsTest, FirstStartWritesEveryKeyInTableOrder)
               "2000\nCoolant=1\nDwell=2\n"
               "EndX=\nEndZ=\nEnd=Position\n\n[Job]\nKind=External\nPilotDiameter=16\nBoringBarDiameter="
               "12\nBoringBarReach=100\n"
-              "WallClearance=1\n\n[Roughing]\nPasses=Part\n");
+              "WallClearance=1\n\n[Roughing]\nPasses=Part\n\n[Correction]\nMeasuredZ1=\nMeasuredD1=\nMeasuredZ2=\n"
+              "MeasuredD2=\n");
 }
 
 TEST(WriteSettingsTest, WritesEachKeyWhereItStandsAndKeepsEverythingElse)

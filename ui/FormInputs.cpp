@@ -80,6 +80,7 @@ ProgramInputs TTaperForm::ReadInputs() const
     ReadTool(inputs);
     ReadFrame(inputs);
     ReadSocket(inputs);
+    ReadCorrection(inputs);
     inputs.Roughing = RoughingPassesList->currentIndex() == 1 ? RoughingPasses::Even : RoughingPasses::Part;
     return inputs;
 }
@@ -121,6 +122,7 @@ void TTaperForm::ApplyInputs(const ProgramInputs& inputs)
     ApplyFrame(inputs);
     ApplyMachine(inputs);
     ApplySocket(inputs);
+    ApplyCorrection(inputs);
     RoughingPassesList->setCurrentIndex(inputs.Roughing == RoughingPasses::Even ? 1 : 0);
 }
 

@@ -222,6 +222,7 @@ void TTaperForm::GenerateGCode()
     // on its way to 0.05.
     ShowGenerationError(area.Result);
     ShowGaugeOffset(area.Result.GaugeOffsetX, ReadProgramModes(inputs).DiameterMode);
+    ShowAngleCorrection(area.Result.AngleCorrected);
     MarkNumericFields(inputs);
     ShowTaperData(inputs);
     ShownModes_ = ReadProgramModes(inputs);

@@ -184,6 +184,7 @@ void TTaperForm::BuildControls()
     // Below the machine, where the right column has room: the left one
     // holds the frame.
     grid->addWidget(BuildSocketControls(client), row + 3, 0, 1, 4);
+    grid->addWidget(BuildCorrectionControls(client), row + 4, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     TaperData = Named(new QLabel(client), "TaperData");

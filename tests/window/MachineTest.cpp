@@ -99,7 +99,7 @@ TEST_F(MachineTest, TheToolFieldsCompensateTheNoseAndComeBack)
     EXPECT_FALSE(Program().contains("Roughing Loop"));
     const ProgramInputs before = Form->ReadInputs();
     const std::string typed = fourTenths.toStdString();
-    EXPECT_EQ(before.Tool, (ToolOptions{typed, 3, NoseCompensation::InPath, typed, true}));
+    EXPECT_EQ(before.Tool, (ToolOptions{typed, 3, NoseCompensation::InPath, typed, true, "", "", "", ""}));
     Close();
     EXPECT_NE(ReadBytes(Folder.Path() / "Data.ini")
                   .find("[Tool]\nNoseRadius=" + typed +
@@ -222,6 +222,32 @@ TEST_F(MachineTest, TheSocketTakesTheSocketEntryOfItsShank)
         << Label("TaperData")->text().toStdString();
     Find<QGroupBox>("Socket")->setChecked(false);
     EXPECT_EQ(taper->currentText(), "MT 2");
+}
+
+// A measured part turns the taper cycle: the group says by how much, the
+// program too, and clearing the group takes the correction away.
+TEST_F(MachineTest, AMeasuredPartCorrectsTheAngle)
+{
+    Folder.Write("Data.ini", "[Quillbrook]\nFaced=1\nStartpointX=30\nTaperSize=3\n");
+    Open();
+    auto* box = Find<QGroupBox>("Correction");
+    EXPECT_FALSE(box->isChecked());
+    box->setChecked(true);
+    Edit("MeasuredZ1")->setText("-10");
+    Edit("MeasuredD1")->setText("20.4");
+    Edit("MeasuredZ2")->setText("-70");
+    Edit("MeasuredD2")->setText("23.45");
+    EXPECT_TRUE(Label("CorrectionNote")->text().startsWith("Angle corrected: measured 1:19.6721"))
+        << Label("CorrectionNote")->text().toStdString();
+    EXPECT_TRUE(Program().contains("(Angle corrected: measured 1:19.6721")) << Program().left(900).toStdString();
+    Close();
+    EXPECT_NE(ReadBytes(Folder.Path() / "Data.ini").find("[Correction]\nMeasuredZ1=-10\nMeasuredD1=20.4\n"),
+              std::string::npos);
+    Open();
+    EXPECT_TRUE(Find<QGroupBox>("Correction")->isChecked());
+    Find<QGroupBox>("Correction")->setChecked(false);
+    EXPECT_FALSE(Program().contains("Angle corrected"));
+    EXPECT_TRUE(Label("CorrectionNote")->text().isEmpty());
 }
 
 TEST_F(MachineTest, TheSocketBoresTheTaperAndTakesFacingAndTheCylinderAway)

@@ -39,6 +39,8 @@ struct CommandLineOptions {
     std::optional<std::string> CuttingEdge;
     std::optional<std::string> End;      // position or reference
     std::optional<std::string> Roughing; // part or even
+    // Z1,D1,Z2,D2 as typed: a measured part, for the angle correction.
+    std::optional<std::string> Measured;
     // The number inputs given by their options (NumberInputTable's Option),
     // as typed: read as the window reads them.
     std::map<NumberField, std::string> Numbers;

@@ -20,6 +20,8 @@ struct GenerationResult {
     // How far a gauge fit moved the finishing cut in X (the program's X
     // mode): 0, or negative (deeper).
     double GaugeOffsetX = 0;
+    // What a measured part's angle correction did, said before cutting.
+    std::optional<std::string> AngleCorrected;
 };
 
 // Said (besides the program's own warning line) when the bar is thinner

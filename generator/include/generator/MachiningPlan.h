@@ -154,6 +154,8 @@ struct MachiningPlan {
     std::vector<Operation> Operations;
     std::optional<FinishedShape> Part;
     std::vector<std::string> Warnings;
+    // The finishing cut's angle correction from a measured part, said.
+    std::optional<std::string> AngleCorrected;
     // Set when planning stopped early: the operations keep what came before.
     std::optional<std::string> Error;
     std::optional<std::string> ErrorInput; // the caption of the input the error comes from, where known

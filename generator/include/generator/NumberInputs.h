@@ -85,6 +85,10 @@ enum class NumberField {
     BoringBarDiameter,
     BoringBarReach,
     WallClearance,
+    MeasuredZ1,
+    MeasuredD1,
+    MeasuredZ2,
+    MeasuredD2,
 };
 
 // In the order of NumberField.
@@ -129,8 +133,17 @@ inline const NumberInput NumberInputTable[] = {
     {"Wall Clearance", "WallClearance", "Job", "WallClearance", "--wall-clearance", NumberGroup::Socket,
      NumberMeaning::Length, 0, false, false, true,
      &number_inputs::GroupText<&ProgramInputs::Job, &BoreOptions::WallClearance>},
+    // A part's measured diameters, for the angle correction: empty is none.
+    {"Measured Z1", "MeasuredZ1", "Correction", "MeasuredZ1", "", NumberGroup::Tool, NumberMeaning::Length, 0, false,
+     true, false, &number_inputs::GroupText<&ProgramInputs::Tool, &ToolOptions::MeasuredZ1>},
+    {"Measured D1", "MeasuredD1", "Correction", "MeasuredD1", "", NumberGroup::Tool, NumberMeaning::Length, 0, false,
+     true, true, &number_inputs::GroupText<&ProgramInputs::Tool, &ToolOptions::MeasuredD1>},
+    {"Measured Z2", "MeasuredZ2", "Correction", "MeasuredZ2", "", NumberGroup::Tool, NumberMeaning::Length, 0, false,
+     true, false, &number_inputs::GroupText<&ProgramInputs::Tool, &ToolOptions::MeasuredZ2>},
+    {"Measured D2", "MeasuredD2", "Correction", "MeasuredD2", "", NumberGroup::Tool, NumberMeaning::Length, 0, false,
+     true, true, &number_inputs::GroupText<&ProgramInputs::Tool, &ToolOptions::MeasuredD2>},
 };
-static_assert(std::size(NumberInputTable) == static_cast<std::size_t>(NumberField::WallClearance) + 1,
+static_assert(std::size(NumberInputTable) == static_cast<std::size_t>(NumberField::MeasuredD2) + 1,
               "one entry for every NumberField, in its order");
 
 inline const NumberInput& NumberInputOf(NumberField field)

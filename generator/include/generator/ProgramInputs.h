@@ -49,19 +49,27 @@ struct ToolOptions {
     std::string GaugeStandOff = "0";
     // Only the taper's finishing cut: a spring pass on a part already cut.
     bool FinishingOnly = false;
+    // Two diameters measured on a part cut to the catalogue's rate, and the
+    // Z of each, in the program's unit and X mode (radii in radius mode);
+    // all empty for none. The finishing cut then cancels the rate's error.
+    std::string MeasuredZ1;
+    std::string MeasuredD1;
+    std::string MeasuredZ2;
+    std::string MeasuredD2;
 
     static constexpr bool IsTipOrientation(int tip) { return tip >= 1 && tip <= 9; }
     bool operator==(const ToolOptions&) const = default;
 };
 
-// What a program needs besides its moves to run as it stands: the tool
-// and its offset, the spindle and coolant, and a safe end. Off by default:
-// the header and footer hold whatever the operator types there. Edit texts
-// unparsed, as the form's.
 // Where the frame leaves the tool at the end: a position the program
 // names (End X, End Z), or the machine's reference point by the
 // controller's own return, X first, then Z.
 enum class FrameEnd { ToolChangePosition, ReferenceReturn };
+
+// What a program needs besides its moves to run as it stands: the tool
+// and its offset, the spindle and coolant, and a safe end. Off by default:
+// the header and footer hold whatever the operator types there. Edit texts
+// unparsed, as the form's.
 
 struct ProgramFrame {
     bool Enabled = false;

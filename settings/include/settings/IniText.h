@@ -49,6 +49,7 @@ void ReadToolSection(const CSimpleIniA& ini, ToolOptions& tool, SettingsNotes* n
 void AddToolValues(std::vector<IniValue>& values, const ToolOptions& tool);
 void ReadRoughingSection(const CSimpleIniA& ini, RoughingPasses& passes, SettingsNotes* notes = nullptr);
 void AddRoughingValues(std::vector<IniValue>& values, RoughingPasses passes);
+void AddCorrectionValues(std::vector<IniValue>& values, const ProgramInputs& inputs);
 
 // The [Program] section: the program's frame; a missing or unreadable
 // value keeps the default (no frame).

@@ -155,6 +155,11 @@ private:
     void ApplyFrame(const ProgramInputs& inputs);
     // The dialect of the controller chosen in the list.
     const ControllerDialect& ChosenDialect() const;
+    // A measured part, for the angle correction (TaperCorrection.cpp).
+    QWidget* BuildCorrectionControls(QWidget* parent);
+    void ReadCorrection(ProgramInputs& inputs) const;
+    void ApplyCorrection(const ProgramInputs& inputs);
+    void ShowAngleCorrection(const std::optional<std::string>& text);
     // End X and End Z enabled as the chosen end uses them.
     void ShowFrameEnd();
     void ConnectFrame();
@@ -287,6 +292,13 @@ private:
     QLineEdit* FrameEndZ = nullptr;
     QComboBox* FrameEnd = nullptr;
     QComboBox* RoughingPassesList = nullptr;
+    QGroupBox* CorrectionBox = nullptr;
+    QWidget* CorrectionFields = nullptr;
+    QLineEdit* MeasuredZ1 = nullptr;
+    QLineEdit* MeasuredD1 = nullptr;
+    QLineEdit* MeasuredZ2 = nullptr;
+    QLineEdit* MeasuredD2 = nullptr;
+    QLabel* CorrectionNote = nullptr;
     QLabel* RoughingPassesLabel = nullptr;
     int FrameToolKept_ = 1; // the tool and offset numbers as Data.ini gave them
     int FrameOffset_ = 1;
