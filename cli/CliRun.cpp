@@ -8,6 +8,7 @@
 #include "generator/NoseGeometry.h"
 #include "generator/NumberFormat.h"
 #include "generator/SavedTaper.h"
+#include "generator/SetupFigures.h"
 #include "settings/FileLocations.h"
 #include "settings/SettingsStore.h"
 #include "text/FileRead.h"
@@ -244,6 +245,11 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         err << CommandName << "gauge fit: the finishing cut moves X"
             << FormatNumber(program.GaugeOffsetX, NumberPattern::FineCoordinate)
             << (ReadProgramModes(inputs).DiameterMode ? " on diameter\n" : " on radius\n");
+    }
+    if (options.Numbers.contains(NumberField::OverallLength)) {
+        if (const std::optional<std::string> setup = SetupFiguresText(inputs, catalogue.Tapers)) {
+            err << CommandName << *setup << "\n";
+        }
     }
     if (program.AngleCorrected) {
         err << CommandName << *program.AngleCorrected << "\n";

@@ -69,6 +69,7 @@ std::string CommandLineHelp()
                        [--compensation none|path|control]
                        [--gauge-stand-off S] [--finishing-only]
                        [--roughing part|even] [--measured Z1,D1,Z2,D2]
+                       [--overall-length L]
                        [--frame | --no-frame] [--tool-number N]
                        [--cutting-edge D] [--end position|reference]
                        [--spindle-speed RPM | --surface-speed V] [--max-rpm RPM]
@@ -161,6 +162,10 @@ from the same inputs the window uses, without a display.
                             decimal sign): the whole taper cycle turns about
                             the gauge line to cancel the rate's error
                             (default: [Correction] MeasuredZ1 ... MeasuredD2)
+  --overall-length L        the part's length between centres: says the
+                            manual set-up figures on standard error (the
+                            top slide's angle, the tailstock's set-over for
+                            that length; default: [Setup] OverallLength)
   --frame, --no-frame       write the program's frame (tool call, spindle,
                             coolant, dwell, a safe end and M30) or leave it to
                             the header and footer (default: [Program] Frame,

@@ -12,6 +12,9 @@ void AddCorrectionValues(std::vector<IniValue>& values, const ProgramInputs& inp
         const NumberInput& input = NumberInputOf(field);
         values.push_back({input.Section, input.Key, input.TextIn(inputs)});
     }
+    // [Setup]: the part's overall length, for the tailstock set-over.
+    const NumberInput& overall = NumberInputOf(NumberField::OverallLength);
+    values.push_back({overall.Section, overall.Key, inputs.OverallLength});
 }
 
 } // namespace tapergcode

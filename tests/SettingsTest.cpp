@@ -116,7 +116,7 @@ TEST(WriteSettingsTest, FirstStartWritesEveryKeyInTableOrder)
               "EndX=\nEndZ=\nEnd=Position\n\n[Job]\nKind=External\nPilotDiameter=16\nBoringBarDiameter="
               "12\nBoringBarReach=100\n"
               "WallClearance=1\n\n[Roughing]\nPasses=Part\n\n[Correction]\nMeasuredZ1=\nMeasuredD1=\nMeasuredZ2=\n"
-              "MeasuredD2=\n");
+              "MeasuredD2=\n\n[Setup]\nOverallLength=\n");
 }
 
 TEST(WriteSettingsTest, WritesEachKeyWhereItStandsAndKeepsEverythingElse)

@@ -1,11 +1,13 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/SocketPairs.h"
+#include "catalogue/TaperFigures.h"
 #include "catalogue/Units.h"
 
 #include "CatalogueIndex.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace tapergcode {
@@ -88,6 +90,30 @@ TEST(ShippedCatalogueTest, MorseSocketsAreTheStandardsAndPairWithTheirShanks)
     // for the mouth the standard makes 17.780 mm.
     EXPECT_NEAR(tapers.At(IndexOf(tapers, "MT 2 socket")).LargeDiameter, 17.780, 1e-9);
     EXPECT_NEAR(tapers.At(IndexOf(tapers, "MT 2")).LargeDiameter, 18.03, 0.001);
+}
+
+// The figures for a manual lathe, worked by hand: the top slide at half the
+// included angle in degrees, minutes and seconds (rounded once, so 59.6"
+// carries), and the tailstock's set-over, (D - d) / 2 x overall / taper.
+TEST(SetupFiguresTest, TopSlideAndTailstockSetOverAsWorkedByHand)
+{
+    struct Angle {
+        double Degrees;
+        const char* Text;
+    };
+    for (const Angle& a :
+         {Angle{1.4321, "1°25'56\""}, Angle{0, "0°0'0\""}, Angle{2.99999, "3°0'0\""},
+          Angle{1.0 + 59.0 / 60 + 59.6 / 3600, "2°0'0\""}, Angle{-0.5, "-0°30'0\""}, Angle{std::nan(""), "-"}}) {
+        EXPECT_EQ(DegreesMinutesSeconds(a.Degrees), a.Text) << a.Degrees;
+    }
+    // 1:20 over 100 mm (5 mm on diameter) on a part 200 mm long: 5 mm.
+    EXPECT_DOUBLE_EQ(TailstockSetOver(taper{100, 20, 25, "1:20", false}, 200), 5.0);
+    // The MT 3 shank on a 150 mm part: 4.21596 / 2 x 150 / 84.
+    const TaperCatalogue tapers = LoadCatalogueFile(SHIPPED_CATALOGUE).Tapers;
+    const taper& morse3 = tapers.At(IndexOf(tapers, "MT 3"));
+    EXPECT_NEAR(TailstockSetOver(morse3, 150), 3.76425, 1e-5);
+    EXPECT_NEAR(FiguresOf(morse3).TopSlideDegrees, 1.43753, 1e-5);
+    EXPECT_EQ(DegreesMinutesSeconds(FiguresOf(morse3).TopSlideDegrees), "1°26'15\"");
 }
 
 TEST(ShippedCatalogueTest, MorseThreeAgreesWithTheBuiltInEntry)

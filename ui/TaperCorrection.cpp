@@ -16,10 +16,12 @@ namespace tapergcode {
 QWidget* TTaperForm::BuildCorrectionControls(QWidget* parent)
 {
     const FoldingGroup group =
-        MakeFoldingGroup("Measured part (angle correction)", "Correction",
+        MakeFoldingGroup("Measured part and set-over", "Correction",
                          "Ticked: two diameters measured on a part cut to the catalogue's rate, and the Z of each, "
                          "in the program's unit (radii in radius mode): the taper cycle turns about the gauge line to "
-                         "cancel the machine's rate error. Cleared: no correction",
+                         "cancel the machine's rate error; and the part's overall length between centres, for the "
+                         "tailstock set-over the figures give. Cleared: no correction, the set-over for the taper's "
+                         "length",
                          parent);
     CorrectionBox = group.Box;
     CorrectionFields = group.Fields;
@@ -40,12 +42,13 @@ QWidget* TTaperForm::BuildCorrectionControls(QWidget* parent)
     MeasuredD1 = field(NumberField::MeasuredD1, 0, 2);
     MeasuredZ2 = field(NumberField::MeasuredZ2, 1, 0);
     MeasuredD2 = field(NumberField::MeasuredD2, 1, 2);
+    OverallLength = field(NumberField::OverallLength, 2, 0);
     CorrectionNote = new QLabel(CorrectionFields);
     CorrectionNote->setObjectName("CorrectionNote");
     CorrectionNote->setWordWrap(true);
-    grid->addWidget(CorrectionNote, 2, 0, 1, 4);
+    grid->addWidget(CorrectionNote, 3, 0, 1, 4);
     connect(CorrectionBox, &QGroupBox::toggled, this, &TTaperForm::UnitsClick);
-    for (QLineEdit* edit : {MeasuredZ1, MeasuredD1, MeasuredZ2, MeasuredD2}) {
+    for (QLineEdit* edit : {MeasuredZ1, MeasuredD1, MeasuredZ2, MeasuredD2, OverallLength}) {
         connect(edit, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
     }
     return CorrectionBox;
@@ -56,8 +59,10 @@ void TTaperForm::ReadCorrection(ProgramInputs& inputs) const
     // Cleared, the measurements stand in the fields but are not used.
     if (!CorrectionBox->isChecked()) {
         inputs.Tool.MeasuredZ1 = inputs.Tool.MeasuredD1 = inputs.Tool.MeasuredZ2 = inputs.Tool.MeasuredD2 = "";
+        inputs.OverallLength.clear();
         return;
     }
+    inputs.OverallLength = OverallLength->text().toStdString();
     inputs.Tool.MeasuredZ1 = MeasuredZ1->text().toStdString();
     inputs.Tool.MeasuredD1 = MeasuredD1->text().toStdString();
     inputs.Tool.MeasuredZ2 = MeasuredZ2->text().toStdString();
@@ -69,7 +74,8 @@ void TTaperForm::ApplyCorrection(const ProgramInputs& inputs)
     const std::pair<QLineEdit*, const std::string*> fields[] = {{MeasuredZ1, &inputs.Tool.MeasuredZ1},
                                                                 {MeasuredD1, &inputs.Tool.MeasuredD1},
                                                                 {MeasuredZ2, &inputs.Tool.MeasuredZ2},
-                                                                {MeasuredD2, &inputs.Tool.MeasuredD2}};
+                                                                {MeasuredD2, &inputs.Tool.MeasuredD2},
+                                                                {OverallLength, &inputs.OverallLength}};
     bool any = false;
     for (const auto& [edit, text] : fields) {
         const QSignalBlocker blocker(edit);

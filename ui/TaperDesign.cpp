@@ -189,10 +189,10 @@ void TTaperForm::BuildControls()
     grid->setColumnStretch(2, 1);
     TaperData = Named(new QLabel(client), "TaperData");
     TaperData->setWordWrap(true);
-    // Room for four lines (the figures, wrapped, and the gauge line) whether
+    // Room for five lines (the figures, wrapped, the set-up and the gauge line) whether
     // they wrap or not: the fields below never move under the pointer as
     // another taper is chosen.
-    TaperData->setMinimumHeight(4 * TaperData->fontMetrics().lineSpacing());
+    TaperData->setMinimumHeight(5 * TaperData->fontMetrics().lineSpacing());
     TaperData->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TaperData->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* right = new QVBoxLayout;

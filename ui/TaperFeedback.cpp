@@ -9,6 +9,7 @@
 #include "generator/NumberFormat.h"
 #include "generator/NumberInputs.h"
 #include "generator/ProgramLineWriter.h"
+#include "generator/SetupFigures.h"
 #include "ui/ElidedLabel.h"
 #include "ui/Mnemonics.h"
 #include "ui/ProgramEditor.h"
@@ -186,6 +187,9 @@ void TTaperForm::ShowTaperData(const ProgramInputs& inputs)
                                                  : tr("%1 mm per 100 mm").arg(Number(figures.PerHundredMillimetres));
     text += tr("\nTaper %1 on diameter (%2), included angle %3°")
                 .arg(ratio, perLength, Number(figures.IncludedAngleDegrees));
+    if (const std::optional<std::string> setup = SetupFiguresText(inputs, Tapers)) {
+        text += "\n" + QString::fromStdString(*setup);
+    }
     if (const std::optional<GaugeLine> gauge = GaugeLineOf(Tapers, index)) {
         // Where shank and socket meet, in the entry's own unit.
         const double unit = entry.InchesInFile ? MillimetresPerInch : 1.0;

@@ -120,13 +120,15 @@ TEST_F(FeedbackTest, TheSelectedTapersFiguresAreInView)
     // per foot, 5 mm per 100 mm, and 2 atan(1/40) = 2.8642 degrees included.
     EXPECT_EQ(Label("TaperData")->text().toStdString(),
               "4 in long, diameter 0.5 to 0.7 in (101.6 mm long, diameter 12.7 to 17.78 mm)\n"
-              "Taper 1:20 on diameter (0.6 in per foot), included angle 2.8642°");
+              "Taper 1:20 on diameter (0.6 in per foot), included angle 2.8642°\n"
+              "Top slide 1°25'56\", tailstock set-over 2.5400 mm over 101.6 mm");
     Find<QComboBox>("TaperComboBox")->setCurrentIndex(1);
     emit Find<QComboBox>("TaperComboBox")->activated(1);
     Find<RadioGroup>("Units")->Button(1)->click();
     EXPECT_EQ(Label("TaperData")->text().toStdString(),
               "80 mm long, diameter 20 to 24 mm (3.1496 in long, diameter 0.7874 to 0.9449 in)\n"
-              "Taper 1:20 on diameter (5 mm per 100 mm), included angle 2.8642°");
+              "Taper 1:20 on diameter (5 mm per 100 mm), included angle 2.8642°\n"
+              "Top slide 1°25'56\", tailstock set-over 0.0787 in over 3.1496 in");
 }
 
 TEST_F(FeedbackTest, EveryWarningIsInTheStatusBarWhole)

@@ -89,6 +89,7 @@ enum class NumberField {
     MeasuredD1,
     MeasuredZ2,
     MeasuredD2,
+    OverallLength,
 };
 
 // In the order of NumberField.
@@ -142,8 +143,11 @@ inline const NumberInput NumberInputTable[] = {
      true, false, &number_inputs::GroupText<&ProgramInputs::Tool, &ToolOptions::MeasuredZ2>},
     {"Measured D2", "MeasuredD2", "Correction", "MeasuredD2", "", NumberGroup::Tool, NumberMeaning::Length, 0, false,
      true, true, &number_inputs::GroupText<&ProgramInputs::Tool, &ToolOptions::MeasuredD2>},
+    // For the tailstock set-over the figures give: empty is the taper's length.
+    {"Overall Length", "OverallLength", "Setup", "OverallLength", "--overall-length", NumberGroup::Form,
+     NumberMeaning::Length, 0, true, true, false, &number_inputs::FormText<&ProgramInputs::OverallLength>},
 };
-static_assert(std::size(NumberInputTable) == static_cast<std::size_t>(NumberField::MeasuredD2) + 1,
+static_assert(std::size(NumberInputTable) == static_cast<std::size_t>(NumberField::OverallLength) + 1,
               "one entry for every NumberField, in its order");
 
 inline const NumberInput& NumberInputOf(NumberField field)

@@ -177,6 +177,9 @@ struct ProgramInputs {
     ProgramFrame Frame;
     BoreOptions Job;
     RoughingPasses Roughing = RoughingPasses::Part;
+    // The whole part's length between centres, for a manual lathe's
+    // tailstock set-over; empty for the taper's own length.
+    std::string OverallLength;
 
     bool operator==(const ProgramInputs&) const = default;
 };

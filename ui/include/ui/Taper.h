@@ -298,6 +298,7 @@ private:
     QLineEdit* MeasuredD1 = nullptr;
     QLineEdit* MeasuredZ2 = nullptr;
     QLineEdit* MeasuredD2 = nullptr;
+    QLineEdit* OverallLength = nullptr;
     QLabel* CorrectionNote = nullptr;
     QLabel* RoughingPassesLabel = nullptr;
     int FrameToolKept_ = 1; // the tool and offset numbers as Data.ini gave them
