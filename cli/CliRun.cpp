@@ -2,7 +2,9 @@
 
 #include "catalogue/CatalogueLoader.h"
 #include "cli/CommandLine.h"
+#include "generator/AngleCorrection.h"
 #include "generator/CutParameters.h"
+#include "generator/FinishedShape.h"
 #include "generator/GenerateGCode.h"
 #include "generator/InputNotes.h"
 #include "generator/NoseGeometry.h"
@@ -13,6 +15,7 @@
 #include "settings/SettingsStore.h"
 #include "text/FileRead.h"
 #include "text/FileWrite.h"
+#include "text/LenientStrToFloat.h"
 #include "text/TextDecoding.h"
 #include "text/TextLines.h"
 #include "text/WholeNumber.h"
@@ -58,6 +61,41 @@ int ReportCheck(const ToolpathCheck& check, double rapidRate, std::ostream& err)
         break;
     }
     return ExitDone;
+}
+
+// --over-rolls M1,H1,M2,H2,W: the shank stands on its end face, so each
+// roll's centre height is measured from it toward the chuck. Sets the
+// Measured inputs; an error line for readings that give none.
+std::optional<std::string> TakeOverRolls(std::string_view text, ProgramInputs& inputs, const TaperCatalogue& tapers)
+{
+    if (inputs.Job.Internal()) {
+        return "--over-rolls measures a shank: give a socket's diameters with --measured";
+    }
+    double values[5];
+    std::string_view rest = text;
+    for (double& value : values) {
+        const std::size_t comma = rest.find(',');
+        const std::string part(rest.substr(0, comma));
+        const LenientNumber reading = ReadLenientNumber(part, 0, ".");
+        if (part.empty() || reading.How != LenientReading::Clean || !std::isfinite(reading.Value)) {
+            return "--over-rolls takes M1,H1,M2,H2,W: five numbers with a point for the decimal sign, not \"" +
+                   std::string(text) + "\"";
+        }
+        value = reading.Value;
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    const std::optional<OverRolls> rolls = ReadOverRolls(values[0], values[1], values[2], values[3], values[4]);
+    const FinishedShapeResult shape = DescribeFinishedShape(inputs, tapers);
+    if (!rolls || !shape.Shape) {
+        return "--over-rolls: these readings give no taper (blocks of one height, or no roll)";
+    }
+    const double xScale = ReadProgramModes(inputs).DiameterMode ? 1.0 : 0.5;
+    const auto typed = [](double value) { return FormatNumber(value, NumberPattern::FineCoordinate); };
+    inputs.Tool.MeasuredZ1 = typed(shape.Shape->FrontZ - rolls->Height1);
+    inputs.Tool.MeasuredD1 = typed(rolls->Diameter1 * xScale);
+    inputs.Tool.MeasuredZ2 = typed(shape.Shape->FrontZ - rolls->Height2);
+    inputs.Tool.MeasuredD2 = typed(rolls->Diameter2 * xScale);
+    return std::nullopt;
 }
 
 } // namespace
@@ -146,6 +184,12 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
             const std::size_t comma = rest.find(',');
             NumberInputOf(field).Text(inputs) = std::string(rest.substr(0, comma));
             rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+    }
+    if (options.OverRolls) {
+        if (const std::optional<std::string> error = TakeOverRolls(*options.OverRolls, inputs, catalogue.Tapers)) {
+            err << CommandName << *error << "\n";
+            return ExitBadInput;
         }
     }
     if (options.Roughing) {

@@ -69,7 +69,7 @@ std::string CommandLineHelp()
                        [--compensation none|path|control]
                        [--gauge-stand-off S] [--finishing-only]
                        [--roughing part|even] [--measured Z1,D1,Z2,D2]
-                       [--overall-length L]
+                       [--over-rolls M1,H1,M2,H2,W] [--overall-length L]
                        [--frame | --no-frame] [--tool-number N]
                        [--cutting-edge D] [--end position|reference]
                        [--spindle-speed RPM | --surface-speed V] [--max-rpm RPM]
@@ -162,6 +162,13 @@ from the same inputs the window uses, without a display.
                             decimal sign): the whole taper cycle turns about
                             the gauge line to cancel the rate's error
                             (default: [Correction] MeasuredZ1 ... MeasuredD2)
+  --over-rolls M1,H1,M2,H2,W  the same from a shank standing on its end face,
+                            measured over two rolls of diameter W laid on
+                            gauge blocks H1 and H2 high (M1, M2 over the
+                            rolls, the program's unit, a point for the
+                            decimal sign): tan a = (M2 - M1) / (2 (H2 - H1)),
+                            each diameter M - W (1 + 1 / cos a) at its
+                            roll's centre
   --overall-length L        the part's length between centres: says the
                             manual set-up figures on standard error (the
                             top slide's angle, the tailstock's set-over for
@@ -238,6 +245,7 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         {"--end", &CommandLineOptions::End},
         {"--roughing", &CommandLineOptions::Roughing},
         {"--measured", &CommandLineOptions::Measured},
+        {"--over-rolls", &CommandLineOptions::OverRolls},
         // Its entry in the number table names it too; here it also chooses
         // the speed mode, as --surface-speed does.
         {"--spindle-speed", &CommandLineOptions::SpindleSpeed},
@@ -385,6 +393,9 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
             return "--measured takes Z1,D1,Z2,D2: four numbers with a point for the decimal sign, not \"" +
                    *options.Measured + "\"";
         }
+    }
+    if (options.Measured && options.OverRolls) {
+        return std::string("--measured and --over-rolls do not go together");
     }
     if (options.End && *options.End != "position" && *options.End != "reference") {
         return "--end takes position or reference, not \"" + *options.End + "\"";

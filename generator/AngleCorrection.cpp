@@ -94,6 +94,27 @@ std::optional<AngleCorrection> ReadAngleCorrection(const ProgramInputs& inputs, 
     return correction;
 }
 
+std::optional<OverRolls> ReadOverRolls(double m1, double h1, double m2, double h2, double roll)
+{
+    if (!(std::fabs(h2 - h1) > 0) || !(roll > 0) || !std::isfinite(m1 + m2 + h1 + h2 + roll)) {
+        return std::nullopt;
+    }
+    OverRolls rolls;
+    rolls.TanHalfAngle = (m2 - m1) / (2 * (h2 - h1));
+    // The taper narrows upward (a shank on its small end grows upward):
+    // either way the rolls stand off by their radius over cos a.
+    const double cosine = 1 / std::sqrt(1 + rolls.TanHalfAngle * rolls.TanHalfAngle);
+    const double rollsOff = roll * (1 + 1 / cosine);
+    rolls.Height1 = h1 + roll / 2;
+    rolls.Height2 = h2 + roll / 2;
+    rolls.Diameter1 = m1 - rollsOff;
+    rolls.Diameter2 = m2 - rollsOff;
+    if (!(rolls.Diameter1 > 0 && rolls.Diameter2 > 0)) {
+        return std::nullopt;
+    }
+    return rolls;
+}
+
 std::string AngleCorrectionText(const AngleCorrection& correction, bool diameterMode)
 {
     // Rates as a machinist reads them: 1:x on diameter.

@@ -165,6 +165,24 @@ INSTANTIATE_TEST_SUITE_P(Table, AngleCorrectionTest,
                                     std::to_string(test.index);
                          });
 
+// A worked over-roll reading: an MT 3 shank (4.21596 mm on diameter over
+// 84 mm, so tan a = 0.0250950) on its small end, 10 mm rolls on 10 and 60 mm
+// blocks. At the rolls' centres, 15 and 65 mm up, it is 20.61304 and
+// 23.12254 across; each roll stands 5 / cos a = 5.001574 off it, so the
+// micrometer reads 40.61619 and 43.12569 over the rolls.
+TEST(OverRollsTest, AWorkedReadingGivesTheDiametersAndTheAngle)
+{
+    const std::optional<OverRolls> rolls = ReadOverRolls(40.61619, 10, 43.12569, 60, 10);
+    ASSERT_TRUE(rolls);
+    EXPECT_NEAR(rolls->TanHalfAngle, 4.21596 / 84 / 2, 1e-7);
+    EXPECT_EQ(rolls->Height1, 15);
+    EXPECT_EQ(rolls->Height2, 65);
+    EXPECT_NEAR(rolls->Diameter1, 20.61304, 1e-5);
+    EXPECT_NEAR(rolls->Diameter2, 23.12254, 1e-5);
+    EXPECT_FALSE(ReadOverRolls(40.6, 10, 43.1, 10, 10)) << "blocks of one height";
+    EXPECT_FALSE(ReadOverRolls(40.6, 10, 43.1, 60, 0)) << "no roll";
+}
+
 // What is refused, and the input each refusal names.
 TEST(AngleCorrectionLimitsTest, RefusesWhatNoMachineCuts)
 {

@@ -102,9 +102,9 @@ TEST(CliTest, HelpDescribesTheOptions)
     ScratchFolder folder;
     const CommandRun run = RunCommand({"--help"}, folder);
     EXPECT_EQ(run.Status, 0);
-    for (const char* option :
-         {"--settings", "--catalogue", "--decimal-separator", "--output", "--check", "--program", "--rapid-rate",
-          "--controller", "--one-axis-rapids", "--straight-rapids", "Exit status"}) {
+    for (const char* option : {"--settings", "--catalogue", "--decimal-separator", "--output", "--check", "--program",
+                               "--rapid-rate", "--controller", "--one-axis-rapids", "--straight-rapids", "--end",
+                               "--roughing", "--measured", "--over-rolls", "--overall-length", "Exit status"}) {
         EXPECT_NE(run.Out.find(option), std::string::npos) << option;
     }
 }
@@ -210,6 +210,31 @@ TEST(CliTest, ControllerAndRapidsFromTheSettingsUnlessTheCommandLineSays)
 
     EXPECT_EQ(RunCommand({"--controller", "mazak"}, folder).Status, 2);
     EXPECT_EQ(RunCommand({"--one-axis-rapids", "--straight-rapids"}, folder).Status, 2);
+}
+
+// A measured part, over rolls or by its diameters, says its correction on
+// standard error before the program is cut, as the set-up figures are.
+TEST(CliTest, MeasurementsAndSetUpFiguresAreSaidBeforeCutting)
+{
+    ScratchFolder folder;
+    folder.Write("Tapers.csv", "MT 3,mm,84,19.86019,24.07615\n");
+    folder.Write("Data.ini", "[Quillbrook]\nFaced=1\nStartpointX=30\n");
+    // 10 mm rolls on 10 and 60 mm blocks: 2.55 over 50 mm on the rolls.
+    const CommandRun rolls = RunCommand({"--over-rolls", "40.7,10,43.25,60,10", "--overall-length", "150"}, folder);
+    EXPECT_EQ(rolls.Status, 0) << rolls.Err;
+    EXPECT_NE(rolls.Err.find("Angle corrected: measured 1:19.6078, catalogue 1:19.9243, finishing cut 1:20.2511"),
+              std::string::npos)
+        << rolls.Err;
+    EXPECT_NE(rolls.Err.find("Top slide 1°26'15\", tailstock set-over 3.7642 mm over 150 mm"), std::string::npos)
+        << rolls.Err;
+    // The same part by its diameters, 15 and 65 mm from the face.
+    const CommandRun measured = RunCommand({"--measured=-15,20.6162,-65,23.1662"}, folder);
+    EXPECT_NE(measured.Err.find("Angle corrected: measured 1:19.6078"), std::string::npos) << measured.Err;
+    EXPECT_EQ(RunCommand({"--measured", "-15,20.6"}, folder).Status, 2);
+    EXPECT_EQ(RunCommand({"--over-rolls", "40.7,10,43.25,10,10"}, folder).Status, 2);
+    const CommandRun refused = RunCommand({"--measured=-15,20.6,-17,20.7"}, folder);
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_NE(refused.Err.find("Measured Z2:"), std::string::npos) << refused.Err;
 }
 
 TEST(CliTest, GenerationErrorKeepsTheLinesAndExitsWithStatusOne)

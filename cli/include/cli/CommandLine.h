@@ -41,6 +41,8 @@ struct CommandLineOptions {
     std::optional<std::string> Roughing; // part or even
     // Z1,D1,Z2,D2 as typed: a measured part, for the angle correction.
     std::optional<std::string> Measured;
+    // M1,H1,M2,H2,W as typed: over two rolls, for the same correction.
+    std::optional<std::string> OverRolls;
     // The number inputs given by their options (NumberInputTable's Option),
     // as typed: read as the window reads them.
     std::map<NumberField, std::string> Numbers;

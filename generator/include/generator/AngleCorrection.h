@@ -37,6 +37,20 @@ struct AngleCorrection {
 [[nodiscard]] std::optional<AngleCorrection> ReadAngleCorrection(const ProgramInputs& inputs, const CutParameters& p,
                                                                  double fullLength, double pivotZ, bool internal);
 
+// A shank standing on its small end's face on a surface plate, measured
+// over two rolls of diameter W laid on gauge blocks H1 and H2 high: M1 and
+// M2 over the rolls. A roll touching a cone of half angle a stands its
+// radius / cos a off the surface, so M = D + W (1 + 1 / cos a), D the
+// diameter at the roll's centre height, and tan a = (M2 - M1) / (2 (H2 -
+// H1)). All in one unit; the heights are the rolls' centres, H + W / 2.
+struct OverRolls {
+    double TanHalfAngle = 0;
+    double Height1 = 0, Diameter1 = 0; // the first roll's centre height and the diameter there
+    double Height2 = 0, Diameter2 = 0;
+};
+// None where the blocks are the same height or the readings give no taper.
+[[nodiscard]] std::optional<OverRolls> ReadOverRolls(double m1, double h1, double m2, double h2, double roll);
+
 // "Angle corrected: measured 1:19.7416, catalogue 1:19.9243, finishing cut
 // 1:20.1118 on diameter, turned about Z-79.0000": said in the program, the
 // window and on standard error.
