@@ -7,6 +7,7 @@
 //   make-docs socket-diagram OUTPUT.png     the socket page's diagram alone
 #include "AppIcon.h"
 #include "NoseDiagram.h"
+#include "OverRollDiagram.h"
 #include "SocketDiagram.h"
 #include "TaperDiagram.h"
 
@@ -43,6 +44,7 @@ int RenderGuide(const QString& guidePath, const QString& pdfPath)
     document.addResource(QTextDocument::ImageResource, QUrl("taper-diagram.png"), DrawTaperDiagram(1240));
     document.addResource(QTextDocument::ImageResource, QUrl("nose-diagram.png"), DrawNoseDiagram(1240));
     document.addResource(QTextDocument::ImageResource, QUrl("socket-diagram.png"), DrawSocketDiagram(1240));
+    document.addResource(QTextDocument::ImageResource, QUrl("over-roll-diagram.png"), DrawOverRollDiagram(1240));
     // The window as a laptop shows it, taken by scripts/screenshot.sh beside
     // the guide's folder.
     for (const char* picture : {"window.png", "toolpath.png"}) {
@@ -76,6 +78,9 @@ int main(int argc, char** argv)
     }
     if (arguments.size() == 2 && arguments[0] == "nose-diagram") {
         return DrawNoseDiagram(1240).save(arguments[1]) ? 0 : 1;
+    }
+    if (arguments.size() == 2 && arguments[0] == "over-roll-diagram") {
+        return DrawOverRollDiagram(1240).save(arguments[1]) ? 0 : 1;
     }
     if (arguments.size() == 2 && arguments[0] == "socket-diagram") {
         return DrawSocketDiagram(1240).save(arguments[1]) ? 0 : 1;
