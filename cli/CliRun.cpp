@@ -13,6 +13,7 @@
 #include "generator/SetupFigures.h"
 #include "settings/FileLocations.h"
 #include "settings/SettingsStore.h"
+#include "sheet/SetupSheet.h"
 #include "text/FileRead.h"
 #include "text/FileWrite.h"
 #include "text/LenientStrToFloat.h"
@@ -24,6 +25,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace tapergcode {
 
@@ -96,6 +98,17 @@ std::optional<std::string> TakeOverRolls(std::string_view text, ProgramInputs& i
     inputs.Tool.MeasuredZ2 = typed(shape.Shape->FrontZ - rolls->Height2);
     inputs.Tool.MeasuredD2 = typed(rolls->Diameter2 * xScale);
     return std::nullopt;
+}
+
+// The date a sheet is made, as a shop writes it: 2026-12-18.
+std::string TodaysDate()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
 }
 
 } // namespace
@@ -252,7 +265,7 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
     // The lines go through one buffer: to standard output a piece at a time,
     // or kept whole for a file that is replaced in one step and for the check.
     constexpr std::size_t PieceSize = 1 << 16;
-    const bool keepWhole = options.OutputPath || options.Check;
+    const bool keepWhole = options.OutputPath || options.Check || options.SetupSheetPath;
     const char* const lineEnd = options.OutputPath ? "\r\n" : "\n";
     std::string text;
     const GenerationResult program = GenerateGCode(inputs, catalogue.Tapers, [&](std::string_view line) {
@@ -302,9 +315,30 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         err << CommandName << *program.Error << "\n";
     }
     int checked = ExitDone;
-    if (options.Check) {
+    if (options.Check || options.SetupSheetPath) {
         const ToolpathCheck check = CheckProgramText(text, inputs, catalogue.Tapers, rapidRate, std::nullopt, rates);
-        checked = ReportCheck(check, rapidRate, err);
+        if (options.Check) {
+            checked = ReportCheck(check, rapidRate, err);
+        }
+        if (options.SetupSheetPath) {
+            // Described as saved: CR LF lines, whatever went to standard output.
+            std::string saved;
+            if (options.OutputPath) {
+                saved = text;
+            } else {
+                for (const char c : text) {
+                    saved += c == '\n' ? std::string("\r\n") : std::string(1, c);
+                }
+            }
+            const std::string file =
+                options.OutputPath ? std::filesystem::path(*options.OutputPath).filename().string() : std::string();
+            const std::string html =
+                SetupSheetHtml({inputs, catalogue.Tapers, program, saved, check, rapidRate, file, TodaysDate()});
+            if (const auto reason = WriteFileAtomically(*options.SetupSheetPath, html)) {
+                err << CommandName << "Cannot create file \"" << *options.SetupSheetPath << "\". " << *reason << "\n";
+                return ExitBadInput;
+            }
+        }
     }
     if (checked == ExitHazard) {
         return ExitHazard;

@@ -70,6 +70,7 @@ std::string CommandLineHelp()
                        [--gauge-stand-off S] [--finishing-only]
                        [--roughing part|even] [--measured Z1,D1,Z2,D2]
                        [--over-rolls M1,H1,M2,H2,W] [--overall-length L]
+                       [--setup-sheet FILE.html]
                        [--frame | --no-frame] [--tool-number N]
                        [--cutting-edge D] [--end position|reference]
                        [--spindle-speed RPM | --surface-speed V] [--max-rpm RPM]
@@ -173,6 +174,10 @@ from the same inputs the window uses, without a display.
                             manual set-up figures on standard error (the
                             top slide's angle, the tailstock's set-over for
                             that length; default: [Setup] OverallLength)
+  --setup-sheet FILE        also write the setup sheet for the machine, one
+                            page of HTML: the program's file, line count and
+                            SHA-256, the taper, the stock and work zero, the
+                            tool, the cutting data, the check and the toolpath
   --frame, --no-frame       write the program's frame (tool call, spindle,
                             coolant, dwell, a safe end and M30) or leave it to
                             the header and footer (default: [Program] Frame,
@@ -246,6 +251,7 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         {"--roughing", &CommandLineOptions::Roughing},
         {"--measured", &CommandLineOptions::Measured},
         {"--over-rolls", &CommandLineOptions::OverRolls},
+        {"--setup-sheet", &CommandLineOptions::SetupSheetPath},
         // Its entry in the number table names it too; here it also chooses
         // the speed mode, as --surface-speed does.
         {"--spindle-speed", &CommandLineOptions::SpindleSpeed},
@@ -392,6 +398,22 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
         if (commas != 3) {
             return "--measured takes Z1,D1,Z2,D2: four numbers with a point for the decimal sign, not \"" +
                    *options.Measured + "\"";
+        }
+    }
+    if (options.SetupSheetPath) {
+        const std::string& path = *options.SetupSheetPath;
+        const auto endsWith = [&](std::string_view end) {
+            return path.size() >= end.size() && std::equal(end.rbegin(), end.rend(), path.rbegin(), [](char a, char b) {
+                       return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+                   });
+        };
+        if (!endsWith(".html") && !endsWith(".htm")) {
+            return "--setup-sheet writes HTML (a name ending .html or .htm); a PDF is exported from the window, "
+                   "File > Export Setup Sheet, not \"" +
+                   path + "\"";
+        }
+        if (options.ProgramPath) {
+            return std::string("--setup-sheet describes a program it writes: it does not go with --program");
         }
     }
     if (options.Measured && options.OverRolls) {

@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 scope="${1:-all}"
 
-tool_packages=(cmake make g++ pkg-config libsimpleini-dev libicu-dev qt6-base-dev libqscintilla2-qt6-dev)
+tool_packages=(cmake make g++ pkg-config libsimpleini-dev libicu-dev qt6-base-dev libqscintilla2-qt6-dev nettle-dev)
 case "$scope" in
     tool) packages=("${tool_packages[@]}"); options=(-DTAPER_BUILD_TESTS=OFF -DTAPER_BUILD_BENCH=OFF) ;;
     all) packages=("${tool_packages[@]}" libgtest-dev libbenchmark-dev clang-format-14); options=() ;;

@@ -7,7 +7,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-30}"
-"$root/scripts/ensure-packages.sh" clang libclang-rt-14-dev cmake make pkg-config libsimpleini-dev libicu-dev qt6-base-dev
+"$root/scripts/ensure-packages.sh" clang libclang-rt-14-dev cmake make pkg-config libsimpleini-dev libicu-dev qt6-base-dev \
+    nettle-dev
 build="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPER_BUILD_FUZZERS=ON \
     -DTAPER_BUILD_TESTS=OFF -DTAPER_BUILD_BENCH=OFF >/dev/null

@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/ensure-packages.sh" cmake make g++ pkg-config libsimpleini-dev libicu-dev qt6-base-dev \
-    dpkg-dev file
+    nettle-dev dpkg-dev file
 build="$root/build/package"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAPER_SYSTEM_INSTALL=ON \
       -DCMAKE_INSTALL_PREFIX=/usr -DTAPER_BUILD_TESTS=OFF -DTAPER_BUILD_BENCH=OFF >/dev/null

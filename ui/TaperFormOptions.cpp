@@ -29,6 +29,10 @@ TaperFormOptions TaperFormOptions::BesideExecutable()
         const std::unique_ptr<QFileDialog> dialog(CreateSaveDialog(owner, fileType));
         return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
     };
+    options.AskSetupSheetName = [](QWidget* owner) {
+        return QFileDialog::getSaveFileName(owner, "Export Setup Sheet", QString(),
+                                            "Web page (*.html);;PDF document (*.pdf)");
+    };
     const auto askJob = [](bool save) {
         return [save](QWidget* owner, const QString& folder) {
             const std::unique_ptr<QFileDialog> dialog(CreateJobDialog(owner, folder, save));

@@ -83,6 +83,9 @@ void TTaperForm::BuildMenu()
         action->setToolTip(tip);
         action->setStatusTip(tip);
     }
+    ExportSheet1 = Item(File, "ExportSheet1", "Export Setup S&heet...", QKeySequence::UnknownKey);
+    ExportSheet1->setStatusTip("Writes the setup sheet for the machine, a web page or a PDF: the program's hash, the "
+                               "taper, stock, tool, cutting data, the check and the toolpath");
     File->addSeparator()->setObjectName("N1");
     Exit1 = Item(File, "Exit1", "E&xit", QKeySequence::Quit, 1);
 
@@ -106,6 +109,7 @@ void TTaperForm::BuildMenu()
     connect(OpenJob1, &QAction::triggered, this, &TTaperForm::OpenJob1Click);
     connect(SaveJob1, &QAction::triggered, this, &TTaperForm::SaveJob1Click);
     connect(SaveAs1, &QAction::triggered, this, &TTaperForm::SaveAs1Click);
+    connect(ExportSheet1, &QAction::triggered, this, &TTaperForm::ExportSheet1Click);
     connect(Exit1, &QAction::triggered, this, &TTaperForm::Exit1Click);
     connect(Edit1, &QMenu::aboutToShow, this, &TTaperForm::Edit1Click);
     connect(Undo1, &QAction::triggered, this, &TTaperForm::Undo1Click);

@@ -4,6 +4,7 @@
 #include "catalogue/TaperCatalogue.h"
 #include "cli/CliRun.h"
 #include "generator/GenerateGCode.h"
+#include "sheet/ProgramHash.h"
 #include "text/TextLines.h"
 #include "ui/ToolpathView.h"
 
@@ -38,6 +39,7 @@ protected:
             AskedFileType = fileType;
             return SaveAnswer;
         };
+        options.AskSetupSheetName = [this](QWidget*) { return SaveAnswer; };
         options.AskOpenJob = [this](QWidget*, const QString&) { return JobAnswer; };
         options.AskSaveJob = [this](QWidget*, const QString&) { return JobAnswer; };
         options.OpenDocument = [this](const QString& path) {
@@ -70,9 +72,9 @@ TEST_F(MenuTest, MenuBarHasTheItemsInOrder)
         }
     }
     // The captions, each with its mnemonic.
-    EXPECT_EQ(captions.join('|').toStdString(),
-              "&File|  &Open Job...|  Save &Job...|  &Recent Jobs|-|  Save &As|-|  E&xit|&Edit|  &Undo|-|  &Copy|  "
-              "&Paste|-|  Select &All|&View|  &Toolpath|&Help|  &Help");
+    EXPECT_EQ(captions.join('|').toStdString(), "&File|  &Open Job...|  Save &Job...|  &Recent Jobs|-|  Save &As|  "
+                                                "Export Setup S&heet...|-|  E&xit|&Edit|  &Undo|-|  &Copy|  "
+                                                "&Paste|-|  Select &All|&View|  &Toolpath|&Help|  &Help");
     const std::pair<const char*, QKeySequence::StandardKey> shortcuts[] = {
         {"SaveAs1", QKeySequence::SaveAs}, {"Exit1", QKeySequence::Quit},         {"Copy1", QKeySequence::Copy},
         {"Paste1", QKeySequence::Paste},   {"Help2", QKeySequence::HelpContents},
@@ -119,6 +121,32 @@ TEST_F(MenuTest, SavingAProgramWithAHazardAsksFirstAndASaveSaysWhere)
 
 // Save As answers Ctrl+Shift+S as the README promises, and each save says
 // which file it writes.
+// The setup sheet of the program shown: a web page with the program's
+// hash as Save As would write it, or one PDF page.
+TEST_F(MenuTest, TheSetupSheetIsAWebPageOrOnePdfPage)
+{
+    Folder.Write("Tapers.csv", "MT 3,mm,84,19.86019,24.07615\n");
+    Folder.Write("Data.ini", "[Quillbrook]\nFaced=1\nStartpointX=30\n");
+    Open();
+    SaveAnswer = QString::fromStdString((Folder.Path() / "sheet.html").string());
+    Action("ExportSheet1")->trigger();
+    const std::string page = ReadBytes(Folder.Path() / "sheet.html");
+    EXPECT_NE(page.find("<h1>Setup sheet: MT 3 shank</h1>"), std::string::npos) << page.substr(0, 400);
+    EXPECT_NE(page.find(Sha256Hex(ProgramFileText(SplitAreaLines(Program().toStdString())))), std::string::npos);
+    EXPECT_NE(page.find("<svg"), std::string::npos);
+
+    SaveAnswer = QString::fromStdString((Folder.Path() / "sheet.pdf").string());
+    Action("ExportSheet1")->trigger();
+    const std::string pdf = ReadBytes(Folder.Path() / "sheet.pdf");
+    ASSERT_TRUE(pdf.starts_with("%PDF")) << pdf.substr(0, 20);
+    // Qt's writer gives each page its own "/Type /Page" object.
+    std::size_t pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
+        pages += pdf.compare(at, 12, "/Type /Pages") == 0 ? 0 : 1;
+    }
+    EXPECT_EQ(pages, 1u);
+}
+
 TEST_F(MenuTest, SaveAsHasItsShortcutAndEachSaveSaysWhatItWrites)
 {
     Open();

@@ -43,6 +43,8 @@ struct CommandLineOptions {
     std::optional<std::string> Measured;
     // M1,H1,M2,H2,W as typed: over two rolls, for the same correction.
     std::optional<std::string> OverRolls;
+    // The setup sheet's file: HTML (.html, .htm).
+    std::optional<std::string> SetupSheetPath;
     // The number inputs given by their options (NumberInputTable's Option),
     // as typed: read as the window reads them.
     std::map<NumberField, std::string> Numbers;

@@ -81,6 +81,8 @@ public:
     // window's; false (said) when it cannot be read.
     bool OpenJob(const QString& path);
     void SaveAs1Click();
+    // The setup sheet of the program shown, as a web page or a PDF (TaperSheet.cpp).
+    void ExportSheet1Click();
     void Exit1Click();
     void Edit1Click();
     void SelectAll1Click();
@@ -345,6 +347,7 @@ private:
     QAction* SaveJob1 = nullptr;
     QMenu* RecentJobs1 = nullptr;
     QAction* SaveAs1 = nullptr;
+    QAction* ExportSheet1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* Copy1 = nullptr;
     QAction* Paste1 = nullptr;

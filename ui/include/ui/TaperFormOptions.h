@@ -32,6 +32,9 @@ struct TaperFormOptions {
     // The name to save the program as; `fileType` is the controller's own
     // program file type when it has one ("MPF"), else empty.
     std::function<QString(QWidget* owner, const QString& fileType)> AskSaveFileName;
+    // Where to export the setup sheet: a name ending .html or .pdf; empty
+    // when the user cancelled.
+    std::function<QString(QWidget* owner)> AskSetupSheetName;
 
     // Ask which job file to open, and where to save one; an empty name means
     // the user cancelled. Each starts in the folder given.
