@@ -4,9 +4,10 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 "$root/scripts/build.sh" all
-# The package test builds and checks the Debian package with these, and
-# the locale tests need their locales.
-"$root/scripts/ensure-packages.sh" dpkg-dev file lintian desktop-file-utils appstream
+# The package test builds and checks the Debian package with these, the
+# setup sheet's test reads its PDF back with pdftotext, and the locale
+# tests need their locales.
+"$root/scripts/ensure-packages.sh" dpkg-dev file lintian desktop-file-utils appstream poppler-utils
 "$root/scripts/ensure-locales.sh"
 
 # The tests under AddressSanitizer and UndefinedBehaviorSanitizer, leaks

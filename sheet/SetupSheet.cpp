@@ -78,12 +78,11 @@ public:
                                           "margin:4pt 0 1pt}table{border-collapse:collapse}th,td{padding:1px 3px;"
                                           "text-align:left}")) +
             "</style></head><body>\n";
-        // A page of paper holds the sections in two columns.
+        // A page of paper holds the sections after the program's in two columns.
         const std::string column =
             S_.SvgPictures ? "" : "<table width=\"100%\"><tr><td valign=\"top\" width=\"50%\">\n";
         const bool socketEntry = entry && IsSocketEntry(*entry);
         html += "<h1>Setup sheet: " + Escaped(name) + (socketEntry ? "" : internal ? " socket" : " shank") + "</h1>\n";
-        html += column;
 
         html += "<h2>Program</h2>\n<table>\n";
         if (dialect.TapeMarks) {
@@ -102,6 +101,8 @@ public:
         html += Row("Lines", FormatInteger(static_cast<long long>(lines)));
         html += Row("SHA-256", Sha256Hex(S_.SavedText));
         html += "</table>\n";
+        // The program's rows across the page, the hash whole; then the columns.
+        html += column;
 
         if (entry) {
             const TaperFigures figures = FiguresOf(*entry);

@@ -145,6 +145,22 @@ TEST_F(MenuTest, TheSetupSheetIsAWebPageOrOnePdfPage)
         pages += pdf.compare(at, 12, "/Type /Pages") == 0 ? 0 : 1;
     }
     EXPECT_EQ(pages, 1u);
+
+    // Read back as text: the taper, the bar, the tool and the hash.
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "pdftotext (poppler-utils, which the test command installs) is not here";
+    }
+    const std::filesystem::path text = Folder.Path() / "sheet.txt";
+    ASSERT_EQ(
+        std::system(
+            ("pdftotext -layout '" + (Folder.Path() / "sheet.pdf").string() + "' '" + text.string() + "'").c_str()),
+        0);
+    const std::string read = ReadBytes(text);
+    for (const std::string& expected :
+         {std::string("Setup sheet: MT 3 shank"), std::string("30.0000 mm"), std::string("Nose radius"),
+          Sha256Hex(ProgramFileText(SplitAreaLines(Program().toStdString())))}) {
+        EXPECT_NE(read.find(expected), std::string::npos) << expected << " in\n" << read;
+    }
 }
 
 TEST_F(MenuTest, SaveAsHasItsShortcutAndEachSaveSaysWhatItWrites)
