@@ -1,5 +1,6 @@
 #include "ui/FoldingGroup.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace tapergcode {
@@ -20,6 +21,21 @@ FoldingGroup MakeFoldingGroup(const QString& title, const QString& name, const Q
     fields->setVisible(false);
     QObject::connect(box, &QGroupBox::toggled, fields, &QWidget::setVisible);
     return {box, fields, grid};
+}
+
+QLineEdit* AddNumberField(const FoldingGroup& group, const NumberInput& entry, int row, int column,
+                          const QString& toolTip)
+{
+    auto* edit = new QLineEdit(group.Fields);
+    edit->setObjectName(entry.Control);
+    edit->setToolTip(toolTip);
+    edit->setMaximumWidth(70);
+    edit->setAccessibleName(entry.Caption);
+    auto* label = new QLabel(entry.Caption, group.Fields);
+    label->setBuddy(edit);
+    group.Grid->addWidget(label, row, column);
+    group.Grid->addWidget(edit, row, column + 1);
+    return edit;
 }
 
 } // namespace tapergcode

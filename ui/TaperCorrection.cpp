@@ -27,16 +27,7 @@ QWidget* TTaperForm::BuildCorrectionControls(QWidget* parent)
     CorrectionFields = group.Fields;
     QGridLayout* grid = group.Grid;
     const auto field = [&](NumberField input, int row, int column) {
-        const NumberInput& entry = NumberInputOf(input);
-        auto* edit = new QLineEdit(CorrectionFields);
-        edit->setObjectName(entry.Control);
-        edit->setMaximumWidth(70);
-        edit->setAccessibleName(entry.Caption);
-        auto* label = new QLabel(entry.Caption, CorrectionFields);
-        label->setBuddy(edit);
-        grid->addWidget(label, row, column);
-        grid->addWidget(edit, row, column + 1);
-        return edit;
+        return AddNumberField(group, NumberInputOf(input), row, column);
     };
     MeasuredZ1 = field(NumberField::MeasuredZ1, 0, 0);
     MeasuredD1 = field(NumberField::MeasuredD1, 0, 2);

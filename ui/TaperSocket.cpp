@@ -41,17 +41,7 @@ QWidget* TTaperForm::BuildSocketControls(QWidget* parent)
     QGridLayout* grid = group.Grid;
     // One field a row, captioned as the messages and the command name it.
     const auto field = [&](NumberField input, const char* tip, int row) {
-        const NumberInput& entry = NumberInputOf(input);
-        auto* edit = new QLineEdit(SocketFields);
-        edit->setObjectName(entry.Control);
-        edit->setToolTip(tip);
-        edit->setMaximumWidth(70);
-        edit->setAccessibleName(entry.Caption);
-        auto* label = new QLabel(entry.Caption, SocketFields);
-        label->setBuddy(edit);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1);
-        return edit;
+        return AddNumberField(group, NumberInputOf(input), row, 0, tip);
     };
     PilotDiameter = field(NumberField::PilotDiameter,
                           "The drilled pilot hole's diameter, in the program's unit: smaller than the socket's "

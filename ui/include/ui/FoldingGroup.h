@@ -2,7 +2,10 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QString>
+
+#include "generator/NumberInputs.h"
 
 namespace tapergcode {
 
@@ -16,5 +19,11 @@ struct FoldingGroup {
 };
 [[nodiscard]] FoldingGroup MakeFoldingGroup(const QString& title, const QString& name, const QString& toolTip,
                                             QWidget* parent);
+
+// A number input of the table in a group's grid: its caption (the label,
+// the field's buddy and accessible name, as messages name it) at `column`,
+// the field named as the table names its control beside it.
+QLineEdit* AddNumberField(const FoldingGroup& group, const NumberInput& entry, int row, int column,
+                          const QString& toolTip = {});
 
 } // namespace tapergcode
