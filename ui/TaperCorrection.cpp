@@ -1,7 +1,11 @@
 // A measured part's two diameters and the Z of each: the finishing cut is
 // then turned to cancel the rate's error the machine made, and the group
 // says by how much.
+#include "generator/AngleCorrection.h"
+#include "generator/FinishedShape.h"
+#include "generator/NumberFormat.h"
 #include "generator/NumberInputs.h"
+#include "text/TypedNumber.h"
 #include "ui/FoldingGroup.h"
 #include "ui/Taper.h"
 
@@ -9,6 +13,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace tapergcode {
@@ -34,15 +40,72 @@ QWidget* TTaperForm::BuildCorrectionControls(QWidget* parent)
     MeasuredZ2 = field(NumberField::MeasuredZ2, 1, 0);
     MeasuredD2 = field(NumberField::MeasuredD2, 1, 2);
     OverallLength = field(NumberField::OverallLength, 2, 0);
+    // Over two rolls: the readings worked out into the two diameters and
+    // their Z above, which the job keeps.
+    const auto reading = [&](const char* name, const char* caption, const char* tip, int row, int column) {
+        auto* edit = new QLineEdit(CorrectionFields);
+        edit->setObjectName(name);
+        edit->setMaximumWidth(70);
+        edit->setToolTip(tip);
+        edit->setAccessibleName(caption);
+        auto* label = new QLabel(caption, CorrectionFields);
+        label->setBuddy(edit);
+        grid->addWidget(label, row, column);
+        grid->addWidget(edit, row, column + 1);
+        return edit;
+    };
+    RollM1 = reading("RollM1", "Over rolls M1", "The micrometer over the rolls on the first blocks", 3, 0);
+    RollH1 = reading("RollH1", "Blocks H1", "The first blocks' height above the plate the part stands on", 3, 2);
+    RollM2 = reading("RollM2", "Over rolls M2", "The micrometer over the rolls on the second blocks", 4, 0);
+    RollH2 = reading("RollH2", "Blocks H2", "The second blocks' height", 4, 2);
+    RollW = reading("RollW", "Rolls W", "The rolls' diameter", 5, 0);
+    auto* workOut = new QPushButton("Work out Z and D", CorrectionFields);
+    workOut->setObjectName("RollsWorkOut");
+    workOut->setToolTip("tan a = (M2 - M1) / (2 (H2 - H1)); each diameter M - W (1 + 1/cos a) at its roll's centre, "
+                        "H + W/2 above the end face the shank stands on");
+    grid->addWidget(workOut, 5, 2, 1, 2);
+    connect(workOut, &QPushButton::clicked, this, &TTaperForm::WorkOutOverRolls);
     CorrectionNote = new QLabel(CorrectionFields);
     CorrectionNote->setObjectName("CorrectionNote");
     CorrectionNote->setWordWrap(true);
-    grid->addWidget(CorrectionNote, 3, 0, 1, 4);
+    grid->addWidget(CorrectionNote, 6, 0, 1, 4);
     connect(CorrectionBox, &QGroupBox::toggled, this, &TTaperForm::UnitsClick);
     for (QLineEdit* edit : {MeasuredZ1, MeasuredD1, MeasuredZ2, MeasuredD2, OverallLength}) {
         connect(edit, &QLineEdit::textChanged, this, &TTaperForm::UnitsClick);
     }
     return CorrectionBox;
+}
+
+void TTaperForm::WorkOutOverRolls()
+{
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    double values[5];
+    QLineEdit* const fields[] = {RollM1, RollH1, RollM2, RollH2, RollW};
+    for (int i = 0; i < 5; ++i) {
+        const tapergcode::TypedNumber typed = ReadTypedNumber(fields[i]->text().toStdString(), 0, separator);
+        if (fields[i]->text().trimmed().isEmpty() || typed.Number.How != LenientReading::Clean) {
+            CorrectionNote->setText(QString("%1: type the reading as a number.").arg(fields[i]->accessibleName()));
+            return;
+        }
+        values[i] = typed.Number.Value;
+    }
+    const ProgramInputs inputs = ReadInputs();
+    const std::optional<OverRolls> rolls = ReadOverRolls(values[0], values[1], values[2], values[3], values[4]);
+    const FinishedShapeResult shape = DescribeFinishedShape(inputs, Tapers);
+    if (!rolls || !shape.Shape || inputs.Job.Internal()) {
+        CorrectionNote->setText(inputs.Job.Internal() ? "Over rolls measures a shank: type a socket's diameters."
+                                                      : "These readings give no taper: blocks of two heights and "
+                                                        "rolls above 0.");
+        return;
+    }
+    const double xScale = ReadProgramModes(inputs).DiameterMode ? 1.0 : 0.5;
+    const auto typed = [](double value) {
+        return QString::fromStdString(FormatNumber(value, NumberPattern::FineCoordinate));
+    };
+    MeasuredZ1->setText(typed(shape.Shape->FrontZ - rolls->Height1));
+    MeasuredD1->setText(typed(rolls->Diameter1 * xScale));
+    MeasuredZ2->setText(typed(shape.Shape->FrontZ - rolls->Height2));
+    MeasuredD2->setText(typed(rolls->Diameter2 * xScale));
 }
 
 void TTaperForm::ReadCorrection(ProgramInputs& inputs) const

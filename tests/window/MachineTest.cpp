@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 
@@ -245,6 +246,18 @@ TEST_F(MachineTest, AMeasuredPartCorrectsTheAngle)
               std::string::npos);
     Open();
     EXPECT_TRUE(Find<QGroupBox>("Correction")->isChecked());
+    // Over two rolls instead: 10 mm rolls on 10 and 60 mm blocks, the
+    // shank on its faced end at Z0.
+    const std::pair<const char*, const char*> readings[] = {
+        {"RollM1", "40.7"}, {"RollH1", "10"}, {"RollM2", "43.25"}, {"RollH2", "60"}, {"RollW", "10"}};
+    for (const auto& [name, text] : readings) {
+        Edit(name)->setText(text);
+    }
+    Find<QPushButton>("RollsWorkOut")->click();
+    EXPECT_EQ(Edit("MeasuredZ1")->text(), "-15.00000");
+    EXPECT_EQ(Edit("MeasuredZ2")->text(), "-65.00000");
+    EXPECT_TRUE(Label("CorrectionNote")->text().startsWith("Angle corrected: measured 1:19.6078"))
+        << Label("CorrectionNote")->text().toStdString();
     Find<QGroupBox>("Correction")->setChecked(false);
     EXPECT_FALSE(Program().contains("Angle corrected"));
     EXPECT_TRUE(Label("CorrectionNote")->text().isEmpty());

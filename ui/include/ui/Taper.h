@@ -162,6 +162,8 @@ private:
     void ReadCorrection(ProgramInputs& inputs) const;
     void ApplyCorrection(const ProgramInputs& inputs);
     void ShowAngleCorrection(const std::optional<std::string>& text);
+    // Over-roll readings into the measured diameters and their Z.
+    void WorkOutOverRolls();
     // End X and End Z enabled as the chosen end uses them.
     void ShowFrameEnd();
     void ConnectFrame();
@@ -301,6 +303,11 @@ private:
     QLineEdit* MeasuredZ2 = nullptr;
     QLineEdit* MeasuredD2 = nullptr;
     QLineEdit* OverallLength = nullptr;
+    QLineEdit* RollM1 = nullptr;
+    QLineEdit* RollH1 = nullptr;
+    QLineEdit* RollM2 = nullptr;
+    QLineEdit* RollH2 = nullptr;
+    QLineEdit* RollW = nullptr;
     QLabel* CorrectionNote = nullptr;
     QLabel* RoughingPassesLabel = nullptr;
     int FrameToolKept_ = 1; // the tool and offset numbers as Data.ini gave them
