@@ -4,11 +4,11 @@
 #include "cli/CommandLine.h"
 #include "generator/AngleCorrection.h"
 #include "generator/CutParameters.h"
-#include "generator/FinishedShape.h"
 #include "generator/GenerateGCode.h"
 #include "generator/InputNotes.h"
 #include "generator/NoseGeometry.h"
 #include "generator/NumberFormat.h"
+#include "generator/RoughingPlan.h"
 #include "generator/SavedTaper.h"
 #include "generator/SetupFigures.h"
 #include "settings/FileLocations.h"
@@ -65,38 +65,46 @@ int ReportCheck(const ToolpathCheck& check, double rapidRate, std::ostream& err)
     return ExitDone;
 }
 
-// --over-rolls M1,H1,M2,H2,W: the shank stands on its end face, so each
-// roll's centre height is measured from it toward the chuck. Sets the
-// Measured inputs; an error line for readings that give none.
+// "a,b,c": the texts between commas, as many as there are.
+std::vector<std::string> CommaParts(std::string_view text)
+{
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = text.find(',', from);
+        parts.emplace_back(text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
+        if (comma == std::string_view::npos) {
+            return parts;
+        }
+        from = comma + 1;
+    }
+}
+
+// --over-rolls M1,H1,M2,H2,W: sets the Measured inputs; an error line for
+// readings that give none.
 std::optional<std::string> TakeOverRolls(std::string_view text, ProgramInputs& inputs, const TaperCatalogue& tapers)
 {
     if (inputs.Job.Internal()) {
         return "--over-rolls measures a shank: give a socket's diameters with --measured";
     }
+    const std::vector<std::string> parts = CommaParts(text);
     double values[5];
-    std::string_view rest = text;
-    for (double& value : values) {
-        const std::size_t comma = rest.find(',');
-        const std::string part(rest.substr(0, comma));
-        const LenientNumber reading = ReadLenientNumber(part, 0, ".");
-        if (part.empty() || reading.How != LenientReading::Clean || !std::isfinite(reading.Value)) {
+    for (std::size_t i = 0; i < 5; ++i) {
+        const LenientNumber reading = ReadLenientNumber(i < parts.size() ? parts[i] : "", 0, ".");
+        if (parts.size() != 5 || parts[i].empty() || reading.How != LenientReading::Clean ||
+            !std::isfinite(reading.Value)) {
             return "--over-rolls takes M1,H1,M2,H2,W: five numbers with a point for the decimal sign, not \"" +
                    std::string(text) + "\"";
         }
-        value = reading.Value;
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        values[i] = reading.Value;
     }
-    const std::optional<OverRolls> rolls = ReadOverRolls(values[0], values[1], values[2], values[3], values[4]);
-    const FinishedShapeResult shape = DescribeFinishedShape(inputs, tapers);
-    if (!rolls || !shape.Shape) {
+    const std::optional<MeasuredTexts> measured = MeasuredFromOverRolls(values, inputs, tapers);
+    if (!measured) {
         return "--over-rolls: these readings give no taper (blocks of one height, or no roll)";
     }
-    const double xScale = ReadProgramModes(inputs).DiameterMode ? 1.0 : 0.5;
-    const auto typed = [](double value) { return FormatNumber(value, NumberPattern::FineCoordinate); };
-    inputs.Tool.MeasuredZ1 = typed(shape.Shape->FrontZ - rolls->Height1);
-    inputs.Tool.MeasuredD1 = typed(rolls->Diameter1 * xScale);
-    inputs.Tool.MeasuredZ2 = typed(shape.Shape->FrontZ - rolls->Height2);
-    inputs.Tool.MeasuredD2 = typed(rolls->Diameter2 * xScale);
+    inputs.Tool.MeasuredZ1 = measured->Z1;
+    inputs.Tool.MeasuredD1 = measured->D1;
+    inputs.Tool.MeasuredZ2 = measured->Z2;
+    inputs.Tool.MeasuredD2 = measured->D2;
     return std::nullopt;
 }
 
@@ -189,15 +197,13 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         inputs.Frame.CuttingEdge = ReadWholeNumber(*options.CuttingEdge).value_or(1);
     }
     if (options.Measured) {
-        // Four numbers between commas, each read as a typed field is.
-        const NumberField fields[] = {NumberField::MeasuredZ1, NumberField::MeasuredD1, NumberField::MeasuredZ2,
-                                      NumberField::MeasuredD2};
-        std::string_view rest = *options.Measured;
-        for (const NumberField field : fields) {
-            const std::size_t comma = rest.find(',');
-            NumberInputOf(field).Text(inputs) = std::string(rest.substr(0, comma));
-            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-        }
+        // Four numbers between commas (the parser counted them), each read
+        // as a typed field is.
+        const std::vector<std::string> parts = CommaParts(*options.Measured);
+        inputs.Tool.MeasuredZ1 = parts[0];
+        inputs.Tool.MeasuredD1 = parts[1];
+        inputs.Tool.MeasuredZ2 = parts[2];
+        inputs.Tool.MeasuredD2 = parts[3];
     }
     if (options.OverRolls) {
         if (const std::optional<std::string> error = TakeOverRolls(*options.OverRolls, inputs, catalogue.Tapers)) {
@@ -206,7 +212,7 @@ int RunCli(const std::vector<std::string>& arguments, const std::filesystem::pat
         }
     }
     if (options.Roughing) {
-        inputs.Roughing = *options.Roughing == "even" ? RoughingPasses::Even : RoughingPasses::Part;
+        inputs.Roughing = *RoughingPassesFromName(*options.Roughing);
     }
     if (options.End) {
         inputs.Frame.End = *options.End == "reference" ? FrameEnd::ReferenceReturn : FrameEnd::ToolChangePosition;

@@ -2,6 +2,7 @@
 
 #include "generator/ControllerDialect.h"
 #include "generator/NoseGeometry.h"
+#include "generator/RoughingPlan.h"
 #include "settings/SettingsStore.h"
 #include "text/TextDecoding.h"
 #include "text/WholeNumber.h"
@@ -387,7 +388,7 @@ std::variant<CommandLineOptions, std::string> ParseCommandLine(const std::vector
             return "--cutting-edge takes a cutting edge from 1 to 9, not \"" + *options.CuttingEdge + "\"";
         }
     }
-    if (options.Roughing && *options.Roughing != "part" && *options.Roughing != "even") {
+    if (options.Roughing && !RoughingPassesFromName(*options.Roughing)) {
         return "--roughing takes part or even, not \"" + *options.Roughing + "\"";
     }
     if (options.Measured) {

@@ -1,5 +1,6 @@
 #include "generator/AngleCorrection.h"
 
+#include "generator/FinishedShape.h"
 #include "generator/GenerationError.h"
 #include "generator/NumberFormat.h"
 #include "generator/NumberInputs.h"
@@ -113,6 +114,21 @@ std::optional<OverRolls> ReadOverRolls(double m1, double h1, double m2, double h
         return std::nullopt;
     }
     return rolls;
+}
+
+std::optional<MeasuredTexts> MeasuredFromOverRolls(const double (&readings)[5], const ProgramInputs& inputs,
+                                                   const TaperCatalogue& tapers)
+{
+    const std::optional<OverRolls> rolls =
+        ReadOverRolls(readings[0], readings[1], readings[2], readings[3], readings[4]);
+    const FinishedShapeResult shape = DescribeFinishedShape(inputs, tapers);
+    if (!rolls || !shape.Shape) {
+        return std::nullopt;
+    }
+    const double xScale = ReadProgramModes(inputs).DiameterMode ? 1.0 : 0.5;
+    const auto typed = [](double value) { return FormatNumber(value, NumberPattern::FineCoordinate); };
+    return MeasuredTexts{typed(shape.Shape->FrontZ - rolls->Height1), typed(rolls->Diameter1 * xScale),
+                         typed(shape.Shape->FrontZ - rolls->Height2), typed(rolls->Diameter2 * xScale)};
 }
 
 std::string AngleCorrectionText(const AngleCorrection& correction, bool diameterMode)

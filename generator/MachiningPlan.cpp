@@ -1,10 +1,9 @@
 #include "generator/MachiningPlan.h"
 
 #include "catalogue/SocketPairs.h"
+#include "catalogue/TaperCatalogue.h"
 #include "catalogue/Units.h"
 #include "generator/AngleCorrection.h"
-
-#include "catalogue/TaperCatalogue.h"
 #include "generator/BoreCycle.h"
 #include "generator/ControlText.h"
 #include "generator/ControllerDialect.h"

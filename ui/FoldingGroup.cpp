@@ -26,12 +26,18 @@ FoldingGroup MakeFoldingGroup(const QString& title, const QString& name, const Q
 QLineEdit* AddNumberField(const FoldingGroup& group, const NumberInput& entry, int row, int column,
                           const QString& toolTip)
 {
+    return AddCaptionedField(group, entry.Control, entry.Caption, row, column, toolTip);
+}
+
+QLineEdit* AddCaptionedField(const FoldingGroup& group, const QString& name, const QString& caption, int row,
+                             int column, const QString& toolTip)
+{
     auto* edit = new QLineEdit(group.Fields);
-    edit->setObjectName(entry.Control);
+    edit->setObjectName(name);
     edit->setToolTip(toolTip);
     edit->setMaximumWidth(70);
-    edit->setAccessibleName(entry.Caption);
-    auto* label = new QLabel(entry.Caption, group.Fields);
+    edit->setAccessibleName(caption);
+    auto* label = new QLabel(caption, group.Fields);
     label->setBuddy(edit);
     group.Grid->addWidget(label, row, column);
     group.Grid->addWidget(edit, row, column + 1);

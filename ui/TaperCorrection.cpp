@@ -2,8 +2,6 @@
 // then turned to cancel the rate's error the machine made, and the group
 // says by how much.
 #include "generator/AngleCorrection.h"
-#include "generator/FinishedShape.h"
-#include "generator/NumberFormat.h"
 #include "generator/NumberInputs.h"
 #include "text/TypedNumber.h"
 #include "ui/FoldingGroup.h"
@@ -43,16 +41,7 @@ QWidget* TTaperForm::BuildCorrectionControls(QWidget* parent)
     // Over two rolls: the readings worked out into the two diameters and
     // their Z above, which the job keeps.
     const auto reading = [&](const char* name, const char* caption, const char* tip, int row, int column) {
-        auto* edit = new QLineEdit(CorrectionFields);
-        edit->setObjectName(name);
-        edit->setMaximumWidth(70);
-        edit->setToolTip(tip);
-        edit->setAccessibleName(caption);
-        auto* label = new QLabel(caption, CorrectionFields);
-        label->setBuddy(edit);
-        grid->addWidget(label, row, column);
-        grid->addWidget(edit, row, column + 1);
-        return edit;
+        return AddCaptionedField(group, name, caption, row, column, tip);
     };
     RollM1 = reading("RollM1", "Over rolls M1", "The micrometer over the rolls on the first blocks", 3, 0);
     RollH1 = reading("RollH1", "Blocks H1", "The first blocks' height above the plate the part stands on", 3, 2);
@@ -90,22 +79,19 @@ void TTaperForm::WorkOutOverRolls()
         values[i] = typed.Number.Value;
     }
     const ProgramInputs inputs = ReadInputs();
-    const std::optional<OverRolls> rolls = ReadOverRolls(values[0], values[1], values[2], values[3], values[4]);
-    const FinishedShapeResult shape = DescribeFinishedShape(inputs, Tapers);
-    if (!rolls || !shape.Shape || inputs.Job.Internal()) {
-        CorrectionNote->setText(inputs.Job.Internal() ? "Over rolls measures a shank: type a socket's diameters."
-                                                      : "These readings give no taper: blocks of two heights and "
-                                                        "rolls above 0.");
+    if (inputs.Job.Internal()) {
+        CorrectionNote->setText("Over rolls measures a shank: type a socket's diameters.");
         return;
     }
-    const double xScale = ReadProgramModes(inputs).DiameterMode ? 1.0 : 0.5;
-    const auto typed = [](double value) {
-        return QString::fromStdString(FormatNumber(value, NumberPattern::FineCoordinate));
-    };
-    MeasuredZ1->setText(typed(shape.Shape->FrontZ - rolls->Height1));
-    MeasuredD1->setText(typed(rolls->Diameter1 * xScale));
-    MeasuredZ2->setText(typed(shape.Shape->FrontZ - rolls->Height2));
-    MeasuredD2->setText(typed(rolls->Diameter2 * xScale));
+    const std::optional<MeasuredTexts> measured = MeasuredFromOverRolls(values, inputs, Tapers);
+    if (!measured) {
+        CorrectionNote->setText("These readings give no taper: blocks of two heights and rolls above 0.");
+        return;
+    }
+    MeasuredZ1->setText(QString::fromStdString(measured->Z1));
+    MeasuredD1->setText(QString::fromStdString(measured->D1));
+    MeasuredZ2->setText(QString::fromStdString(measured->Z2));
+    MeasuredD2->setText(QString::fromStdString(measured->D2));
 }
 
 void TTaperForm::ReadCorrection(ProgramInputs& inputs) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/TaperCatalogue.h"
 #include "generator/CutParameters.h"
 #include "generator/ProgramInputs.h"
 
@@ -50,6 +51,16 @@ struct OverRolls {
 };
 // None where the blocks are the same height or the readings give no taper.
 [[nodiscard]] std::optional<OverRolls> ReadOverRolls(double m1, double h1, double m2, double h2, double roll);
+
+// The Measured inputs' texts a shank's over-roll readings give (M1, H1, M2,
+// H2, W; the heights from the end face it stands on): each roll centre's Z
+// and the diameter there in the job's X mode. None where the readings give
+// no taper or the inputs no part.
+struct MeasuredTexts {
+    std::string Z1, D1, Z2, D2;
+};
+[[nodiscard]] std::optional<MeasuredTexts>
+MeasuredFromOverRolls(const double (&readings)[5], const ProgramInputs& inputs, const TaperCatalogue& tapers);
 
 // "Angle corrected: measured 1:19.7416, catalogue 1:19.9243, finishing cut
 // 1:20.1118 on diameter, turned about Z-79.0000": said in the program, the

@@ -20,9 +20,12 @@ struct FoldingGroup {
 [[nodiscard]] FoldingGroup MakeFoldingGroup(const QString& title, const QString& name, const QString& toolTip,
                                             QWidget* parent);
 
-// A number input of the table in a group's grid: its caption (the label,
-// the field's buddy and accessible name, as messages name it) at `column`,
-// the field named as the table names its control beside it.
+// A field in a group's grid: its caption (the label, the field's buddy and
+// accessible name) at `column`, the field named `name` beside it.
+QLineEdit* AddCaptionedField(const FoldingGroup& group, const QString& name, const QString& caption, int row,
+                             int column, const QString& toolTip = {});
+// A number input of the table so: captioned as messages name it, named as
+// the table names its control.
 QLineEdit* AddNumberField(const FoldingGroup& group, const NumberInput& entry, int row, int column,
                           const QString& toolTip = {});
 
