@@ -298,7 +298,12 @@ void ToolpathView::DrawScene(QPainter& painter) const
             painter.setPen(QPen(ink, 1, Qt::DashDotLine));
             painter.drawLine(QPointF(high.x(), high.y() - 8), QPointF(low.x(), low.y() + 8));
             painter.setPen(ink);
-            painter.drawText(QPointF(high.x() + 3, high.y() - 10), tr("gauge line"));
+            // Beside the line, on its left where the right would leave the
+            // drawing (a socket's gauge line stands at the bar's end).
+            const QString caption = tr("gauge line");
+            const double width = painter.fontMetrics().horizontalAdvance(caption);
+            const double left = high.x() + 3 + width > DrawingArea().right() ? high.x() - 3 - width : high.x() + 3;
+            painter.drawText(QPointF(left, high.y() - 10), caption);
         }
     }
     DrawGuides(painter);
