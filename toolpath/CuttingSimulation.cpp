@@ -253,6 +253,9 @@ private:
         if (!Nose_.Round()) {
             return AboveLine(from, to);
         }
+        if (InShadow(from, to)) {
+            return {};
+        }
         // The band lies above and in front of the line its discs' lower
         // corners follow: where nothing stands above that line, nothing
         // stands above the band (most rapids).
@@ -338,6 +341,28 @@ private:
         }
     }
 
+    // Whether the nose moving straight from `from` to `to` stays where a
+    // feed has already cleared. A feed that ends with the nose at P lowers
+    // the stock to the nose's quarter toward the axis and the chuck and,
+    // toward +Z, to the radius of its point nearest the axis: to the
+    // disc's shadow. Nothing the program does afterwards raises the stock.
+    // The shadow of a disc further from the axis and further toward +Z
+    // than P lies nowhere below P's (the shadow never rises toward +Z), so
+    // a nose that starts there and moves away from neither the axis nor the
+    // chuck sweeps nothing but air: the retract after every pass. The band
+    // test would find no more than the chords' difference from the arc
+    // there (far under the tolerance). Past the axis a radius is read
+    // unsigned, so only a disc wholly on the tool's side counts.
+    bool InShadow(const ToolPoint& from, const ToolPoint& to) const
+    {
+        if (!Shadow_) {
+            return false;
+        }
+        const ToolPoint& cleared = *Shadow_;
+        return from.X >= cleared.X && from.Z >= cleared.Z && to.X >= from.X && to.Z >= from.Z &&
+               Nose_.CentreAt(cleared).X / 2 - Nose_.Radius >= 0;
+    }
+
     // The corner of the box round the nose toward the axis and the chuck.
     ToolPoint LowerCorner(const ToolPoint& tip) const
     {
@@ -383,7 +408,9 @@ private:
                 EnvelopePieces_.push_back({from.Z, to.Z, from.X / 2, to.X / 2});
             }
         }
-        return Remove(line, {EnvelopePieces_, Chain_.back().Z, Chain_.front().X / 2}, facing, end.X);
+        const bool cuts = Remove(line, {EnvelopePieces_, Chain_.back().Z, Chain_.front().X / 2}, facing, end.X);
+        Shadow_ = end;
+        return cuts;
     }
 
     bool FeedPiece(std::size_t line, const ToolPoint& start, const ToolPoint& end, bool facing)
@@ -480,6 +507,7 @@ private:
     double BarX_;
     double BoringBarDiameter_;                         // 0 unless a socket is bored
     std::vector<ToolPoint> Chain_;                     // the nose's envelope of the move being followed
+    std::optional<ToolPoint> Shadow_;                  // where a round nose last stopped a feed (InShadow)
     std::vector<RadiusProfile::Piece> EnvelopePieces_; // the same as what it leaves of the stock
     std::optional<StockProfile> Stock_;                // the bar as the moves leave it
     RadiusProfile PartLessTolerance_;
