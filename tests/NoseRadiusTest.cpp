@@ -247,6 +247,58 @@ TEST(NoseRadiusTest, TheSweptNoseMatchesAFinelySampledDisc)
     }
 }
 
+// A nose that retracts from where its feed stopped, outward and away from
+// the chuck, sweeps only air, and the check need not follow its band; but
+// a rapid that leaves that feed's reach (back toward the chuck, or out from
+// a point short of where the feed ended) is still found through the bar.
+TEST(NoseRadiusTest, ARetractFromAFeedsEndSweepsAirAndLeavingItDoesNot)
+{
+    struct Case {
+        const char* Name;
+        std::vector<ToolPoint> Rapids;    // after the feed, each from the one before
+        std::vector<std::size_t> Through; // the moves (1 is the first rapid) found through the stock
+    };
+    const Case cases[] = {
+        {"out and away from the chuck", {{22, -19}, {26, 3}}, {}},
+        {"straight out, then away", {{27, -20}, {27, 3}}, {}},
+        {"out, then back toward the chuck", {{22, -19}, {22, -26}}, {2}},
+        {"toward the chuck, then out and away", {{20, -23}, {23, -22}}, {1, 2}},
+    };
+    StockAndPart stock;
+    stock.BarX = 25;
+    stock.BarEndZ = 0;
+    stock.ChuckZ = -40;
+    stock.Outline = {{0, 0}, {1, 0}, {1, -35}, {25, -35}};
+    ToolNose nose;
+    nose.Radius = 0.8;
+    const TipDirection tip = TipDirectionOf(3);
+    nose.TipX = tip.X;
+    nose.TipZ = tip.Z;
+    for (const Case& c : cases) {
+        std::vector<ToolMove> moves;
+        ToolMove feed;
+        feed.Kind = MoveKind::Feed;
+        feed.Start = {20, 2};
+        feed.End = {20, -20};
+        moves.push_back(feed);
+        for (const ToolPoint& to : c.Rapids) {
+            ToolMove rapid;
+            rapid.Line = moves.size();
+            rapid.Start = moves.back().End;
+            rapid.End = to;
+            moves.push_back(rapid);
+        }
+        const CuttingResult result = SimulateCutting(MoveList(moves), stock, {}, FindingTolerance, {}, nose);
+        std::vector<std::size_t> through;
+        for (const Finding& finding : result.Findings) {
+            if (finding.Kind == FindingKind::RapidThroughStock) {
+                through.push_back(finding.Line);
+            }
+        }
+        EXPECT_EQ(through, c.Through) << c.Name;
+    }
+}
+
 // The worked example of a gauge fit: an MT 3 shank that stood 0.4 mm off its
 // ring gauge is 0.4 x (24.07615 - 19.86019) / 84 = 0.02008 mm oversize on
 // diameter; the finishing cut, alone or in the whole program, moves that
