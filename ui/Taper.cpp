@@ -296,8 +296,24 @@ void TTaperForm::ShowSettingsNotes(const std::vector<std::string>& notes)
     for (const std::string& note : notes) {
         lines << QString::fromStdString(note);
     }
-    statusBar()->showMessage("Settings read otherwise than written: " + lines.join("; "), SettingsNoticeMs);
     statusBar()->setToolTip(lines.join('\n'));
+    const QString notice = "Settings read otherwise than written: " + lines.join("; ");
+    if (!isVisible()) {
+        // The status bar hides the warning line under a message only if the
+        // line is showing by then; before the window is, it would show
+        // through it. The first show puts the notice up.
+        PendingNotice_ = notice;
+        return;
+    }
+    statusBar()->showMessage(notice, SettingsNoticeMs);
+}
+
+void TTaperForm::ShowPendingNotice()
+{
+    if (PendingNotice_) {
+        statusBar()->showMessage(*PendingNotice_, SettingsNoticeMs);
+        PendingNotice_.reset();
+    }
 }
 
 namespace {

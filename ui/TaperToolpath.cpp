@@ -105,6 +105,7 @@ void TTaperForm::RestoreToolpathPanel(const ToolpathSettings& settings)
 void TTaperForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    ShowPendingNotice();
     if (!HeightShared_) {
         // Once, when the window first has its frame and size: the frame's
         // margins are known only now, and later the operator's own split

@@ -283,6 +283,7 @@ TEST_F(FeedbackTest, AHostileSettingsFileStartsAUsableWindowAndLosesNothing)
     EXPECT_GE(Form->pos().y(), area.top());
     EXPECT_TRUE(Form->statusBar()->currentMessage().contains("Controller=garbage"))
         << Form->statusBar()->currentMessage().toStdString();
+    EXPECT_FALSE(Find<QWidget>("WarningLine")->isVisible()) << "the notice is drawn alone, not over the warnings";
     EXPECT_EQ(Form->ReadInputs().HeaderLines, std::vector<std::string>{"T0101"}) << "the lines there are";
     Type("Feedrate", "90");
     Close();

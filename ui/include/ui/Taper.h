@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -133,6 +134,7 @@ private:
     void KeepSettingsSoon();
     // Names in the status bar each setting read otherwise than written.
     void ShowSettingsNotes(const std::vector<std::string>& notes);
+    void ShowPendingNotice();
     // The job the window named when it closed, named again if its file is
     // still there, marked where the inputs now differ from it.
     void RestoreCurrentJob(const std::string& path);
@@ -258,8 +260,9 @@ private:
     QScrollArea* InputsArea = nullptr;
     QSplitter* ProgramSplitter = nullptr;
     bool HeightShared_ = false;
-    int NormalPanelWidth_ = 0;  // the toolpath panel's width before the window was maximised
-    int RestorePanelWidth_ = 0; // that width, until the restored window has its size
+    std::optional<QString> PendingNotice_; // a settings notice waiting for the window's first show
+    int NormalPanelWidth_ = 0;             // the toolpath panel's width before the window was maximised
+    int RestorePanelWidth_ = 0;            // that width, until the restored window has its size
     void ShareHeight();
     static QString FirstStepText(bool diameterMode);
     // A message that matters (saved, opened, converted, a hand edit kept):
