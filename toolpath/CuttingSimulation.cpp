@@ -389,7 +389,21 @@ private:
         if (!(AboveLine(lowStart, lowEnd).Amount > 0) && !nearPart) {
             return false;
         }
-        NoseEnvelope(Nose_.CentreAt(start), Nose_.CentreAt(end), Nose_.Radius, CheckSagitta, Chain_);
+        const NoseBand band = NoseArcs(Nose_.CentreAt(start), Nose_.CentreAt(end), Nose_.Radius, CheckSagitta);
+        // An arc wholly on the tool's side of the axis goes to the stock
+        // as one piece along its chords; one that reaches past the axis
+        // (where the stock reads a radius unsigned) chord by chord.
+        bool alongArcs = true;
+        std::uint32_t kept[2] = {RadiusProfile::NoArc, RadiusProfile::NoArc};
+        for (int i = 0; i < band.Count && alongArcs; ++i) {
+            const std::optional<std::uint32_t> arc =
+                band.Arcs[i].CentreR - band.Arcs[i].Radius >= 0 ? Stock_->AddArc(band.Arcs[i]) : std::nullopt;
+            alongArcs = arc.has_value();
+            kept[i] = arc.value_or(RadiusProfile::NoArc);
+        }
+        if (nearPart || !alongArcs) {
+            NoseEnvelope(band, Chain_);
+        }
         if (nearPart) {
             // Only a band whose corners' line dips into the part can.
             for (std::size_t i = 1; i < Chain_.size(); ++i) {
@@ -401,16 +415,39 @@ private:
         // other way it is what the move leaves of the stock, taken out in one
         // step and measured once.
         EnvelopePieces_.clear();
-        for (std::size_t i = Chain_.size() - 1; i > 0; --i) {
-            const ToolPoint& from = Chain_[i];
-            const ToolPoint& to = Chain_[i - 1];
-            if (to.Z > from.Z) { // a chord square to the axis is a face: the next piece starts lower
-                EnvelopePieces_.push_back({from.Z, to.Z, from.X / 2, to.X / 2});
+        const ChordArc& nearest = band.Arcs[0];
+        const ChordArc& last = band.Arcs[band.Count - 1];
+        const double startZ = last.CornerZ(last.Chords);
+        const double tailRadius = nearest.CornerR(0);
+        if (alongArcs) {
+            for (int i = band.Count - 1; i >= 0; --i) {
+                const ChordArc& arc = band.Arcs[i];
+                if (i + 1 < band.Count) { // the straight side, from the other arc's first corner
+                    const ChordArc& next = band.Arcs[i + 1];
+                    AddEnvelopePiece(
+                        {next.CornerZ(0), arc.CornerZ(arc.Chords), next.CornerR(0), arc.CornerR(arc.Chords)});
+                }
+                AddEnvelopePiece({arc.CornerZ(arc.Chords), arc.CornerZ(0), arc.CornerR(arc.Chords), arc.CornerR(0),
+                                  RadiusProfile::NoLine, kept[i]});
+            }
+        } else {
+            for (std::size_t i = Chain_.size() - 1; i > 0; --i) {
+                const ToolPoint& from = Chain_[i];
+                const ToolPoint& to = Chain_[i - 1];
+                AddEnvelopePiece({from.Z, to.Z, from.X / 2, to.X / 2});
             }
         }
-        const bool cuts = Remove(line, {EnvelopePieces_, Chain_.back().Z, Chain_.front().X / 2}, facing, end.X);
+        const bool cuts = Remove(line, {EnvelopePieces_, startZ, tailRadius}, facing, end.X);
         Shadow_ = end;
         return cuts;
+    }
+
+    // A chord square to the axis is a face: the next piece starts lower.
+    void AddEnvelopePiece(const RadiusProfile::Piece& piece)
+    {
+        if (piece.Z1 > piece.Z0) {
+            EnvelopePieces_.push_back(piece);
+        }
     }
 
     bool FeedPiece(std::size_t line, const ToolPoint& start, const ToolPoint& end, bool facing)

@@ -1,58 +1,78 @@
 #include "toolpath/NoseEnvelope.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace tapergcode {
 
+double ChordArc::CornerZ(long long k) const
+{
+    return CentreZ - Radius * (Unit ? Unit[2 * k + 1] : std::sin(Angle(k)));
+}
+
+double ChordArc::CornerR(long long k) const
+{
+    return CentreR - Radius * (Unit ? Unit[2 * k] : std::cos(Angle(k)));
+}
+
+long long ChordArc::ChordAt(double z) const
+{
+    // The corners' Z fall as k grows: the last corner at or above z.
+    long long low = 0;
+    long long high = std::max(Chords - 1, 0LL);
+    while (low < high) {
+        const long long middle = low + (high - low + 1) / 2;
+        if (CornerZ(middle) >= z) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
+}
+
+double ChordArc::At(double z) const
+{
+    return OnChord(ChordAt(z), z);
+}
+
+double ChordArc::OnChord(long long k, double z) const
+{
+    // The chord as a piece from its corner toward the chuck to the other.
+    const double z0 = CornerZ(k + 1);
+    const double z1 = CornerZ(k);
+    const double r0 = CornerR(k + 1);
+    const double r1 = CornerR(k);
+    if (z <= z0) {
+        return r0;
+    }
+    if (z >= z1) {
+        return r1;
+    }
+    return r0 + (r1 - r0) * (z - z0) / (z1 - z0);
+}
+
 namespace {
 
-// Points of the disc about `centre` (radius coordinates) from angle `from`
-// to `to`, measured from the direction toward the axis round to the one
-// toward the chuck; the last point included, the first only when asked.
-void AddArc(double centreR, double centreZ, double radius, double from, double to, double step, bool withFirst,
-            std::vector<ToolPoint>& chain)
+ChordArc Arc(double centreR, double centreZ, double radius, double from, double to, double step)
 {
     const double span = to - from;
     const long long chords = span > 0 ? static_cast<long long>(std::ceil(span / step)) : 0;
-    const auto point = [&](double cosine, double sine) {
-        chain.push_back({2 * (centreR - radius * cosine), centreZ - radius * sine});
-    };
-    if (withFirst) {
-        point(std::cos(from), std::sin(from));
-    }
-    if (chords == 0) {
-        return;
-    }
-    // Each point the last turned by one step: a rotation, not a sine and
-    // cosine a point (the error grows by an ulp or so a step, over at most a
-    // few thousand steps); the last point exactly at `to`.
-    const double turn = span / static_cast<double>(chords);
-    const double c = std::cos(turn);
-    const double s = std::sin(turn);
-    double cosine = std::cos(from);
-    double sine = std::sin(from);
-    for (long long i = 1; i < chords; ++i) {
-        const double next = cosine * c - sine * s;
-        sine = sine * c + cosine * s;
-        cosine = next;
-        point(cosine, sine);
-    }
-    point(std::cos(to), std::sin(to));
+    return {centreR, centreZ, radius, from, to, chords};
 }
 
 } // namespace
 
-void NoseEnvelope(const ToolPoint& fromCentre, const ToolPoint& toCentre, double radius, double sagitta,
-                  std::vector<ToolPoint>& chain)
+NoseBand NoseArcs(const ToolPoint& fromCentre, const ToolPoint& toCentre, double radius, double sagitta)
 {
-    chain.clear();
     constexpr double Quarter = std::numbers::pi / 2;
     const double step = 2 * std::acos(1 - std::fmin(sagitta / radius, 1.0));
     const double ar = fromCentre.X / 2;
     const double br = toCentre.X / 2;
     const double dr = ar - br;
     const double dz = fromCentre.Z - toCentre.Z;
+    NoseBand band;
     // In the direction at angle t (toward the axis at 0, toward the chuck at
     // a quarter turn) the band reaches furthest from the end that stands
     // further that way: `from` while cos t dr + sin t dz < 0.
@@ -60,18 +80,56 @@ void NoseEnvelope(const ToolPoint& fromCentre, const ToolPoint& toCentre, double
     const bool sameEnd = (dr <= 0 && dz <= 0) || (dr >= 0 && dz >= 0);
     if (sameEnd) {
         const bool fromOnly = dr < 0 || dz < 0 || (dr == 0 && dz == 0);
-        const double r = fromOnly ? ar : br;
-        const double z = fromOnly ? fromCentre.Z : toCentre.Z;
-        AddArc(r, z, radius, 0, Quarter, step, true, chain);
-        return;
+        band.Arcs[0] = Arc(fromOnly ? ar : br, fromOnly ? fromCentre.Z : toCentre.Z, radius, 0, Quarter, step);
+        band.Count = 1;
+        return band;
     }
     const double turn = std::atan2(std::fabs(dr), std::fabs(dz));
-    const double firstR = fromFirst ? ar : br;
-    const double firstZ = fromFirst ? fromCentre.Z : toCentre.Z;
-    const double secondR = fromFirst ? br : ar;
-    const double secondZ = fromFirst ? toCentre.Z : fromCentre.Z;
-    AddArc(firstR, firstZ, radius, 0, turn, step, true, chain);
-    AddArc(secondR, secondZ, radius, turn, Quarter, step, true, chain);
+    band.Arcs[0] = Arc(fromFirst ? ar : br, fromFirst ? fromCentre.Z : toCentre.Z, radius, 0, turn, step);
+    band.Arcs[1] = Arc(fromFirst ? br : ar, fromFirst ? toCentre.Z : fromCentre.Z, radius, turn, Quarter, step);
+    band.Count = 2;
+    return band;
+}
+
+void UnitCorners(const ChordArc& arc, std::vector<double>& unit)
+{
+    unit.clear();
+    unit.reserve(static_cast<std::size_t>(2 * arc.Chords + 2));
+    double cosine = std::cos(arc.From);
+    double sine = std::sin(arc.From);
+    unit.push_back(cosine);
+    unit.push_back(sine);
+    if (arc.Chords == 0) {
+        return;
+    }
+    const double turn = (arc.To - arc.From) / static_cast<double>(arc.Chords);
+    const double c = std::cos(turn);
+    const double s = std::sin(turn);
+    for (long long i = 1; i < arc.Chords; ++i) {
+        const double next = cosine * c - sine * s;
+        sine = sine * c + cosine * s;
+        cosine = next;
+        unit.push_back(cosine);
+        unit.push_back(sine);
+    }
+    unit.push_back(std::cos(arc.To));
+    unit.push_back(std::sin(arc.To));
+}
+
+void NoseEnvelope(const NoseBand& band, std::vector<ToolPoint>& chain)
+{
+    chain.clear();
+    std::vector<double> unit;
+    for (int i = 0; i < band.Count; ++i) {
+        ChordArc arc = band.Arcs[i];
+        if (!arc.Unit) {
+            UnitCorners(arc, unit);
+            arc.Unit = unit.data();
+        }
+        for (long long k = 0; k <= arc.Chords; ++k) {
+            chain.push_back({2 * arc.CornerR(k), arc.CornerZ(k)});
+        }
+    }
 }
 
 } // namespace tapergcode

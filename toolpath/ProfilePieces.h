@@ -40,6 +40,9 @@ inline bool Joinable(const Piece& a, const Piece& b)
     if (a.Z1 != b.Z0 || a.R1 != b.R0) {
         return false;
     }
+    if (a.Arc != RadiusProfile::NoArc || b.Arc != RadiusProfile::NoArc) {
+        return a.Arc == b.Arc && a.Line == b.Line; // one cut along the same chords
+    }
     if (a.R0 <= 0 && a.R1 <= 0 && b.R1 <= 0) {
         return true;
     }
@@ -54,7 +57,7 @@ inline void Join(Piece& a, const Piece& b)
 {
     a.Z1 = b.Z1;
     a.R1 = b.R1;
-    if (a.R0 <= 0 && a.R1 <= 0) {
+    if (a.Arc == RadiusProfile::NoArc && a.R0 <= 0 && a.R1 <= 0) {
         a.R0 = a.R1 = 0;
     }
 }

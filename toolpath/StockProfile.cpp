@@ -6,11 +6,13 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace tapergcode {
 
 using namespace profile;
+using namespace stock;
 
 namespace {
 
@@ -19,34 +21,19 @@ namespace {
 constexpr std::size_t MostInChunk = 512;
 constexpr std::size_t LeastInChunk = 64;
 
-// The envelope's radius over a stretch on which it has no corner: the
-// straight line of the piece (or the tail) that holds the stretch, so a
-// face in the envelope at either end is seen from inside the stretch.
-struct Stretch {
-    Piece Line; // Z1 > Z0 for a piece; Z1 == Z0 for the tail, R1 its radius
-    // The line's own radius, below the axis too.
-    double Signed(double z) const
-    {
-        if (!(Line.Z1 > Line.Z0)) {
-            return Line.R1;
-        }
-        return z <= Line.Z0   ? Line.R0
-               : z >= Line.Z1 ? Line.R1
-                              : Line.R0 + (Line.R1 - Line.R0) * (z - Line.Z0) / (Line.Z1 - Line.Z0);
-    }
-    double At(double z) const { return std::max(Signed(z), 0.0); }
-};
 // Calls visit(a, b, stretch) for the stretches [from, to] falls into at the
 // envelope's corners, with the line the envelope follows over each (`from`
 // at StartZ or after). A line that crosses the axis is split where it does:
 // past it the envelope is 0, so the stretch's radius is straight on each
-// side, and a stock lowered to it keeps no sliver at the centre.
-template <class Visit> void ForEachStretch(const Envelope& envelope, double from, double to, Visit visit)
+// side, and a stock lowered to it keeps no sliver at the centre. (An arc's
+// chords never reach the axis: a nose that does is given chord by chord.)
+template <class Visit>
+void ForEachStretch(const Envelope& envelope, const std::vector<ChordArc>& arcs, double from, double to, Visit visit)
 {
     const auto emit = [&](double a, double b, const Stretch& stretch) {
         const double ra = stretch.Signed(a);
         const double rb = stretch.Signed(b);
-        if ((ra > 0 && rb < 0) || (ra < 0 && rb > 0)) {
+        if (!stretch.Arc && ((ra > 0 && rb < 0) || (ra < 0 && rb > 0))) {
             const double c = Crossing(a, ra, b, rb);
             if (c > a && c < b) {
                 visit(a, c, stretch);
@@ -59,17 +46,89 @@ template <class Visit> void ForEachStretch(const Envelope& envelope, double from
     double a = from;
     std::size_t k = FirstPieceEndingAfter(envelope.Pieces, from);
     for (; k < envelope.Pieces.size() && envelope.Pieces[k].Z1 < to; ++k) {
-        emit(a, envelope.Pieces[k].Z1, Stretch{envelope.Pieces[k]});
+        emit(a, envelope.Pieces[k].Z1, StretchOf(envelope.Pieces[k], arcs));
         a = envelope.Pieces[k].Z1;
     }
     emit(a, to,
-         k < envelope.Pieces.size() ? Stretch{envelope.Pieces[k]}
+         k < envelope.Pieces.size() ? StretchOf(envelope.Pieces[k], arcs)
                                     : Stretch{{a, a, envelope.TailRadius, envelope.TailRadius}});
+}
+
+// A stretch's piece from a to b, with its radii there and the line that cut it.
+void AppendPart(std::vector<Piece>& pieces, const Stretch& stretch, double a, double b, double ra, double rb,
+                std::size_t line)
+{
+    Append(pieces, {a, b, ra, rb, line, stretch.Arc ? stretch.Line.Arc : RadiusProfile::NoArc});
+}
+
+// Lowers the stock's piece to the envelope's stretch over a span. Both
+// only fall toward +Z: where even the stock's lowest there stands above
+// the envelope's highest, the envelope is taken whole, and the other way
+// round the stock is kept; only where they may cross are an arc's chords
+// followed, parting the span at their corners down to the chord that
+// crosses.
+void LowerSpan(std::vector<Piece>& changed, const Span& span, std::size_t line)
+{
+    const double a = span.A;
+    const double b = span.B;
+    const double ma = span.Mine.AtA;
+    const double mb = span.Mine.AtB;
+    const double ga = std::max(span.Cut.AtA, 0.0);
+    const double gb = std::max(span.Cut.AtB, 0.0);
+    const Stretch& mine = *span.Mine.Of;
+    const Stretch& g = *span.Cut.Of;
+    const std::size_t kept = mine.Line.Line;
+    if (span.FollowsArc()) {
+        if (mb > ga) {
+            AppendPart(changed, g, a, b, ga, gb, line);
+            return;
+        }
+        if (ma < gb) {
+            AppendPart(changed, mine, a, b, ma, mb, kept);
+            return;
+        }
+        Span left;
+        Span right;
+        if (Split(span, left, right)) {
+            LowerSpan(changed, left, line);
+            LowerSpan(changed, right, line);
+            return;
+        }
+    }
+    // Two straight lines (within one chord of any arc).
+    const double da = ma - ga;
+    const double db = mb - gb;
+    if (da <= 0 && db <= 0) {
+        Append(changed, {a, b, ma, mb, kept});
+    } else if (da >= 0 && db >= 0) {
+        Append(changed, {a, b, ga, gb, line});
+    } else {
+        const double c = Crossing(a, da, b, db);
+        const double rc = g.At(c);
+        Append(changed, {a, c, da < 0 ? ma : ga, rc, da < 0 ? kept : line});
+        Append(changed, {c, b, rc, da < 0 ? gb : mb, da < 0 ? line : kept});
+    }
+}
+
+void LowerStretch(std::vector<Piece>& changed, const Stretch& mine, const Stretch& g, double a, double b,
+                  std::size_t line)
+{
+    if (!(b > a)) {
+        return;
+    }
+    if (mine.Arc || g.Arc) {
+        LowerSpan(changed, SpanOf(mine, g, a, b), line);
+        return;
+    }
+    Side mineSide{&mine, mine.Signed(a), mine.Signed(b)};
+    Side gSide{&g, g.Signed(a), g.Signed(b)};
+    LowerSpan(changed, {a, b, mineSide, gSide}, line);
 }
 
 // Lowers the pieces of one chunk to the envelope between za and zEnd
 // (both within the chunk).
-void LowerPieces(std::vector<Piece>& pieces, const Envelope& envelope, double za, double zEnd, std::size_t line)
+void LowerPieces(std::vector<Piece>& pieces, const Envelope& envelope, const std::vector<ChordArc>& arcs, double za,
+                 double zEnd, std::size_t line)
 {
     const std::size_t first = FirstPieceEndingAfter(pieces, za);
     std::size_t last = first; // one past the last piece the window touches
@@ -79,37 +138,17 @@ void LowerPieces(std::vector<Piece>& pieces, const Envelope& envelope, double za
     std::vector<Piece> changed;
     changed.reserve(last - first + 4);
     if (first < pieces.size() && pieces[first].Z0 < za) {
-        const Piece& piece = pieces[first];
-        Append(changed, {piece.Z0, za, piece.R0, piece.At(za), piece.Line});
+        const Stretch piece = StretchOf(pieces[first], arcs);
+        AppendPart(changed, piece, piece.Line.Z0, za, piece.Line.R0, piece.Signed(za), piece.Line.Line);
     }
     for (std::size_t i = first; i < last; ++i) {
-        const Piece& piece = pieces[i];
-        ForEachStretch(envelope, std::max(piece.Z0, za), std::min(piece.Z1, zEnd),
-                       [&](double a, double b, const Stretch& g) {
-                           if (!(b > a)) {
-                               return;
-                           }
-                           const double ma = piece.At(a);
-                           const double mb = piece.At(b);
-                           const double ga = g.At(a);
-                           const double gb = g.At(b);
-                           const double da = ma - ga;
-                           const double db = mb - gb;
-                           if (da <= 0 && db <= 0) {
-                               Append(changed, {a, b, ma, mb, piece.Line});
-                           } else if (da >= 0 && db >= 0) {
-                               Append(changed, {a, b, ga, gb, line});
-                           } else {
-                               const double c = Crossing(a, da, b, db);
-                               const double rc = g.At(c);
-                               Append(changed, {a, c, da < 0 ? ma : ga, rc, da < 0 ? piece.Line : line});
-                               Append(changed, {c, b, rc, da < 0 ? gb : mb, da < 0 ? line : piece.Line});
-                           }
-                       });
+        const Stretch piece = StretchOf(pieces[i], arcs);
+        ForEachStretch(envelope, arcs, std::max(piece.Line.Z0, za), std::min(piece.Line.Z1, zEnd),
+                       [&](double a, double b, const Stretch& g) { LowerStretch(changed, piece, g, a, b, line); });
     }
     if (last > first && pieces[last - 1].Z1 > zEnd) {
-        const Piece& piece = pieces[last - 1];
-        Append(changed, {zEnd, piece.Z1, piece.At(zEnd), piece.R1, piece.Line});
+        const Stretch piece = StretchOf(pieces[last - 1], arcs);
+        AppendPart(changed, piece, zEnd, piece.Line.Z1, piece.Signed(zEnd), piece.Line.R1, piece.Line.Line);
     }
     // The new pieces may continue their neighbours outside the window.
     std::size_t from = first;
@@ -133,231 +172,47 @@ void LowerPieces(std::vector<Piece>& pieces, const Envelope& envelope, double za
     }
 }
 
-} // namespace
-
-Envelope Envelope::Of(const RadiusProfile::Sweep& sweep, RadiusProfile::Piece& piece)
+// The longest stretch of Z along which the depth is at least d, the
+// depth taken straight between samples.
+double LongestAtLeast(const std::vector<StockProfile::DepthSample>& samples, double d)
 {
-    Envelope envelope;
-    envelope.StartZ = sweep.Z0;
-    envelope.TailRadius = sweep.R1;
-    if (sweep.Z1 > sweep.Z0) {
-        piece = {sweep.Z0, sweep.Z1, sweep.R0, sweep.R1};
-        envelope.Pieces = std::span<const Piece>(&piece, 1);
+    using Sample = StockProfile::DepthSample;
+    double longest = 0;
+    bool inside = false;
+    double from = 0;
+    for (std::size_t k = 0; k + 1 < samples.size(); ++k) {
+        const Sample& a = samples[k];
+        const Sample& b = samples[k + 1];
+        const bool aIn = a.Depth >= d;
+        const bool bIn = b.Depth >= d;
+        if (aIn && !inside) {
+            inside = true;
+            from = a.Z;
+        }
+        if (aIn && !bIn) {
+            const double end = b.Z > a.Z ? Crossing(a.Z, a.Depth - d, b.Z, b.Depth - d) : a.Z;
+            longest = std::max(longest, end - from);
+            inside = false;
+        } else if (!aIn && bIn) {
+            inside = true;
+            from = b.Z > a.Z ? Crossing(a.Z, a.Depth - d, b.Z, b.Depth - d) : b.Z;
+        }
     }
-    return envelope;
+    if (inside) {
+        longest = std::max(longest, samples.back().Z - from);
+    }
+    return longest;
 }
 
-double Envelope::At(double z) const
+// The largest d that at least d of Z stands d deep, over every sample of a
+// cut longer nowhere than it is deep. The stretch shortens as d grows; the
+// answer is where it meets d. Between two neighbouring depths of the
+// samples the same samples stand at or above d, so there every stretch's
+// length is a straight line in d: find those two depths by halving the
+// sorted depths, then solve.
+double SolveSustained(const std::vector<StockProfile::DepthSample>& samples, std::vector<double>& depths)
 {
-    if (Pieces.empty() || z >= TailZ()) {
-        return std::max(TailRadius, 0.0);
-    }
-    const Piece& piece = Pieces[FirstPieceEndingAfter(Pieces, z)];
-    return Stretch{piece}.At(z);
-}
-
-StockProfile::StockProfile(const RadiusProfile& initial)
-{
-    const std::vector<Piece>& pieces = initial.Pieces();
-    for (std::size_t i = 0; i < pieces.size(); i += MostInChunk / 2) {
-        const auto begin = pieces.begin() + static_cast<std::ptrdiff_t>(i);
-        const auto end = pieces.begin() + static_cast<std::ptrdiff_t>(std::min(pieces.size(), i + MostInChunk / 2));
-        Chunks_.emplace_back(begin, end);
-    }
-    Count_ = pieces.size();
-}
-
-std::size_t StockProfile::FirstChunkEndingAfter(double z) const
-{
-    const auto found = std::partition_point(Chunks_.begin(), Chunks_.end(),
-                                            [z](const std::vector<Piece>& chunk) { return chunk.back().Z1 <= z; });
-    return static_cast<std::size_t>(found - Chunks_.begin());
-}
-
-double StockProfile::RadiusAfter(double z) const
-{
-    const std::size_t c = FirstChunkEndingAfter(z);
-    if (c >= Chunks_.size()) {
-        return Chunks_.back().back().R1;
-    }
-    const std::vector<Piece>& chunk = Chunks_[c];
-    return chunk[FirstPieceEndingAfter(chunk, z)].At(z);
-}
-
-void StockProfile::LowerTo(const Envelope& envelope, std::size_t line)
-{
-    const double lowZ = Chunks_.front().front().Z0;
-    const double highZ = Chunks_.back().back().Z1;
-    const double za = std::max(envelope.StartZ, lowZ);
-    const double zb = std::max(envelope.TailZ(), za);
-    if (!(za < highZ)) {
-        return;
-    }
-
-    // Past the envelope's end it stays at its last radius, and the profile never
-    // grows: the change ends where the profile first comes down to it. Every
-    // piece passed here is lowered, so the walk costs nothing in the long run.
-    double zEnd = highZ;
-    bool found = false;
-    for (std::size_t c = FirstChunkEndingAfter(zb); c < Chunks_.size() && !found; ++c) {
-        const std::vector<Piece>& chunk = Chunks_[c];
-        for (std::size_t i = FirstPieceEndingAfter(chunk, zb); i < chunk.size(); ++i) {
-            const Piece& piece = chunk[i];
-            const double from = std::max(piece.Z0, zb);
-            const double atFrom = piece.At(from);
-            if (atFrom <= envelope.TailRadius) {
-                zEnd = from;
-                found = true;
-                break;
-            }
-            if (piece.R1 < envelope.TailRadius) {
-                zEnd = Crossing(from, atFrom - envelope.TailRadius, piece.Z1, piece.R1 - envelope.TailRadius);
-                found = true;
-                break;
-            }
-        }
-    }
-    if (!(zEnd > za)) {
-        return;
-    }
-
-    std::vector<std::size_t> touched;
-    for (std::size_t c = FirstChunkEndingAfter(za); c < Chunks_.size() && Chunks_[c].front().Z0 < zEnd; ++c) {
-        std::vector<Piece>& chunk = Chunks_[c];
-        const double low = std::max(chunk.front().Z0, za);
-        const double high = std::min(chunk.back().Z1, zEnd);
-        const double top = chunk[FirstPieceEndingAfter(chunk, low)].At(low);
-        if (top <= envelope.TailRadius) {
-            break; // nothing from here on stands above the envelope's lowest radius
-        }
-        if (top <= envelope.At(high)) {
-            continue; // its highest point at or below the envelope's lowest over it: untouched
-        }
-        const std::size_t before = chunk.size();
-        LowerPieces(chunk, envelope, low, high, line);
-        Count_ = Count_ - before + chunk.size();
-        touched.push_back(c);
-    }
-    for (auto c = touched.rbegin(); c != touched.rend(); ++c) {
-        Rebalance(*c);
-    }
-}
-
-void StockProfile::Rebalance(std::size_t c)
-{
-    std::vector<Piece>& chunk = Chunks_[c];
-    if (chunk.size() > MostInChunk) {
-        const auto middle = chunk.begin() + static_cast<std::ptrdiff_t>(chunk.size() / 2);
-        std::vector<Piece> upper(middle, chunk.end());
-        chunk.erase(middle, chunk.end());
-        Chunks_.insert(Chunks_.begin() + static_cast<std::ptrdiff_t>(c + 1), std::move(upper));
-    } else if (chunk.size() < LeastInChunk && c + 1 < Chunks_.size() &&
-               chunk.size() + Chunks_[c + 1].size() <= MostInChunk) {
-        std::vector<Piece>& next = Chunks_[c + 1];
-        Count_ -= chunk.size() + next.size();
-        for (const Piece& piece : next) {
-            Append(chunk, piece); // the pieces at the seam may join
-        }
-        Count_ += chunk.size();
-        Chunks_.erase(Chunks_.begin() + static_cast<std::ptrdiff_t>(c + 1));
-    }
-}
-
-StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, SustainedCutWanted wanted) const
-{
-    using Sample = DepthSample;
-    // Depths at both ends of every stretch without a corner; a face shows as
-    // two samples at one Z.
-    std::vector<Sample>& samples = Samples_;
-    samples.clear();
-    Excess deepest{0, envelope.StartZ, 0, RadiusProfile::NoLine};
-    const double start = envelope.StartZ;
-    const double zb = std::max(envelope.TailZ(), start);
-    const auto sample = [&](const Piece& piece, const Stretch& cut, double z) {
-        const double radius = piece.At(z);
-        const double depth = std::max(0.0, radius - cut.At(z));
-        samples.push_back({z, depth});
-        if (depth > deepest.Amount) {
-            deepest = {depth, z, radius, piece.Line};
-        }
-    };
-    bool done = false;
-    for (std::size_t c = FirstChunkEndingAfter(start); c < Chunks_.size() && !done; ++c) {
-        const std::vector<Piece>& chunk = Chunks_[c];
-        const std::size_t firstPiece = FirstPieceEndingAfter(chunk, start);
-        const double from = std::max(chunk[firstPiece].Z0, start);
-        const double end = chunk.back().Z1;
-        const double top = chunk[firstPiece].At(from);
-        if (top <= envelope.At(end)) {
-            // Wholly at or below the envelope: nothing removed along it; and
-            // nothing after it either once it is below the envelope's lowest.
-            samples.push_back({from, 0});
-            samples.push_back({end, 0});
-            done = top <= envelope.TailRadius || (chunk.back().R1 <= envelope.TailRadius && end >= zb);
-            continue;
-        }
-        for (std::size_t i = firstPiece; i < chunk.size(); ++i) {
-            const Piece& piece = chunk[i];
-            ForEachStretch(envelope, std::max(piece.Z0, start), piece.Z1, [&](double a, double b, const Stretch& cut) {
-                sample(piece, cut, a);
-                sample(piece, cut, b);
-            });
-            if (piece.R1 <= envelope.TailRadius && piece.Z1 >= zb) {
-                done = true; // the profile never rises again: nothing more is removed
-                break;
-            }
-        }
-    }
-    if (deepest.Amount <= 0) {
-        return deepest;
-    }
-
-    // The longest stretch of Z along which the depth is at least d.
-    const auto longestAtLeast = [&](double d) {
-        double longest = 0;
-        bool inside = false;
-        double from = 0;
-        for (std::size_t k = 0; k + 1 < samples.size(); ++k) {
-            const Sample& a = samples[k];
-            const Sample& b = samples[k + 1];
-            const bool aIn = a.Depth >= d;
-            const bool bIn = b.Depth >= d;
-            if (aIn && !inside) {
-                inside = true;
-                from = a.Z;
-            }
-            if (aIn && !bIn) {
-                const double end = b.Z > a.Z ? Crossing(a.Z, a.Depth - d, b.Z, b.Depth - d) : a.Z;
-                longest = std::max(longest, end - from);
-                inside = false;
-            } else if (!aIn && bIn) {
-                inside = true;
-                from = b.Z > a.Z ? Crossing(a.Z, a.Depth - d, b.Z, b.Depth - d) : b.Z;
-            }
-        }
-        if (inside) {
-            longest = std::max(longest, samples.back().Z - from);
-        }
-        return longest;
-    };
-    if (deepest.Amount <= wanted.Tolerance) {
-        return deepest; // it sustains no more than its deepest point
-    }
-    if (deepest.Amount <= wanted.Known) {
-        // Not the largest cut whatever it sustains: only whether it cuts.
-        if (!(longestAtLeast(wanted.Tolerance) >= wanted.Tolerance)) {
-            deepest.Amount = 0;
-        }
-        return deepest;
-    }
-    // The stretch shortens as d grows; the answer is where it meets d.
-    // Between two neighbouring depths of the samples the same samples stand
-    // at or above d, so there every stretch's length is a straight line in
-    // d: find those two depths by halving the sorted depths, then solve.
-    if (longestAtLeast(deepest.Amount) >= deepest.Amount) {
-        return deepest; // a pass at least as long as it is deep: its depth
-    }
-    std::vector<double>& depths = Depths_;
+    using Sample = StockProfile::DepthSample;
     depths.clear();
     depths.push_back(0);
     for (const Sample& each : samples) {
@@ -369,7 +224,7 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
     std::size_t above = depths.size(); // L(depths[above]) < depths[above], or past the end
     while (above - below > 1) {
         const std::size_t middle = below + (above - below) / 2;
-        (longestAtLeast(depths[middle]) >= depths[middle] ? below : above) = middle;
+        (LongestAtLeast(samples, depths[middle]) >= depths[middle] ? below : above) = middle;
     }
     double low = depths[below];
     if (above < depths.size()) {
@@ -410,7 +265,343 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
         }
         low = std::clamp(best, low, next);
     }
-    deepest.Amount = low;
+    return low;
+}
+
+} // namespace
+
+Envelope Envelope::Of(const RadiusProfile::Sweep& sweep, RadiusProfile::Piece& piece)
+{
+    Envelope envelope;
+    envelope.StartZ = sweep.Z0;
+    envelope.TailRadius = sweep.R1;
+    if (sweep.Z1 > sweep.Z0) {
+        piece = {sweep.Z0, sweep.Z1, sweep.R0, sweep.R1};
+        envelope.Pieces = std::span<const Piece>(&piece, 1);
+    }
+    return envelope;
+}
+
+double StockProfile::EnvelopeAt(const Envelope& envelope, double z) const
+{
+    if (envelope.Pieces.empty() || z >= envelope.TailZ()) {
+        return std::max(envelope.TailRadius, 0.0);
+    }
+    const Piece& piece = envelope.Pieces[FirstPieceEndingAfter(envelope.Pieces, z)];
+    return StretchOf(piece, Arcs_).At(z);
+}
+
+double StockProfile::PieceAt(const Piece& piece, double z) const
+{
+    return piece.Arc == RadiusProfile::NoArc ? piece.At(z) : StretchOf(piece, Arcs_).Signed(z);
+}
+
+std::optional<std::uint32_t> StockProfile::AddArc(const ChordArc& arc)
+{
+    const std::tuple<double, double, long long> angles{arc.From, arc.To, arc.Chords};
+    auto found = Units_.find(angles);
+    if (found == Units_.end()) {
+        const std::size_t values = static_cast<std::size_t>(2 * arc.Chords + 2);
+        if (UnitValues_ + values > MostUnitValues || Arcs_.size() >= MostArcs) {
+            return std::nullopt;
+        }
+        found = Units_.emplace(angles, std::vector<double>()).first;
+        UnitCorners(arc, found->second);
+        UnitValues_ += values;
+    } else if (Arcs_.size() >= MostArcs) {
+        return std::nullopt;
+    }
+    Arcs_.push_back(arc);
+    Arcs_.back().Unit = found->second.data();
+    return static_cast<std::uint32_t>(Arcs_.size() - 1);
+}
+
+StockProfile::StockProfile(const RadiusProfile& initial)
+{
+    const std::vector<Piece>& pieces = initial.Pieces();
+    for (std::size_t i = 0; i < pieces.size(); i += MostInChunk / 2) {
+        const auto begin = pieces.begin() + static_cast<std::ptrdiff_t>(i);
+        const auto end = pieces.begin() + static_cast<std::ptrdiff_t>(std::min(pieces.size(), i + MostInChunk / 2));
+        Chunks_.emplace_back(begin, end);
+    }
+    Count_ = pieces.size();
+}
+
+std::size_t StockProfile::FirstChunkEndingAfter(double z) const
+{
+    const auto found = std::partition_point(Chunks_.begin(), Chunks_.end(),
+                                            [z](const std::vector<Piece>& chunk) { return chunk.back().Z1 <= z; });
+    return static_cast<std::size_t>(found - Chunks_.begin());
+}
+
+double StockProfile::RadiusAfter(double z) const
+{
+    const std::size_t c = FirstChunkEndingAfter(z);
+    if (c >= Chunks_.size()) {
+        return Chunks_.back().back().R1;
+    }
+    const std::vector<Piece>& chunk = Chunks_[c];
+    return PieceAt(chunk[FirstPieceEndingAfter(chunk, z)], z);
+}
+
+void StockProfile::LowerTo(const Envelope& envelope, std::size_t line)
+{
+    const double lowZ = Chunks_.front().front().Z0;
+    const double highZ = Chunks_.back().back().Z1;
+    const double za = std::max(envelope.StartZ, lowZ);
+    const double zb = std::max(envelope.TailZ(), za);
+    if (!(za < highZ)) {
+        return;
+    }
+
+    // Past the envelope's end it stays at its last radius, and the profile never
+    // grows: the change ends where the profile first comes down to it. Every
+    // piece passed here is lowered, so the walk costs nothing in the long run.
+    double zEnd = highZ;
+    bool found = false;
+    for (std::size_t c = FirstChunkEndingAfter(zb); c < Chunks_.size() && !found; ++c) {
+        const std::vector<Piece>& chunk = Chunks_[c];
+        for (std::size_t i = FirstPieceEndingAfter(chunk, zb); i < chunk.size(); ++i) {
+            const Piece& piece = chunk[i];
+            const double from = std::max(piece.Z0, zb);
+            const double atFrom = PieceAt(piece, from);
+            if (atFrom <= envelope.TailRadius) {
+                zEnd = from;
+                found = true;
+                break;
+            }
+            if (piece.R1 < envelope.TailRadius && piece.Arc != RadiusProfile::NoArc) {
+                // Along an arc's chords the lowering below finds the crossing.
+                zEnd = piece.Z1;
+                found = true;
+                break;
+            }
+            if (piece.R1 < envelope.TailRadius) {
+                zEnd = Crossing(from, atFrom - envelope.TailRadius, piece.Z1, piece.R1 - envelope.TailRadius);
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!(zEnd > za)) {
+        return;
+    }
+
+    std::vector<std::size_t> touched;
+    for (std::size_t c = FirstChunkEndingAfter(za); c < Chunks_.size() && Chunks_[c].front().Z0 < zEnd; ++c) {
+        std::vector<Piece>& chunk = Chunks_[c];
+        const double low = std::max(chunk.front().Z0, za);
+        const double high = std::min(chunk.back().Z1, zEnd);
+        const double top = PieceAt(chunk[FirstPieceEndingAfter(chunk, low)], low);
+        if (top <= envelope.TailRadius) {
+            break; // nothing from here on stands above the envelope's lowest radius
+        }
+        if (top <= EnvelopeAt(envelope, high)) {
+            continue; // its highest point at or below the envelope's lowest over it: untouched
+        }
+        const std::size_t before = chunk.size();
+        LowerPieces(chunk, envelope, Arcs_, low, high, line);
+        Count_ = Count_ - before + chunk.size();
+        touched.push_back(c);
+    }
+    for (auto c = touched.rbegin(); c != touched.rend(); ++c) {
+        Rebalance(*c);
+    }
+}
+
+void StockProfile::Rebalance(std::size_t c)
+{
+    std::vector<Piece>& chunk = Chunks_[c];
+    if (chunk.size() > MostInChunk) {
+        const auto middle = chunk.begin() + static_cast<std::ptrdiff_t>(chunk.size() / 2);
+        std::vector<Piece> upper(middle, chunk.end());
+        chunk.erase(middle, chunk.end());
+        Chunks_.insert(Chunks_.begin() + static_cast<std::ptrdiff_t>(c + 1), std::move(upper));
+    } else if (chunk.size() < LeastInChunk && c + 1 < Chunks_.size() &&
+               chunk.size() + Chunks_[c + 1].size() <= MostInChunk) {
+        std::vector<Piece>& next = Chunks_[c + 1];
+        Count_ -= chunk.size() + next.size();
+        for (const Piece& piece : next) {
+            Append(chunk, piece); // the pieces at the seam may join
+        }
+        Count_ += chunk.size();
+        Chunks_.erase(Chunks_.begin() + static_cast<std::ptrdiff_t>(c + 1));
+    }
+}
+
+StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, SustainedCutWanted wanted) const
+{
+    using Sample = DepthSample;
+    // The stretches without a corner but an arc's, stock against envelope.
+    std::vector<CutStretch>& stretches = Stretches_;
+    stretches.clear();
+    std::vector<Sample>& samples = Samples_;
+    samples.clear();
+    // With no arc yet (a sharp point's cut) every sample is taken at once,
+    // and the deepest with them.
+    const bool straight = Arcs_.empty();
+    Excess deepest{0, envelope.StartZ, 0, RadiusProfile::NoLine};
+    const auto sample = [&](const Piece& piece, const Stretch& cut, double z) {
+        const double radius = piece.At(z);
+        const double depth = std::max(0.0, radius - cut.At(z));
+        samples.push_back({z, depth});
+        if (depth > deepest.Amount) {
+            deepest = {depth, z, radius, piece.Line};
+        }
+    };
+    const double start = envelope.StartZ;
+    const double zb = std::max(envelope.TailZ(), start);
+    bool done = false;
+    for (std::size_t c = FirstChunkEndingAfter(start); c < Chunks_.size() && !done; ++c) {
+        const std::vector<Piece>& chunk = Chunks_[c];
+        const std::size_t firstPiece = FirstPieceEndingAfter(chunk, start);
+        const double from = std::max(chunk[firstPiece].Z0, start);
+        const double end = chunk.back().Z1;
+        const double top = PieceAt(chunk[firstPiece], from);
+        if (top <= EnvelopeAt(envelope, end)) {
+            // Wholly at or below the envelope: nothing removed along it; and
+            // nothing after it either once it is below the envelope's lowest.
+            if (straight) {
+                samples.push_back({from, 0});
+                samples.push_back({end, 0});
+            } else {
+                stretches.push_back({from, end, {}, {}, true});
+            }
+            done = top <= envelope.TailRadius || (chunk.back().R1 <= envelope.TailRadius && end >= zb);
+            continue;
+        }
+        for (std::size_t i = firstPiece; i < chunk.size(); ++i) {
+            const Piece& piece = chunk[i];
+            ForEachStretch(envelope, Arcs_, std::max(piece.Z0, start), piece.Z1,
+                           [&](double a, double b, const Stretch& cut) {
+                               if (straight) {
+                                   sample(piece, cut, a);
+                                   sample(piece, cut, b);
+                               } else {
+                                   stretches.push_back({a, b, piece, cut.Line, false});
+                               }
+                           });
+            if (piece.R1 <= envelope.TailRadius && piece.Z1 >= zb) {
+                done = true; // the profile never rises again: nothing more is removed
+                break;
+            }
+        }
+    }
+    if (straight) {
+        return SustainedCutOfLines(deepest, wanted);
+    }
+    // Each stretch read against the envelope once, for every question below.
+    std::vector<Stretch>& sides = Sides_;
+    std::vector<Span>& spans = Spans_;
+    sides.assign(2 * stretches.size(), {});
+    spans.assign(stretches.size(), {});
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        const CutStretch& each = stretches[i];
+        if (!each.Clear) {
+            sides[2 * i] = StretchOf(each.Stock, Arcs_);
+            sides[2 * i + 1] = StretchOf(each.Cut, Arcs_);
+            spans[i] = SpanOf(sides[2 * i], sides[2 * i + 1], each.A, each.B);
+        }
+    }
+    // Depths at both ends of every stretch without a corner, in order (a
+    // face shows as two samples at one Z), but where `skip` passes over a
+    // part of an arc's chords by the bounds of its depths.
+    const auto walk = [&](auto skip, auto emit) {
+        for (std::size_t i = 0; i < stretches.size(); ++i) {
+            const CutStretch& each = stretches[i];
+            if (each.Clear) {
+                if (!emit(each.A, 0.0, 0.0, RadiusProfile::NoLine) || !emit(each.B, 0.0, 0.0, RadiusProfile::NoLine)) {
+                    return;
+                }
+                continue;
+            }
+            if (!WalkDepths(spans[i], skip, emit)) {
+                return;
+            }
+        }
+    };
+    // The samples as the question of a depth d needs them: a part of an
+    // arc's chords wholly at least d deep, or wholly less, by its ends; a
+    // negative d asks for every sample.
+    const auto sampleFor = [&](double d) {
+        samples.clear();
+        walk([d](const Span& span) { return d >= 0 && (LeastDepth(span) >= d || MostDepth(span) < d); },
+             [&](double z, double depth, double, std::size_t) {
+                 samples.push_back({z, depth});
+                 return true;
+             });
+    };
+
+    // The first sample deeper than `threshold` found, if one is: parts
+    // that cannot hold one are passed over.
+    const auto deeperThan = [&](double threshold) {
+        std::optional<Excess> found;
+        walk([&](const Span& span) { return !(UpperDepth(span) > threshold); },
+             [&](double z, double depth, double radius, std::size_t line) {
+                 if (depth > threshold) {
+                     found = Excess{depth, z, radius, line};
+                     return false;
+                 }
+                 return true;
+             });
+        return found;
+    };
+    const auto sustains = [&](double d) {
+        sampleFor(d);
+        return LongestAtLeast(samples, d) >= d;
+    };
+    // A cut no deeper anywhere than the largest known need only be known
+    // to cut: the exact figure is worked out only for one that may be the
+    // largest yet.
+    const Excess none{0, envelope.StartZ, 0, RadiusProfile::NoLine};
+    if (wanted.Known >= wanted.Tolerance && !deeperThan(wanted.Known)) {
+        const std::optional<Excess> cut = deeperThan(wanted.Tolerance);
+        return cut && sustains(wanted.Tolerance) ? *cut : none;
+    }
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        if (!stretches[i].Clear) {
+            DeepestOf(spans[i], deepest);
+        }
+    }
+    if (!(deepest.Amount > 0)) {
+        return deepest;
+    }
+    if (deepest.Amount <= wanted.Tolerance) {
+        return deepest; // it sustains no more than its deepest point
+    }
+    if (deepest.Amount <= wanted.Known) {
+        // Not the largest cut whatever it sustains: only whether it cuts.
+        sampleFor(wanted.Tolerance);
+        if (!(LongestAtLeast(samples, wanted.Tolerance) >= wanted.Tolerance)) {
+            deepest.Amount = 0;
+        }
+        return deepest;
+    }
+    sampleFor(deepest.Amount);
+    if (LongestAtLeast(samples, deepest.Amount) >= deepest.Amount) {
+        return deepest; // a pass at least as long as it is deep: its depth
+    }
+    sampleFor(-1);
+    deepest.Amount = SolveSustained(samples, Depths_);
+    return deepest;
+}
+
+StockProfile::Excess StockProfile::SustainedCutOfLines(Excess deepest, SustainedCutWanted wanted) const
+{
+    const std::vector<DepthSample>& samples = Samples_;
+    if (deepest.Amount <= 0 || deepest.Amount <= wanted.Tolerance) {
+        return deepest;
+    }
+    if (deepest.Amount <= wanted.Known) {
+        if (!(LongestAtLeast(samples, wanted.Tolerance) >= wanted.Tolerance)) {
+            deepest.Amount = 0;
+        }
+        return deepest;
+    }
+    if (LongestAtLeast(samples, deepest.Amount) >= deepest.Amount) {
+        return deepest;
+    }
+    deepest.Amount = SolveSustained(samples, Depths_);
     return deepest;
 }
 
@@ -430,7 +621,7 @@ StockProfile::Excess StockProfile::MostAboveLine(double z0, double r0, double z1
         }
         const std::vector<Piece>& chunk = Chunks_[c];
         const std::size_t i = FirstPieceEndingAfter(chunk, z0);
-        double radius = chunk[i].At(z0);
+        double radius = PieceAt(chunk[i], z0);
         if (chunk[i].Z0 == z0) {
             if (i > 0) {
                 radius = std::min(radius, chunk[i - 1].R1);
@@ -448,7 +639,7 @@ StockProfile::Excess StockProfile::MostAboveLine(double z0, double r0, double z1
         const double low = std::max(chunk[firstPiece].Z0, z0);
         const double high = std::min(chunk.back().Z1, z1);
         const double lineLowest = axisCrossing > low && axisCrossing < high ? 0.0 : std::min(lineAt(low), lineAt(high));
-        const double top = chunk[firstPiece].At(low);
+        const double top = PieceAt(chunk[firstPiece], low);
         const double bar = std::max(floor, most.Amount);
         // The profile never rises: past here it stands no higher than now,
         // and the line no lower than its lowest over the rest.
@@ -463,8 +654,11 @@ StockProfile::Excess StockProfile::MostAboveLine(double z0, double r0, double z1
             const Piece& piece = chunk[i];
             const double from = std::max(piece.Z0, z0);
             const double to = std::min(piece.Z1, z1);
+            // Along an arc's chords too: they bend away from the line
+            // between their ends, so on either side of the axis the most
+            // is at an end.
             for (const double z : {from, to, std::clamp(axisCrossing, from, to)}) {
-                const double radius = piece.At(z);
+                const double radius = PieceAt(piece, z);
                 const double amount = radius - lineAt(z);
                 if (amount > most.Amount) {
                     most = {amount, z, radius, piece.Line};
@@ -481,7 +675,23 @@ RadiusProfile StockProfile::Whole() const
     pieces.reserve(Count_);
     for (const std::vector<Piece>& chunk : Chunks_) {
         for (const Piece& piece : chunk) {
-            Append(pieces, piece);
+            if (piece.Arc == RadiusProfile::NoArc) {
+                Append(pieces, piece);
+                continue;
+            }
+            // Chord by chord, toward +Z.
+            const ChordArc& arc = Arcs_[piece.Arc];
+            const auto [first, last] = CornersWithin(arc, piece.Z0, piece.Z1);
+            double z = piece.Z0;
+            double r = piece.R0;
+            for (long long k = last; k >= first; --k) {
+                const double cornerZ = arc.CornerZ(k);
+                const double cornerR = arc.CornerR(k);
+                Append(pieces, {z, cornerZ, r, cornerR, piece.Line});
+                z = cornerZ;
+                r = cornerR;
+            }
+            Append(pieces, {z, piece.Z1, r, piece.R1, piece.Line});
         }
     }
     return RadiusProfile(std::move(pieces));

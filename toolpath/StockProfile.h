@@ -1,10 +1,17 @@
 #pragma once
 
+#include "StockSpan.h"
+#include "toolpath/NoseEnvelope.h"
 #include "toolpath/RadiusProfile.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <map>
+#include <optional>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace tapergcode {
@@ -22,6 +29,10 @@ namespace tapergcode {
 // point nearest the chuck to its point nearest the axis. Nothing is
 // removed before StartZ. No radius is below 0: a tool past the axis takes
 // the whole slice.
+// A round nose's arcs come as one piece each that follows the arc's chords
+// (its Arc, given by StockProfile::AddArc): lowering the stock to it and
+// measuring the cut then cost a few steps along the chords, not one a
+// chord, where the chords meet the stock.
 struct Envelope {
     std::span<const RadiusProfile::Piece> Pieces; // contiguous, ascending in Z
     double StartZ = 0;
@@ -30,8 +41,6 @@ struct Envelope {
     // A sweep's envelope, its one piece kept in `piece`.
     static Envelope Of(const RadiusProfile::Sweep& sweep, RadiusProfile::Piece& piece);
     double TailZ() const { return Pieces.empty() ? StartZ : Pieces.back().Z1; }
-    // The radius at z (at StartZ or after).
-    double At(double z) const;
 };
 
 // What a caller of StockProfile::SustainedCut keeps of a cut.
@@ -48,7 +57,13 @@ public:
 
     explicit StockProfile(const RadiusProfile& initial);
 
+    // Pieces, a piece along an arc's chords counted once.
     std::size_t PieceCount() const { return Count_; }
+    // Keeps an arc for envelopes' pieces to follow; its number for their
+    // Arc. None once as many arcs, or their angles' cosines and sines, are
+    // kept as a profile's worth of pieces would take: the caller then gives
+    // the arc chord by chord, as straight pieces.
+    std::optional<std::uint32_t> AddArc(const ChordArc& arc);
     // The radius just past z toward +Z.
     double RadiusAfter(double z) const;
     // Lowers the profile to the envelope (or the sweep) wherever that is lower.
@@ -83,24 +98,56 @@ public:
     // taken unsigned; stretches where it cannot exceed `floor` are passed
     // over, and an Amount of minus infinity says nothing exceeds it.
     Excess MostAboveLine(double z0, double r0, double z1, double r1, double floor) const;
+
+    // A cut's depth at one Z, as SustainedCut samples it.
+    struct DepthSample {
+        double Z;
+        double Depth;
+    };
     // The profile as one chain of pieces.
     RadiusProfile Whole() const;
 
 private:
+    // SustainedCut where no piece follows an arc, given every sample and
+    // the deepest of them.
+    Excess SustainedCutOfLines(Excess deepest, SustainedCutWanted wanted) const;
+    // An envelope's radius at z (at StartZ or after).
+    double EnvelopeAt(const Envelope& envelope, double z) const;
+    double PieceAt(const Piece& piece, double z) const;
     std::size_t FirstChunkEndingAfter(double z) const;
     // Splits a chunk grown too long, or joins one grown short to its neighbour.
     void Rebalance(std::size_t chunk);
 
     std::vector<std::vector<Piece>> Chunks_;
     std::size_t Count_ = 0;
+    std::vector<ChordArc> Arcs_; // what the pieces' Arc numbers name
+    // The corners' cosines and sines (ChordArc::Unit) of every set of
+    // angles an arc has had: one for every nose's whole quarter, one for
+    // each way a band has been parted.
+    std::map<std::tuple<double, double, long long>, std::vector<double>> Units_;
+    std::size_t UnitValues_ = 0;
+    static constexpr std::size_t MostArcs = 1000000;       // 56 MB of arcs
+    static constexpr std::size_t MostUnitValues = 4000000; // 32 MB of cosines and sines
+
+    // SustainedCut's stretches without a corner other than an arc's: the
+    // stock's piece and the envelope's over [A, B] (none where the chunk
+    // stands wholly at or below the envelope).
+    struct CutStretch {
+        double A;
+        double B;
+        Piece Stock;
+        Piece Cut;
+        bool Clear;
+    };
+    mutable std::vector<CutStretch> Stretches_;
+    // Each stretch's stock and envelope, and the two read against each other.
+    mutable std::vector<stock::Stretch> Sides_;
+    mutable std::vector<stock::Span> Spans_;
 
     // SustainedCut's working lists, kept between calls: it runs once a
     // move, and growing them anew each time cost a quarter of its time.
     // A profile belongs to one simulation on one thread.
-    struct DepthSample {
-        double Z;
-        double Depth;
-    };
+
     mutable std::vector<DepthSample> Samples_;
     mutable std::vector<double> Depths_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace tapergcode {
 class RadiusProfile {
 public:
     static constexpr std::size_t NoLine = std::numeric_limits<std::size_t>::max();
+    static constexpr std::uint32_t NoArc = std::numeric_limits<std::uint32_t>::max();
 
     struct Piece {
         double Z0 = 0;
@@ -25,6 +27,11 @@ public:
         double R0 = 0;             // radius at Z0
         double R1 = 0;             // radius at Z1
         std::size_t Line = NoLine; // the program line that cut this piece
+        // While the stock is simulated, a piece may follow the chords of
+        // a nose's arc instead of one straight line: the arc's number in
+        // the stock's own list (At then does not apply). Every profile
+        // handed out holds straight pieces only.
+        std::uint32_t Arc = NoArc;
 
         double At(double z) const
         {
