@@ -247,6 +247,77 @@ TEST(NoseRadiusTest, TheSweptNoseMatchesAFinelySampledDisc)
     }
 }
 
+// Passes stacked as roughing stacks them (each end's arc cut into by the
+// next, tapers parting the band at their angle, a plunge, a pass that
+// repeats the one before) leave the bar a finely sampled disc leaves.
+TEST(NoseRadiusTest, StackedPassesLeaveWhatASampledDiscLeaves)
+{
+    struct Feed {
+        ToolPoint From; // the imaginary tip, X on diameter
+        ToolPoint To;
+    };
+    std::vector<Feed> feeds;
+    for (int pass = 0; pass < 6; ++pass) { // turning passes ending at one Z
+        const double x = 24 - 0.5 * pass;
+        feeds.push_back({{x, 1}, {x, -12}});
+    }
+    feeds.push_back({{21, -12}, {21, -12.6}}); // a plunge at the shoulder
+    for (int pass = 0; pass < 4; ++pass) {     // taper passes from the cylinder toward the chuck
+        const double x = 20.5 - 0.6 * pass;
+        feeds.push_back({{x, -12}, {x + 2.2, -30}});
+    }
+    feeds.push_back(feeds.back()); // the last pass again (a spring pass)
+    constexpr double Radius = 0.8;
+    constexpr double BarDiameter = 25;
+    StockAndPart stock;
+    stock.BarX = BarDiameter;
+    stock.BarEndZ = 0;
+    stock.ChuckZ = -40;
+    stock.Outline = {{0, 0}, {1, 0}, {1, -35}, {BarDiameter, -35}};
+    ToolNose nose;
+    nose.Radius = Radius;
+    const TipDirection tip = TipDirectionOf(3);
+    nose.TipX = tip.X;
+    nose.TipZ = tip.Z;
+    std::vector<ToolMove> moves;
+    for (const Feed& feed : feeds) {
+        ToolMove move;
+        move.Line = moves.size();
+        move.Kind = MoveKind::Feed;
+        move.Start = feed.From;
+        move.End = feed.To;
+        moves.push_back(move);
+    }
+    const CuttingResult result = SimulateCutting(MoveList(moves), stock, {}, FindingTolerance, {}, nose);
+
+    constexpr int Positions = 2000;
+    const auto sampled = [&](double z) {
+        double lowest = z > stock.BarEndZ ? 0 : BarDiameter / 2;
+        for (const Feed& feed : feeds) {
+            for (int i = 0; i <= Positions; ++i) {
+                const double share = static_cast<double>(i) / Positions;
+                const ToolPoint at{feed.From.X + (feed.To.X - feed.From.X) * share,
+                                   feed.From.Z + (feed.To.Z - feed.From.Z) * share};
+                const ToolPoint centre = nose.CentreAt(at);
+                const double cr = centre.X / 2;
+                if (z >= centre.Z) {
+                    lowest = std::min(lowest, cr - Radius);
+                } else if (z >= centre.Z - Radius) {
+                    lowest = std::min(lowest, cr - std::sqrt(Radius * Radius - (z - centre.Z) * (z - centre.Z)));
+                }
+            }
+        }
+        return std::max(lowest, 0.0);
+    };
+    // As for one move: the chords and the sampling held a little either side along Z.
+    constexpr double Near = 3e-5;
+    for (double z = -34; z <= 1.5; z += 0.0173) {
+        const double simulated = std::max(result.Stock.RadiusAfter(z), 0.0);
+        EXPECT_GE(simulated, sampled(z + Near) - Near) << "at Z" << z;
+        EXPECT_LE(simulated, sampled(z - Near) + Near) << "at Z" << z;
+    }
+}
+
 // A nose that retracts from where its feed stopped, outward and away from
 // the chuck, sweeps only air, and the check need not follow its band; but
 // a rapid that leaves that feed's reach (back toward the chuck, or out from
