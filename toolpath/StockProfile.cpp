@@ -532,31 +532,33 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
              });
     };
 
-    // The first sample deeper than `threshold` found, if one is: parts
-    // that cannot hold one are passed over.
-    const auto deeperThan = [&](double threshold) {
-        std::optional<Excess> found;
-        walk([&](const Span& span) { return !(UpperDepth(span) > threshold); },
-             [&](double z, double depth, double radius, std::size_t line) {
-                 if (depth > threshold) {
-                     found = Excess{depth, z, radius, line};
-                     return false;
-                 }
-                 return true;
-             });
-        return found;
-    };
-    const auto sustains = [&](double d) {
-        sampleFor(d);
-        return LongestAtLeast(samples, d) >= d;
-    };
     // A cut no deeper anywhere than the largest known need only be known
     // to cut: the exact figure is worked out only for one that may be the
     // largest yet.
     const Excess none{0, envelope.StartZ, 0, RadiusProfile::NoLine};
-    if (wanted.Known >= wanted.Tolerance && !deeperThan(wanted.Known)) {
-        const std::optional<Excess> cut = deeperThan(wanted.Tolerance);
-        return cut && sustains(wanted.Tolerance) ? *cut : none;
+    if (wanted.Known >= wanted.Tolerance) {
+        // One walk: the samples the tolerance needs, the first sample beyond
+        // it, and whether any stands deeper than the largest known.
+        const double tolerance = wanted.Tolerance;
+        std::optional<Excess> cut;
+        bool deeper = false;
+        samples.clear();
+        walk(
+            [&](const Span& span) {
+                const double most = UpperDepth(span);
+                return most <= wanted.Known && (LeastDepth(span) >= tolerance || most < tolerance);
+            },
+            [&](double z, double depth, double radius, std::size_t line) {
+                samples.push_back({z, depth});
+                if (depth > tolerance && !cut) {
+                    cut = Excess{depth, z, radius, line};
+                }
+                deeper = depth > wanted.Known;
+                return !deeper;
+            });
+        if (!deeper) {
+            return cut && LongestAtLeast(samples, tolerance) >= tolerance ? *cut : none;
+        }
     }
     for (std::size_t i = 0; i < stretches.size(); ++i) {
         if (!stretches[i].Clear) {
