@@ -525,6 +525,19 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
     // negative d asks for every sample.
     const auto sampleFor = [&](double d) {
         samples.clear();
+        if (d < 0) {
+            for (std::size_t i = 0; i < stretches.size(); ++i) {
+                if (stretches[i].Clear) {
+                    samples.push_back({stretches[i].A, 0});
+                    samples.push_back({stretches[i].B, 0});
+                } else {
+                    EverySample(spans[i], [&](double z, double depth, double, std::size_t) {
+                        samples.push_back({z, depth});
+                    });
+                }
+            }
+            return;
+        }
         walk([d](const Span& span) { return d >= 0 && (LeastDepth(span) >= d || MostDepth(span) < d); },
              [&](double z, double depth, double, std::size_t) {
                  samples.push_back({z, depth});

@@ -188,7 +188,7 @@ double UpperDepth(const Span& span)
     if (!span.FollowsArc() || (mine.Arc && cut.Arc && SameChords(*mine.Arc, *cut.Arc))) {
         return atEnds;
     }
-    if (cut.At(span.A) != cut.Signed(span.A) || cut.At(span.B) != cut.Signed(span.B)) {
+    if (span.Cut.AtA < 0 || span.Cut.AtB < 0) {
         return MostDepth(span); // an envelope past the axis: read as 0
     }
     if (!cut.Arc) {
