@@ -392,8 +392,11 @@ private:
         const NoseBand band = NoseArcs(Nose_.CentreAt(start), Nose_.CentreAt(end), Nose_.Radius, CheckSagitta);
         // An arc wholly on the tool's side of the axis goes to the stock
         // as one piece along its chords; one that reaches past the axis
-        // (where the stock reads a radius unsigned) chord by chord.
-        bool alongArcs = true;
+        // (where the stock reads a radius unsigned) chord by chord, and so
+        // do a short move's: moves shorter than the nose (a path of many
+        // small segments) cut each other's arcs into fragments that cost
+        // more to read along their chords than as chords.
+        bool alongArcs = std::hypot((end.X - start.X) / 2, end.Z - start.Z) >= Nose_.Radius;
         std::uint32_t kept[2] = {RadiusProfile::NoArc, RadiusProfile::NoArc};
         for (int i = 0; i < band.Count && alongArcs; ++i) {
             const std::optional<std::uint32_t> arc =

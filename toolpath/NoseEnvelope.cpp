@@ -91,14 +91,15 @@ NoseBand NoseArcs(const ToolPoint& fromCentre, const ToolPoint& toCentre, double
     return band;
 }
 
-void UnitCorners(const ChordArc& arc, std::vector<double>& unit)
+namespace {
+
+// Calls visit(cosine, sine) for every corner of the arc in turn, as
+// UnitCorners keeps them.
+template <class Visit> void ForEachUnitCorner(const ChordArc& arc, Visit visit)
 {
-    unit.clear();
-    unit.reserve(static_cast<std::size_t>(2 * arc.Chords + 2));
     double cosine = std::cos(arc.From);
     double sine = std::sin(arc.From);
-    unit.push_back(cosine);
-    unit.push_back(sine);
+    visit(cosine, sine);
     if (arc.Chords == 0) {
         return;
     }
@@ -109,26 +110,37 @@ void UnitCorners(const ChordArc& arc, std::vector<double>& unit)
         const double next = cosine * c - sine * s;
         sine = sine * c + cosine * s;
         cosine = next;
+        visit(cosine, sine);
+    }
+    visit(std::cos(arc.To), std::sin(arc.To));
+}
+
+} // namespace
+
+void UnitCorners(const ChordArc& arc, std::vector<double>& unit)
+{
+    unit.clear();
+    unit.reserve(static_cast<std::size_t>(2 * arc.Chords + 2));
+    ForEachUnitCorner(arc, [&](double cosine, double sine) {
         unit.push_back(cosine);
         unit.push_back(sine);
-    }
-    unit.push_back(std::cos(arc.To));
-    unit.push_back(std::sin(arc.To));
+    });
 }
 
 void NoseEnvelope(const NoseBand& band, std::vector<ToolPoint>& chain)
 {
     chain.clear();
-    std::vector<double> unit;
     for (int i = 0; i < band.Count; ++i) {
-        ChordArc arc = band.Arcs[i];
-        if (!arc.Unit) {
-            UnitCorners(arc, unit);
-            arc.Unit = unit.data();
+        const ChordArc& arc = band.Arcs[i];
+        if (arc.Unit) {
+            for (long long k = 0; k <= arc.Chords; ++k) {
+                chain.push_back({2 * arc.CornerR(k), arc.CornerZ(k)});
+            }
+            continue;
         }
-        for (long long k = 0; k <= arc.Chords; ++k) {
-            chain.push_back({2 * arc.CornerR(k), arc.CornerZ(k)});
-        }
+        ForEachUnitCorner(arc, [&](double cosine, double sine) {
+            chain.push_back({2 * (arc.CentreR - arc.Radius * cosine), arc.CentreZ - arc.Radius * sine});
+        });
     }
 }
 

@@ -61,6 +61,25 @@ void AppendPart(std::vector<Piece>& pieces, const Stretch& stretch, double a, do
     Append(pieces, {a, b, ra, rb, line, stretch.Arc ? stretch.Line.Arc : RadiusProfile::NoArc});
 }
 
+// Lowers a straight piece of the stock (ma to mb over [a, b], cut by line
+// `kept`) to a straight stretch g of the envelope (ga to gb).
+void LowerStraight(std::vector<Piece>& changed, const Stretch& g, double a, double b, double ma, double mb, double ga,
+                   double gb, std::size_t kept, std::size_t line)
+{
+    const double da = ma - ga;
+    const double db = mb - gb;
+    if (da <= 0 && db <= 0) {
+        Append(changed, {a, b, ma, mb, kept});
+    } else if (da >= 0 && db >= 0) {
+        Append(changed, {a, b, ga, gb, line});
+    } else {
+        const double c = Crossing(a, da, b, db);
+        const double rc = g.At(c);
+        Append(changed, {a, c, da < 0 ? ma : ga, rc, da < 0 ? kept : line});
+        Append(changed, {c, b, rc, da < 0 ? gb : mb, da < 0 ? line : kept});
+    }
+}
+
 // Lowers the stock's piece to the envelope's stretch over a span. Both
 // only fall toward +Z: where even the stock's lowest there stands above
 // the envelope's highest, the envelope is taken whole, and the other way
@@ -96,18 +115,7 @@ void LowerSpan(std::vector<Piece>& changed, const Span& span, std::size_t line)
         }
     }
     // Two straight lines (within one chord of any arc).
-    const double da = ma - ga;
-    const double db = mb - gb;
-    if (da <= 0 && db <= 0) {
-        Append(changed, {a, b, ma, mb, kept});
-    } else if (da >= 0 && db >= 0) {
-        Append(changed, {a, b, ga, gb, line});
-    } else {
-        const double c = Crossing(a, da, b, db);
-        const double rc = g.At(c);
-        Append(changed, {a, c, da < 0 ? ma : ga, rc, da < 0 ? kept : line});
-        Append(changed, {c, b, rc, da < 0 ? gb : mb, da < 0 ? line : kept});
-    }
+    LowerStraight(changed, g, a, b, ma, mb, ga, gb, kept, line);
 }
 
 void LowerStretch(std::vector<Piece>& changed, const Stretch& mine, const Stretch& g, double a, double b,
@@ -120,9 +128,12 @@ void LowerStretch(std::vector<Piece>& changed, const Stretch& mine, const Stretc
         LowerSpan(changed, SpanOf(mine, g, a, b), line);
         return;
     }
-    Side mineSide{&mine, mine.Signed(a), mine.Signed(b)};
-    Side gSide{&g, g.Signed(a), g.Signed(b)};
-    LowerSpan(changed, {a, b, mineSide, gSide}, line);
+    // Two straight lines.
+    const double ma = mine.Line.At(a);
+    const double mb = mine.Line.At(b);
+    const double ga = g.At(a);
+    const double gb = g.At(b);
+    LowerStraight(changed, g, a, b, ma, mb, ga, gb, mine.Line.Line, line);
 }
 
 // Lowers the pieces of one chunk to the envelope between za and zEnd
@@ -437,9 +448,9 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
     stretches.clear();
     std::vector<Sample>& samples = Samples_;
     samples.clear();
-    // With no arc yet (a sharp point's cut) every sample is taken at once,
-    // and the deepest with them.
-    const bool straight = Arcs_.empty();
+    // Where no arc's chords meet (a sharp point's cut, a path of short
+    // moves) every sample is taken at once, and the deepest with them.
+    bool straight = true;
     Excess deepest{0, envelope.StartZ, 0, RadiusProfile::NoLine};
     const auto sample = [&](const Piece& piece, const Stretch& cut, double z) {
         const double radius = piece.At(z);
@@ -461,12 +472,9 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
         if (top <= EnvelopeAt(envelope, end)) {
             // Wholly at or below the envelope: nothing removed along it; and
             // nothing after it either once it is below the envelope's lowest.
-            if (straight) {
-                samples.push_back({from, 0});
-                samples.push_back({end, 0});
-            } else {
-                stretches.push_back({from, end, {}, {}, true});
-            }
+            samples.push_back({from, 0});
+            samples.push_back({end, 0});
+            stretches.push_back({from, end, {}, {}, true});
             done = top <= envelope.TailRadius || (chunk.back().R1 <= envelope.TailRadius && end >= zb);
             continue;
         }
@@ -474,12 +482,12 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
             const Piece& piece = chunk[i];
             ForEachStretch(envelope, Arcs_, std::max(piece.Z0, start), piece.Z1,
                            [&](double a, double b, const Stretch& cut) {
+                               straight = straight && !cut.Arc && piece.Arc == RadiusProfile::NoArc;
                                if (straight) {
                                    sample(piece, cut, a);
                                    sample(piece, cut, b);
-                               } else {
-                                   stretches.push_back({a, b, piece, cut.Line, false});
                                }
+                               stretches.push_back({a, b, piece, cut.Line, false});
                            });
             if (piece.R1 <= envelope.TailRadius && piece.Z1 >= zb) {
                 done = true; // the profile never rises again: nothing more is removed
