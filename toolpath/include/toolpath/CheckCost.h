@@ -7,10 +7,11 @@
 namespace tapergcode {
 
 // A round nose costs the check about this many times a sharp point's for
-// the same program: every move sweeps the chain of the nose's band (two
-// quarter circles of chords within CheckSagitta) where the point sweeps one
-// line. check_bench's "nose 0.4 mm" lines once gave 13x to 17x and now
-// about 9x; the figure stays at the old one, as a check counted costlier
+// the same program: every move sweeps the nose's band (two quarter circles
+// of chords within CheckSagitta) where the point sweeps one line.
+// check_bench's "nose 0.4 mm" lines once gave 13x to 17x and now 4x to 6x
+// (the band's arcs followed along their chords only where they meet the
+// stock); the figure stays at the old one, as a check counted costlier
 // only runs aside sooner.
 inline constexpr double RoundNoseCheckCost = 16;
 
