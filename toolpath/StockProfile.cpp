@@ -496,7 +496,7 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
         }
     }
     if (straight) {
-        return SustainedCutOfLines(deepest, wanted);
+        return SustainedCutOfSamples(deepest, wanted);
     }
     // Each stretch read against the envelope once, for every question below.
     std::vector<Stretch>& sides = Sides_;
@@ -528,31 +528,6 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
             }
         }
     };
-    // The samples as the question of a depth d needs them: a part of an
-    // arc's chords wholly at least d deep, or wholly less, by its ends; a
-    // negative d asks for every sample.
-    const auto sampleFor = [&](double d) {
-        samples.clear();
-        if (d < 0) {
-            for (std::size_t i = 0; i < stretches.size(); ++i) {
-                if (stretches[i].Clear) {
-                    samples.push_back({stretches[i].A, 0});
-                    samples.push_back({stretches[i].B, 0});
-                } else {
-                    EverySample(spans[i], [&](double z, double depth, double, std::size_t) {
-                        samples.push_back({z, depth});
-                    });
-                }
-            }
-            return;
-        }
-        walk([d](const Span& span) { return d >= 0 && (LeastDepth(span) >= d || MostDepth(span) < d); },
-             [&](double z, double depth, double, std::size_t) {
-                 samples.push_back({z, depth});
-                 return true;
-             });
-    };
-
     // A cut no deeper anywhere than the largest known need only be known
     // to cut: the exact figure is worked out only for one that may be the
     // largest yet.
@@ -581,35 +556,25 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
             return cut && LongestAtLeast(samples, tolerance) >= tolerance ? *cut : none;
         }
     }
+    // It may be the largest cut yet: its deepest sample, then every sample.
     for (std::size_t i = 0; i < stretches.size(); ++i) {
         if (!stretches[i].Clear) {
             DeepestOf(spans[i], deepest);
         }
     }
-    if (!(deepest.Amount > 0)) {
-        return deepest;
-    }
-    if (deepest.Amount <= wanted.Tolerance) {
-        return deepest; // it sustains no more than its deepest point
-    }
-    if (deepest.Amount <= wanted.Known) {
-        // Not the largest cut whatever it sustains: only whether it cuts.
-        sampleFor(wanted.Tolerance);
-        if (!(LongestAtLeast(samples, wanted.Tolerance) >= wanted.Tolerance)) {
-            deepest.Amount = 0;
+    samples.clear();
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        if (stretches[i].Clear) {
+            samples.push_back({stretches[i].A, 0});
+            samples.push_back({stretches[i].B, 0});
+        } else {
+            EverySample(spans[i], [&](double z, double depth, double, std::size_t) { samples.push_back({z, depth}); });
         }
-        return deepest;
     }
-    sampleFor(deepest.Amount);
-    if (LongestAtLeast(samples, deepest.Amount) >= deepest.Amount) {
-        return deepest; // a pass at least as long as it is deep: its depth
-    }
-    sampleFor(-1);
-    deepest.Amount = SolveSustained(samples, Depths_);
-    return deepest;
+    return SustainedCutOfSamples(deepest, wanted);
 }
 
-StockProfile::Excess StockProfile::SustainedCutOfLines(Excess deepest, SustainedCutWanted wanted) const
+StockProfile::Excess StockProfile::SustainedCutOfSamples(Excess deepest, SustainedCutWanted wanted) const
 {
     const std::vector<DepthSample>& samples = Samples_;
     if (deepest.Amount <= 0 || deepest.Amount <= wanted.Tolerance) {

@@ -108,9 +108,8 @@ public:
     RadiusProfile Whole() const;
 
 private:
-    // SustainedCut where no piece follows an arc, given every sample and
-    // the deepest of them.
-    Excess SustainedCutOfLines(Excess deepest, SustainedCutWanted wanted) const;
+    // SustainedCut given every sample (Samples_) and the deepest of them.
+    Excess SustainedCutOfSamples(Excess deepest, SustainedCutWanted wanted) const;
     // An envelope's radius at z (at StartZ or after).
     double EnvelopeAt(const Envelope& envelope, double z) const;
     double PieceAt(const Piece& piece, double z) const;
