@@ -448,10 +448,43 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
     stretches.clear();
     std::vector<Sample>& samples = Samples_;
     samples.clear();
+    Excess deepest{0, envelope.StartZ, 0, RadiusProfile::NoLine};
+    const double start = envelope.StartZ;
+    const double zb = std::max(envelope.TailZ(), start);
+    // Calls take(a, b, piece, cut) for every stretch without a corner but an
+    // arc's, and clear(from, end) for a chunk wholly at or below the
+    // envelope, until take says to stop.
+    const auto collect = [&](auto take, auto clear) {
+        bool done = false;
+        bool going = true;
+        for (std::size_t c = FirstChunkEndingAfter(start); c < Chunks_.size() && !done && going; ++c) {
+            const std::vector<Piece>& chunk = Chunks_[c];
+            const std::size_t firstPiece = FirstPieceEndingAfter(chunk, start);
+            const double from = std::max(chunk[firstPiece].Z0, start);
+            const double end = chunk.back().Z1;
+            const double top = PieceAt(chunk[firstPiece], from);
+            if (top <= EnvelopeAt(envelope, end)) {
+                // Wholly at or below the envelope: nothing removed along it; and
+                // nothing after it either once it is below the envelope's lowest.
+                clear(from, end);
+                done = top <= envelope.TailRadius || (chunk.back().R1 <= envelope.TailRadius && end >= zb);
+                continue;
+            }
+            for (std::size_t i = firstPiece; i < chunk.size() && going; ++i) {
+                const Piece& piece = chunk[i];
+                ForEachStretch(
+                    envelope, Arcs_, std::max(piece.Z0, start), piece.Z1,
+                    [&](double a, double b, const Stretch& cut) { going = going && take(a, b, piece, cut); });
+                if (piece.R1 <= envelope.TailRadius && piece.Z1 >= zb) {
+                    done = true; // the profile never rises again: nothing more is removed
+                    break;
+                }
+            }
+        }
+        return going;
+    };
     // Where no arc's chords meet (a sharp point's cut, a path of short
     // moves) every sample is taken at once, and the deepest with them.
-    bool straight = true;
-    Excess deepest{0, envelope.StartZ, 0, RadiusProfile::NoLine};
     const auto sample = [&](const Piece& piece, const Stretch& cut, double z) {
         const double radius = piece.At(z);
         const double depth = std::max(0.0, radius - cut.At(z));
@@ -460,44 +493,31 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
             deepest = {depth, z, radius, piece.Line};
         }
     };
-    const double start = envelope.StartZ;
-    const double zb = std::max(envelope.TailZ(), start);
-    bool done = false;
-    for (std::size_t c = FirstChunkEndingAfter(start); c < Chunks_.size() && !done; ++c) {
-        const std::vector<Piece>& chunk = Chunks_[c];
-        const std::size_t firstPiece = FirstPieceEndingAfter(chunk, start);
-        const double from = std::max(chunk[firstPiece].Z0, start);
-        const double end = chunk.back().Z1;
-        const double top = PieceAt(chunk[firstPiece], from);
-        if (top <= EnvelopeAt(envelope, end)) {
-            // Wholly at or below the envelope: nothing removed along it; and
-            // nothing after it either once it is below the envelope's lowest.
+    const bool straight = collect(
+        [&](double a, double b, const Piece& piece, const Stretch& cut) {
+            if (cut.Arc || piece.Arc != RadiusProfile::NoArc) {
+                return false;
+            }
+            sample(piece, cut, a);
+            sample(piece, cut, b);
+            return true;
+        },
+        [&](double from, double end) {
             samples.push_back({from, 0});
             samples.push_back({end, 0});
-            stretches.push_back({from, end, {}, {}, true});
-            done = top <= envelope.TailRadius || (chunk.back().R1 <= envelope.TailRadius && end >= zb);
-            continue;
-        }
-        for (std::size_t i = firstPiece; i < chunk.size(); ++i) {
-            const Piece& piece = chunk[i];
-            ForEachStretch(envelope, Arcs_, std::max(piece.Z0, start), piece.Z1,
-                           [&](double a, double b, const Stretch& cut) {
-                               straight = straight && !cut.Arc && piece.Arc == RadiusProfile::NoArc;
-                               if (straight) {
-                                   sample(piece, cut, a);
-                                   sample(piece, cut, b);
-                               }
-                               stretches.push_back({a, b, piece, cut.Line, false});
-                           });
-            if (piece.R1 <= envelope.TailRadius && piece.Z1 >= zb) {
-                done = true; // the profile never rises again: nothing more is removed
-                break;
-            }
-        }
-    }
+        });
     if (straight) {
         return SustainedCutOfSamples(deepest, wanted);
     }
+    deepest = {0, envelope.StartZ, 0, RadiusProfile::NoLine};
+    collect(
+        [&](double a, double b, const Piece& piece, const Stretch& cut) {
+            stretches.push_back({a, b, piece, cut.Line, false});
+            return true;
+        },
+        [&](double from, double end) {
+            stretches.push_back({from, end, {}, {}, true});
+        });
     // Each stretch read against the envelope once, for every question below.
     std::vector<Stretch>& sides = Sides_;
     std::vector<Span>& spans = Spans_;
