@@ -7,11 +7,6 @@ namespace tapergcode::stock {
 
 using Piece = RadiusProfile::Piece;
 
-Stretch StretchOf(const Piece& piece, const std::vector<ChordArc>& arcs)
-{
-    return {piece, piece.Arc == RadiusProfile::NoArc ? nullptr : &arcs[piece.Arc]};
-}
-
 std::pair<long long, long long> CornersWithin(const ChordArc& arc, double a, double b)
 {
     long long first = arc.ChordAt(b) + 1;

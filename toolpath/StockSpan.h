@@ -64,7 +64,10 @@ struct Span {
     bool FollowsArc() const { return Mine.Of->Arc || Cut.Of->Arc; }
 };
 
-Stretch StretchOf(const RadiusProfile::Piece& piece, const std::vector<ChordArc>& arcs);
+inline Stretch StretchOf(const RadiusProfile::Piece& piece, const std::vector<ChordArc>& arcs)
+{
+    return {piece, piece.Arc == RadiusProfile::NoArc ? nullptr : &arcs[piece.Arc]};
+}
 // The corners of an arc's chords strictly between Z a and b, as the first
 // and last k (none when first > last); their Z falls as k grows.
 std::pair<long long, long long> CornersWithin(const ChordArc& arc, double a, double b);
