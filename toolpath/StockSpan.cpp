@@ -88,10 +88,9 @@ bool Split(const Span& span, Span& left, Span& right)
         }
         const long long chord = std::clamp(low, 0LL, its.Chords - 1);
         otherAt = its.OnChord(chord, at);
-        otherLeft.First = low + 1 <= other.Last && its.CornerZ(low + 1) == at ? low + 2 : low + 1;
-        otherRight.Last = low >= other.First && its.CornerZ(low) == at ? low - 1 : low;
-        otherLeft.First = std::max(otherLeft.First, other.First);
-        otherRight.Last = std::min(otherRight.Last, other.Last);
+        // Its corners below `at` go left; above it, right; one at it, neither.
+        otherLeft.First = std::max(low + 1, other.First);
+        otherRight.Last = std::min(low >= other.First && its.CornerZ(low) == at ? low - 1 : low, other.Last);
     } else {
         otherAt = other.Of->Signed(at);
     }
