@@ -26,8 +26,10 @@ struct ToolNose {
 // On that quarter the circle's radius falls as Z grows, and the chords
 // follow it in the same order: corner k (0 to Chords) lies at angle
 // From + k (To - From) / Chords, the last exactly at To, so its Z falls as
-// k grows. Every user of an arc (the band's edge, the stock it leaves)
-// computes a corner the same way and so finds the same chords.
+// k grows. Its cosine and sine are the ones UnitCorners gives, and every
+// user of an arc (the band's chain, the stock it leaves) reads them there,
+// so all find the very same chords; an arc without them works a corner out
+// from its angle, which agrees at the two ends.
 struct ChordArc {
     double CentreR = 0;
     double CentreZ = 0;
