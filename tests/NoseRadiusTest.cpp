@@ -55,6 +55,85 @@ ProgramInputs NoseJob(const TaperCatalogue& tapers, const std::string& name, dou
     return inputs;
 }
 
+// The bar the nose tests below turn: 25 mm from the chuck at Z-40 to its
+// end at Z0, the part a 1 mm pin, so nothing the nose cuts is a gouge.
+constexpr double SampledBarDiameter = 25;
+StockAndPart SampledBar()
+{
+    StockAndPart stock;
+    stock.BarX = SampledBarDiameter;
+    stock.BarEndZ = 0;
+    stock.ChuckZ = -40;
+    stock.Outline = {{0, 0}, {1, 0}, {1, -35}, {SampledBarDiameter, -35}};
+    return stock;
+}
+
+ToolNose NoseWithTip(double radius, int tip)
+{
+    ToolNose nose;
+    nose.Radius = radius;
+    const TipDirection direction = TipDirectionOf(tip);
+    nose.TipX = direction.X;
+    nose.TipZ = direction.Z;
+    return nose;
+}
+
+// A feed of the imaginary tip, X on diameter.
+struct TipFeed {
+    ToolPoint From;
+    ToolPoint To;
+};
+
+// The radius the disc leaves of SampledBar at z, the disc set down at
+// `positions` places along each feed: the lowest of its edge there, and
+// of its side and the holder above it toward +Z.
+double SampledStockAt(const std::vector<TipFeed>& feeds, const ToolNose& nose, int positions, double z)
+{
+    const double radius = nose.Radius;
+    double lowest = z > 0 ? 0 : SampledBarDiameter / 2;
+    for (const TipFeed& feed : feeds) {
+        for (int i = 0; i <= positions; ++i) {
+            const double share = static_cast<double>(i) / positions;
+            const ToolPoint at{feed.From.X + (feed.To.X - feed.From.X) * share,
+                               feed.From.Z + (feed.To.Z - feed.From.Z) * share};
+            const ToolPoint centre = nose.CentreAt(at);
+            const double cr = centre.X / 2;
+            if (z >= centre.Z) {
+                lowest = std::min(lowest, cr - radius);
+            } else if (z >= centre.Z - radius) {
+                lowest = std::min(lowest, cr - std::sqrt(radius * radius - (z - centre.Z) * (z - centre.Z)));
+            }
+        }
+    }
+    return std::max(lowest, 0.0);
+}
+
+// Runs the feeds over SampledBar and holds the stock they leave to the
+// sampled one, every `step` of Z. Chords within 1e-5 of the arcs: where
+// the edge runs almost along X a small distance square to it is a larger
+// one in X, so the simulated edge is held between the sampled one a little
+// either side along Z (the edge never rises toward +Z).
+void ExpectStockAsSampled(const std::vector<TipFeed>& feeds, const ToolNose& nose, int positions, double step,
+                          const std::string& name)
+{
+    std::vector<ToolMove> moves;
+    for (const TipFeed& feed : feeds) {
+        ToolMove move;
+        move.Line = moves.size();
+        move.Kind = MoveKind::Feed;
+        move.Start = feed.From;
+        move.End = feed.To;
+        moves.push_back(move);
+    }
+    const CuttingResult result = SimulateCutting(MoveList(moves), SampledBar(), {}, FindingTolerance, {}, nose);
+    constexpr double Near = 3e-5;
+    for (double z = -34; z <= 1.5; z += step) {
+        const double simulated = std::max(result.Stock.RadiusAfter(z), 0.0);
+        EXPECT_GE(simulated, SampledStockAt(feeds, nose, positions, z + Near) - Near) << name << " at Z" << z;
+        EXPECT_LE(simulated, SampledStockAt(feeds, nose, positions, z - Near) + Near) << name << " at Z" << z;
+    }
+}
+
 struct TipPath {
     ToolPoint Entry; // mm, X as a radius
     ToolPoint Large;
@@ -187,63 +266,19 @@ TEST(NoseRadiusTest, TheSweptNoseMatchesAFinelySampledDisc)
 {
     struct Case {
         const char* Name;
-        ToolPoint From; // the imaginary tip, X on diameter
-        ToolPoint To;
+        TipFeed Feed;
         int Tip;
     };
     const Case cases[] = {
-        {"along a taper toward the chuck", {18, 2}, {21, -30}, 3},
-        {"a plunge toward the axis", {26, -10}, {12, -10}, 3},
-        {"a face cut outward", {4, -5}, {28, -5}, 3},
-        {"away from the chuck and down", {27, -25}, {15, -2}, 3},
-        {"tip 2, centre below the tip", {20, 2}, {22, -20}, 2},
-        {"tip 8, tip under the centre", {19, 1}, {23, -25}, 8},
+        {"along a taper toward the chuck", {{18, 2}, {21, -30}}, 3},
+        {"a plunge toward the axis", {{26, -10}, {12, -10}}, 3},
+        {"a face cut outward", {{4, -5}, {28, -5}}, 3},
+        {"away from the chuck and down", {{27, -25}, {15, -2}}, 3},
+        {"tip 2, centre below the tip", {{20, 2}, {22, -20}}, 2},
+        {"tip 8, tip under the centre", {{19, 1}, {23, -25}}, 8},
     };
-    constexpr double Radius = 0.8;
-    constexpr double BarDiameter = 25;
-    StockAndPart stock;
-    stock.BarX = BarDiameter;
-    stock.BarEndZ = 0;
-    stock.ChuckZ = -40;
-    stock.Outline = {{0, 0}, {1, 0}, {1, -35}, {BarDiameter, -35}};
     for (const Case& c : cases) {
-        ToolMove move;
-        move.Kind = MoveKind::Feed;
-        move.Start = c.From;
-        move.End = c.To;
-        ToolNose nose;
-        nose.Radius = Radius;
-        const TipDirection tip = TipDirectionOf(c.Tip);
-        nose.TipX = tip.X;
-        nose.TipZ = tip.Z;
-        const CuttingResult result = SimulateCutting({move}, stock, {}, FindingTolerance, {}, nose);
-
-        constexpr int Positions = 5000;
-        const auto sampled = [&](double z) {
-            double lowest = z > stock.BarEndZ ? 0 : BarDiameter / 2;
-            for (int i = 0; i <= Positions; ++i) {
-                const double share = static_cast<double>(i) / Positions;
-                const ToolPoint at{c.From.X + (c.To.X - c.From.X) * share, c.From.Z + (c.To.Z - c.From.Z) * share};
-                const ToolPoint centre = nose.CentreAt(at);
-                const double cr = centre.X / 2;
-                if (z >= centre.Z) {
-                    lowest = std::min(lowest, cr - Radius); // the nose's side and the holder above it
-                } else if (z >= centre.Z - Radius) {
-                    lowest = std::min(lowest, cr - std::sqrt(Radius * Radius - (z - centre.Z) * (z - centre.Z)));
-                }
-            }
-            return std::max(lowest, 0.0);
-        };
-        // Chords within 1e-5 of the arcs: where the edge runs almost along
-        // X a small distance square to it is a larger one in X, so the
-        // simulated edge is held between the sampled one a little either
-        // side along Z (the edge never rises toward +Z).
-        constexpr double Near = 3e-5;
-        for (double z = -34; z <= 1.5; z += 0.0237) {
-            const double simulated = std::max(result.Stock.RadiusAfter(z), 0.0);
-            EXPECT_GE(simulated, sampled(z + Near) - Near) << c.Name << " at Z" << z;
-            EXPECT_LE(simulated, sampled(z - Near) + Near) << c.Name << " at Z" << z;
-        }
+        ExpectStockAsSampled({c.Feed}, NoseWithTip(0.8, c.Tip), 5000, 0.0237, c.Name);
     }
 }
 
@@ -252,11 +287,7 @@ TEST(NoseRadiusTest, TheSweptNoseMatchesAFinelySampledDisc)
 // repeats the one before) leave the bar a finely sampled disc leaves.
 TEST(NoseRadiusTest, StackedPassesLeaveWhatASampledDiscLeaves)
 {
-    struct Feed {
-        ToolPoint From; // the imaginary tip, X on diameter
-        ToolPoint To;
-    };
-    std::vector<Feed> feeds;
+    std::vector<TipFeed> feeds;
     for (int pass = 0; pass < 6; ++pass) { // turning passes ending at one Z
         const double x = 24 - 0.5 * pass;
         feeds.push_back({{x, 1}, {x, -12}});
@@ -267,55 +298,7 @@ TEST(NoseRadiusTest, StackedPassesLeaveWhatASampledDiscLeaves)
         feeds.push_back({{x, -12}, {x + 2.2, -30}});
     }
     feeds.push_back(feeds.back()); // the last pass again (a spring pass)
-    constexpr double Radius = 0.8;
-    constexpr double BarDiameter = 25;
-    StockAndPart stock;
-    stock.BarX = BarDiameter;
-    stock.BarEndZ = 0;
-    stock.ChuckZ = -40;
-    stock.Outline = {{0, 0}, {1, 0}, {1, -35}, {BarDiameter, -35}};
-    ToolNose nose;
-    nose.Radius = Radius;
-    const TipDirection tip = TipDirectionOf(3);
-    nose.TipX = tip.X;
-    nose.TipZ = tip.Z;
-    std::vector<ToolMove> moves;
-    for (const Feed& feed : feeds) {
-        ToolMove move;
-        move.Line = moves.size();
-        move.Kind = MoveKind::Feed;
-        move.Start = feed.From;
-        move.End = feed.To;
-        moves.push_back(move);
-    }
-    const CuttingResult result = SimulateCutting(MoveList(moves), stock, {}, FindingTolerance, {}, nose);
-
-    constexpr int Positions = 2000;
-    const auto sampled = [&](double z) {
-        double lowest = z > stock.BarEndZ ? 0 : BarDiameter / 2;
-        for (const Feed& feed : feeds) {
-            for (int i = 0; i <= Positions; ++i) {
-                const double share = static_cast<double>(i) / Positions;
-                const ToolPoint at{feed.From.X + (feed.To.X - feed.From.X) * share,
-                                   feed.From.Z + (feed.To.Z - feed.From.Z) * share};
-                const ToolPoint centre = nose.CentreAt(at);
-                const double cr = centre.X / 2;
-                if (z >= centre.Z) {
-                    lowest = std::min(lowest, cr - Radius);
-                } else if (z >= centre.Z - Radius) {
-                    lowest = std::min(lowest, cr - std::sqrt(Radius * Radius - (z - centre.Z) * (z - centre.Z)));
-                }
-            }
-        }
-        return std::max(lowest, 0.0);
-    };
-    // As for one move: the chords and the sampling held a little either side along Z.
-    constexpr double Near = 3e-5;
-    for (double z = -34; z <= 1.5; z += 0.0173) {
-        const double simulated = std::max(result.Stock.RadiusAfter(z), 0.0);
-        EXPECT_GE(simulated, sampled(z + Near) - Near) << "at Z" << z;
-        EXPECT_LE(simulated, sampled(z - Near) + Near) << "at Z" << z;
-    }
+    ExpectStockAsSampled(feeds, NoseWithTip(0.8, 3), 2000, 0.0173, "stacked passes");
 }
 
 // A nose that retracts from where its feed stopped, outward and away from
@@ -335,16 +318,8 @@ TEST(NoseRadiusTest, ARetractFromAFeedsEndSweepsAirAndLeavingItDoesNot)
         {"out, then back toward the chuck", {{22, -19}, {22, -26}}, {2}},
         {"toward the chuck, then out and away", {{20, -23}, {23, -22}}, {1, 2}},
     };
-    StockAndPart stock;
-    stock.BarX = 25;
-    stock.BarEndZ = 0;
-    stock.ChuckZ = -40;
-    stock.Outline = {{0, 0}, {1, 0}, {1, -35}, {25, -35}};
-    ToolNose nose;
-    nose.Radius = 0.8;
-    const TipDirection tip = TipDirectionOf(3);
-    nose.TipX = tip.X;
-    nose.TipZ = tip.Z;
+    const StockAndPart stock = SampledBar();
+    const ToolNose nose = NoseWithTip(0.8, 3);
     for (const Case& c : cases) {
         std::vector<ToolMove> moves;
         ToolMove feed;

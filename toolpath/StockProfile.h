@@ -4,7 +4,6 @@
 #include "toolpath/NoseEnvelope.h"
 #include "toolpath/RadiusProfile.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
