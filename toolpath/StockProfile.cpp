@@ -98,6 +98,13 @@ void LowerSpan(std::vector<Piece>& changed, const Span& span, std::size_t line)
     const Stretch& g = *span.Cut.Of;
     const std::size_t kept = mine.Line.Line;
     if (span.FollowsArc()) {
+        // Along the same chords the stock is already where the envelope
+        // would leave it: followed chord by chord it would only come apart
+        // into as many straight pieces.
+        if (mine.Arc && g.Arc && mine.Arc->SameCorners(*g.Arc)) {
+            AppendPart(changed, mine, a, b, ma, mb, kept);
+            return;
+        }
         if (mb > ga) {
             AppendPart(changed, g, a, b, ga, gb, line);
             return;

@@ -58,6 +58,14 @@ struct ChordArc {
     // The radius at z on chord k, the one from corner k + 1 to corner k.
     double OnChord(long long k, double z) const;
     double ChordSlope(long long k) const { return (CornerR(k) - CornerR(k + 1)) / (CornerZ(k) - CornerZ(k + 1)); }
+    // Whether the two are the very same chords, corner for corner: the
+    // stock an arc left and the next move's band about the same centre
+    // (the face out after a pass ends where the pass stopped).
+    bool SameCorners(const ChordArc& other) const
+    {
+        return CentreR == other.CentreR && CentreZ == other.CentreZ && Radius == other.Radius && From == other.From &&
+               To == other.To && Chords == other.Chords && (Unit == nullptr) == (other.Unit == nullptr);
+    }
 };
 
 // The cosine and sine of an arc's every corner angle in turn (2 Chords + 2
