@@ -19,18 +19,26 @@ using namespace tapergcode;
 
 namespace {
 
-// Seconds of one check, the median of a few.
+// Seconds of one check, the median of a few. A check under a millisecond
+// is timed over as many runs as take 20 ms, so that the clock's grain and
+// one late wake-up do not make its figure.
 double MedianSeconds(const std::string& text, const ProgramInputs& inputs, const TaperCatalogue& tapers)
 {
+    constexpr double LeastSample = 0.02;
     std::vector<double> runs;
     for (int i = 0; i < 7; ++i) {
+        int count = 0;
+        double seconds = 0;
         const auto start = std::chrono::steady_clock::now();
-        const ToolpathCheck check = CheckProgramText(text, inputs, tapers);
-        const auto end = std::chrono::steady_clock::now();
-        if (check.Program.Moves.empty()) {
-            std::puts("no moves read");
-        }
-        runs.push_back(std::chrono::duration<double>(end - start).count());
+        do {
+            const ToolpathCheck check = CheckProgramText(text, inputs, tapers);
+            if (check.Program.Moves.empty()) {
+                std::puts("no moves read");
+            }
+            ++count;
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        } while (seconds < LeastSample);
+        runs.push_back(seconds / count);
     }
     std::sort(runs.begin(), runs.end());
     return runs[runs.size() / 2];

@@ -222,6 +222,32 @@ double LongestAtLeast(const std::vector<StockProfile::DepthSample>& samples, dou
     return longest;
 }
 
+// Drops the samples no depth above 0 can tell from their neighbours: the
+// second of two alike (every stretch's end is the next one's start), and
+// all but the ends of a run at depth 0 (along a stretch the cut leaves
+// alone). Whatever d > 0 is asked, the same samples then stand at or
+// above it, beside the same neighbours, so every stretch LongestAtLeast
+// and SolveSustained find is found again, to the bit, among fewer samples.
+void DropIdleSamples(std::vector<StockProfile::DepthSample>& samples)
+{
+    using Sample = StockProfile::DepthSample;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        const Sample& each = samples[k];
+        if (kept > 0 && each.Z == samples[kept - 1].Z && each.Depth == samples[kept - 1].Depth) {
+            continue;
+        }
+        const bool idleRun =
+            kept > 1 && each.Depth == 0 && samples[kept - 1].Depth == 0 && samples[kept - 2].Depth == 0;
+        if (idleRun) {
+            samples[kept - 1] = each; // the run's end moves on
+            continue;
+        }
+        samples[kept++] = each;
+    }
+    samples.resize(kept);
+}
+
 // The largest d that at least d of Z stands d deep, over every sample of a
 // cut longer nowhere than it is deep. The stretch shortens as d grows; the
 // answer is where it meets d. Between two neighbouring depths of the
@@ -616,6 +642,7 @@ StockProfile::Excess StockProfile::SustainedCutOfSamples(Excess deepest, Sustain
     if (LongestAtLeast(samples, deepest.Amount) >= deepest.Amount) {
         return deepest;
     }
+    DropIdleSamples(Samples_);
     deepest.Amount = SolveSustained(samples, Depths_);
     return deepest;
 }
