@@ -6,28 +6,16 @@
 
 namespace tapergcode {
 
-double ChordArc::CornerZ(long long k) const
-{
-    return CentreZ - Radius * (Unit ? Unit[2 * k + 1] : std::sin(Angle(k)));
-}
-
-double ChordArc::CornerR(long long k) const
-{
-    return CentreR - Radius * (Unit ? Unit[2 * k] : std::cos(Angle(k)));
-}
-
 long long ChordArc::ChordAt(double z) const
 {
-    // The corners' Z fall as k grows: the last corner at or above z.
+    // The corners' Z fall as k grows: the last corner at or above z, by
+    // halving the count still in question (no branch to mispredict).
     long long low = 0;
-    long long high = std::max(Chords - 1, 0LL);
-    while (low < high) {
-        const long long middle = low + (high - low + 1) / 2;
-        if (CornerZ(middle) >= z) {
-            low = middle;
-        } else {
-            high = middle - 1;
-        }
+    long long count = std::max(Chords - 1, 0LL); // corners above low still in question
+    while (count > 0) {
+        const long long half = (count + 1) / 2;
+        low += CornerZ(low + half) >= z ? half : 0;
+        count -= half;
     }
     return low;
 }

@@ -113,6 +113,19 @@ void LowerSpan(std::vector<Piece>& changed, const Span& span, std::size_t line)
             AppendPart(changed, mine, a, b, ma, mb, kept);
             return;
         }
+        // Where the height of the stock above the envelope bends one way,
+        // its ends may settle which side lies lower all along.
+        const DepthShape shape = ShapeOf(span);
+        const bool stockLowerAtEnds = ma <= ga && mb <= gb;
+        const bool envelopeLowerAtEnds = ma >= ga && mb >= gb;
+        if (stockLowerAtEnds && (shape == DepthShape::Monotone || shape == DepthShape::LowestInside)) {
+            AppendPart(changed, mine, a, b, ma, mb, kept);
+            return;
+        }
+        if (envelopeLowerAtEnds && (shape == DepthShape::Monotone || shape == DepthShape::HighestInside)) {
+            AppendPart(changed, g, a, b, ga, gb, line);
+            return;
+        }
         Span left;
         Span right;
         if (Split(span, left, right)) {

@@ -115,6 +115,10 @@ double DepthAtB(const Span& span)
 }
 double LeastDepth(const Span& span)
 {
+    const DepthShape shape = ShapeOf(span);
+    if (shape == DepthShape::Monotone || shape == DepthShape::HighestInside) {
+        return std::min(DepthAtA(span), DepthAtB(span));
+    }
     return std::max(0.0, span.Mine.AtB - std::max(span.Cut.AtA, 0.0));
 }
 double MostDepth(const Span& span)
@@ -134,6 +138,29 @@ bool SameChords(const ChordArc& a, const ChordArc& b)
     return a.Radius == b.Radius && a.Chords == b.Chords && std::fabs(a.From - b.From) <= SameAngle &&
            std::fabs(a.To - b.To) <= SameAngle;
 }
+
+} // namespace
+
+// A nose's quarter toward the axis and the chuck, r = c - sqrt(R^2 - (z -
+// zc)^2), bends up toward the chuck (it is convex in z), and so do chords
+// inscribed in it. Two chains of one nose's chords, one moved from the
+// other, differ by f(z) - f(z - dz) + dr for one convex f: that only grows
+// or only falls. A straight line less a convex chain is concave; a convex
+// chain less a line, convex.
+DepthShape ShapeOf(const Span& span)
+{
+    const ChordArc* mine = span.Mine.Of->Arc;
+    const ChordArc* cut = span.Cut.Of->Arc;
+    if (mine && cut) {
+        return SameChords(*mine, *cut) ? DepthShape::Monotone : DepthShape::Unknown;
+    }
+    if (cut) {
+        return DepthShape::HighestInside;
+    }
+    return mine ? DepthShape::LowestInside : DepthShape::Monotone;
+}
+
+namespace {
 
 // A straight stock's depth over an arc's chords (which bend up toward the
 // chuck) rises while the chords fall more steeply than the stock and then

@@ -77,6 +77,15 @@ Span SpanOf(const Stretch& mine, const Stretch& cut, double a, double b);
 // they are compared as two straight lines).
 bool Split(const Span& span, Span& left, Span& right);
 
+// How the stock's height above the envelope runs over a span, as far as
+// the kinds of its two sides tell: only rising or only falling (two chains
+// of one nose's chords, or two lines), highest inside (a straight stock
+// over chords), lowest inside (chords over a straight envelope), or not
+// known (chords of two noses). Where it is known, its ends settle where it
+// can be least or most (but for the chords' rounding, under DepthSlack).
+enum class DepthShape { Unknown, Monotone, HighestInside, LowestInside };
+DepthShape ShapeOf(const Span& span);
+
 // The depth the stock stands above the envelope over a span (never below
 // 0): at its ends, and bounds for all of it.
 double DepthAtA(const Span& span);

@@ -2,6 +2,7 @@
 
 #include "toolpath/ToolMove.h"
 
+#include <cmath>
 #include <vector>
 
 namespace tapergcode {
@@ -48,8 +49,8 @@ struct ChordArc {
                : k >= Chords ? To
                              : From + static_cast<double>(k) * ((To - From) / static_cast<double>(Chords));
     }
-    double CornerZ(long long k) const;
-    double CornerR(long long k) const;
+    double CornerZ(long long k) const { return CentreZ - Radius * (Unit ? Unit[2 * k + 1] : std::sin(Angle(k))); }
+    double CornerR(long long k) const { return CentreR - Radius * (Unit ? Unit[2 * k] : std::cos(Angle(k))); }
     // The chord that holds z (between the corners' Z): k of its corner
     // toward +Z, from 0 to Chords - 1.
     long long ChordAt(double z) const;
