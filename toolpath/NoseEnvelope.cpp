@@ -10,8 +10,15 @@ long long ChordArc::ChordAt(double z) const
 {
     // The corners' Z fall as k grows: the last corner at or above z, by
     // halving the count still in question (no branch to mispredict).
+    // A stretch mostly starts or ends at the arc's own ends.
+    if (Chords < 2 || z > CornerZ(1)) {
+        return 0;
+    }
+    if (z <= CornerZ(Chords - 1)) {
+        return Chords - 1;
+    }
     long long low = 0;
-    long long count = std::max(Chords - 1, 0LL); // corners above low still in question
+    long long count = Chords - 1; // corners above low still in question
     while (count > 0) {
         const long long half = (count + 1) / 2;
         low += CornerZ(low + half) >= z ? half : 0;

@@ -31,14 +31,16 @@ template <class Visit>
 void ForEachStretch(const Envelope& envelope, const std::vector<ChordArc>& arcs, double from, double to, Visit visit)
 {
     const auto emit = [&](double a, double b, const Stretch& stretch) {
-        const double ra = stretch.Signed(a);
-        const double rb = stretch.Signed(b);
-        if (!stretch.Arc && ((ra > 0 && rb < 0) || (ra < 0 && rb > 0))) {
-            const double c = Crossing(a, ra, b, rb);
-            if (c > a && c < b) {
-                visit(a, c, stretch);
-                visit(c, b, stretch);
-                return;
+        if (!stretch.Arc) {
+            const double ra = stretch.Signed(a);
+            const double rb = stretch.Signed(b);
+            if ((ra > 0 && rb < 0) || (ra < 0 && rb > 0)) {
+                const double c = Crossing(a, ra, b, rb);
+                if (c > a && c < b) {
+                    visit(a, c, stretch);
+                    visit(c, b, stretch);
+                    return;
+                }
             }
         }
         visit(a, b, stretch);
@@ -62,9 +64,11 @@ void AppendPart(std::vector<Piece>& pieces, const Stretch& stretch, double a, do
 }
 
 // Lowers a straight piece of the stock (ma to mb over [a, b], cut by line
-// `kept`) to a straight stretch g of the envelope (ga to gb).
-void LowerStraight(std::vector<Piece>& changed, const Stretch& g, double a, double b, double ma, double mb, double ga,
-                   double gb, std::size_t kept, std::size_t line)
+// `kept`) to a straight stretch of the envelope (ga to gb), whose radius
+// where the two cross is envelopeAt(z).
+template <class EnvelopeAt>
+void LowerStraight(std::vector<Piece>& changed, const EnvelopeAt& envelopeAt, double a, double b, double ma, double mb,
+                   double ga, double gb, std::size_t kept, std::size_t line)
 {
     const double da = ma - ga;
     const double db = mb - gb;
@@ -74,10 +78,16 @@ void LowerStraight(std::vector<Piece>& changed, const Stretch& g, double a, doub
         Append(changed, {a, b, ga, gb, line});
     } else {
         const double c = Crossing(a, da, b, db);
-        const double rc = g.At(c);
+        const double rc = envelopeAt(c);
         Append(changed, {a, c, da < 0 ? ma : ga, rc, da < 0 ? kept : line});
         Append(changed, {c, b, rc, da < 0 ? gb : mb, da < 0 ? line : kept});
     }
+}
+
+// An envelope's stretch as LowerStraight reads it where the stock crosses it.
+auto EnvelopeOf(const Stretch& g)
+{
+    return [&g](double z) { return g.At(z); };
 }
 
 // Lowers the stock's piece to the envelope's stretch over a span. Both
@@ -113,6 +123,27 @@ void LowerSpan(std::vector<Piece>& changed, const Span& span, std::size_t line)
             AppendPart(changed, mine, a, b, ma, mb, kept);
             return;
         }
+        // Chords of one circle split otherwise (the face out after a
+        // pass, about the disc where the pass stopped, against the pass's
+        // own part of it) weave about each other, crossing at nearly every
+        // chord: halving would part the span at every corner, so the
+        // corners are taken in turn instead, each stretch between them
+        // lowered as two straight lines.
+        if (mine.Arc && g.Arc && mine.Arc->SameCircle(*g.Arc)) {
+            // Where the two cross the envelope's radius is its chord's.
+            const Piece& whole = g.Line;
+            ForEachCornerStretch(
+                span, [&](double za, double zb, double ra, double rb, double ea, double eb, long long chord) {
+                    const auto onChord = [&](double z) {
+                        return std::max(z <= whole.Z0   ? whole.R0
+                                        : z >= whole.Z1 ? whole.R1
+                                                        : g.Arc->OnChord(chord, z),
+                                        0.0);
+                    };
+                    LowerStraight(changed, onChord, za, zb, ra, rb, std::max(ea, 0.0), std::max(eb, 0.0), kept, line);
+                });
+            return;
+        }
         // Where the height of the stock above the envelope bends one way,
         // its ends may settle which side lies lower all along.
         const DepthShape shape = ShapeOf(span);
@@ -135,7 +166,7 @@ void LowerSpan(std::vector<Piece>& changed, const Span& span, std::size_t line)
         }
     }
     // Two straight lines (within one chord of any arc).
-    LowerStraight(changed, g, a, b, ma, mb, ga, gb, kept, line);
+    LowerStraight(changed, EnvelopeOf(g), a, b, ma, mb, ga, gb, kept, line);
 }
 
 void LowerStretch(std::vector<Piece>& changed, const Stretch& mine, const Stretch& g, double a, double b,
@@ -153,7 +184,7 @@ void LowerStretch(std::vector<Piece>& changed, const Stretch& mine, const Stretc
     const double mb = mine.Line.At(b);
     const double ga = g.At(a);
     const double gb = g.At(b);
-    LowerStraight(changed, g, a, b, ma, mb, ga, gb, mine.Line.Line, line);
+    LowerStraight(changed, EnvelopeOf(g), a, b, ma, mb, ga, gb, mine.Line.Line, line);
 }
 
 // Lowers the pieces of one chunk to the envelope between za and zEnd

@@ -115,13 +115,13 @@ template <class Skip, class Emit> bool WalkDepths(const Span& span, const Skip& 
     return emit(span.A, DepthAtA(span), span.Mine.AtA, line) && emit(span.B, DepthAtB(span), span.Mine.AtB, line);
 }
 
-// Calls emit(z, depth, radius, line) at both ends of every stretch of the
-// span on which neither side has a corner, in order: every sample, as
-// WalkDepths gives them with nothing passed over, the corners taken in
-// turn rather than by halving.
-template <class Emit> void EverySample(const Span& span, const Emit& emit)
+// Calls visit(a, b, mineA, mineB, cutA, cutB, cutChord) for every stretch
+// of the span on which neither side has a corner, in order, with both
+// sides' radii at its ends: at a corner its own, and the other side's on
+// the chord that holds it, as parting the span there gives them (Split).
+// cutChord is the envelope's chord over the stretch (-1 off an arc).
+template <class Visit> void ForEachCornerStretch(const Span& span, const Visit& visit)
 {
-    const std::size_t line = span.Mine.Of->Line.Line;
     const ChordArc* mine = span.Mine.Of->Arc;
     const ChordArc* cut = span.Cut.Of->Arc;
     // The next corner of each toward +Z (their k falls as Z grows).
@@ -132,7 +132,6 @@ template <class Emit> void EverySample(const Span& span, const Emit& emit)
     double z = span.A;
     double radius = span.Mine.AtA;
     double envelope = span.Cut.AtA;
-    const auto depth = [](double r, double e) { return std::max(0.0, r - std::max(e, 0.0)); };
     for (;;) {
         const bool mineLeft = mine && nextMine >= endMine;
         const bool cutLeft = cut && nextCut >= endCut;
@@ -142,15 +141,13 @@ template <class Emit> void EverySample(const Span& span, const Emit& emit)
         const double mineZ = mineLeft ? mine->CornerZ(nextMine) : span.B;
         const double cutZ = cutLeft ? cut->CornerZ(nextCut) : span.B;
         const double at = std::min(mineZ, cutZ);
-        // A corner's own radius; the other's on the chord that holds it.
         const double r = mineLeft && mineZ == at ? mine->CornerR(nextMine)
                          : mine                  ? mine->OnChord(std::clamp(nextMine, 0LL, mine->Chords - 1), at)
                                                  : span.Mine.Of->Signed(at);
         const double e = cutLeft && cutZ == at ? cut->CornerR(nextCut)
                          : cut                 ? cut->OnChord(std::clamp(nextCut, 0LL, cut->Chords - 1), at)
                                                : span.Cut.Of->Signed(at);
-        emit(z, depth(radius, envelope), radius, line);
-        emit(at, depth(r, e), r, line);
+        visit(z, at, radius, r, envelope, e, cut ? std::clamp(nextCut, 0LL, cut->Chords - 1) : -1);
         if (mineLeft && mineZ == at) {
             --nextMine;
         }
@@ -161,8 +158,23 @@ template <class Emit> void EverySample(const Span& span, const Emit& emit)
         radius = r;
         envelope = e;
     }
-    emit(z, depth(radius, envelope), radius, line);
-    emit(span.B, depth(span.Mine.AtB, span.Cut.AtB), span.Mine.AtB, line);
+    visit(z, span.B, radius, span.Mine.AtB, envelope, span.Cut.AtB,
+          cut ? std::clamp(nextCut, 0LL, cut->Chords - 1) : -1);
+}
+
+// Calls emit(z, depth, radius, line) at both ends of every stretch of the
+// span on which neither side has a corner, in order: every sample, as
+// WalkDepths gives them with nothing passed over, the corners taken in
+// turn rather than by halving.
+template <class Emit> void EverySample(const Span& span, const Emit& emit)
+{
+    const std::size_t line = span.Mine.Of->Line.Line;
+    const auto depth = [](double r, double e) { return std::max(0.0, r - std::max(e, 0.0)); };
+    ForEachCornerStretch(span,
+                         [&](double a, double b, double mineA, double mineB, double cutA, double cutB, long long) {
+                             emit(a, depth(mineA, cutA), mineA, line);
+                             emit(b, depth(mineB, cutB), mineB, line);
+                         });
 }
 
 } // namespace tapergcode::stock

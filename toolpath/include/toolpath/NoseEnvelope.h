@@ -59,6 +59,11 @@ struct ChordArc {
     // The radius at z on chord k, the one from corner k + 1 to corner k.
     double OnChord(long long k, double z) const;
     double ChordSlope(long long k) const { return (CornerR(k) - CornerR(k + 1)) / (CornerZ(k) - CornerZ(k + 1)); }
+    // Whether the two are chords of one circle.
+    bool SameCircle(const ChordArc& other) const
+    {
+        return CentreR == other.CentreR && CentreZ == other.CentreZ && Radius == other.Radius;
+    }
     // Whether the two are the very same chords, corner for corner: the
     // stock an arc left and the next move's band about the same centre
     // (the face out after a pass ends where the pass stopped).
