@@ -266,13 +266,15 @@ double LongestAtLeast(const std::vector<StockProfile::DepthSample>& samples, dou
     return longest;
 }
 
-// Drops the samples no depth above 0 can tell from their neighbours: the
-// second of two alike (every stretch's end is the next one's start), and
-// all but the ends of a run at depth 0 (along a stretch the cut leaves
-// alone). Whatever d > 0 is asked, the same samples then stand at or
-// above it, beside the same neighbours, so every stretch LongestAtLeast
-// and SolveSustained find is found again, to the bit, among fewer samples.
-void DropIdleSamples(std::vector<StockProfile::DepthSample>& samples)
+// Drops the samples no depth above `floor` can tell from their
+// neighbours: the second of two alike (every stretch's end is the next
+// one's start), and all but the ends of a run no deeper than the floor
+// (along a stretch the cut leaves alone, or shallower than a depth known
+// to be sustained). Whatever d > floor is asked, the same samples then
+// stand at or above it, beside the same neighbours, so every stretch
+// LongestAtLeast and SolveSustained find is found again, to the bit,
+// among fewer samples.
+void DropIdleSamples(std::vector<StockProfile::DepthSample>& samples, double floor)
 {
     using Sample = StockProfile::DepthSample;
     std::size_t kept = 0;
@@ -282,7 +284,7 @@ void DropIdleSamples(std::vector<StockProfile::DepthSample>& samples)
             continue;
         }
         const bool idleRun =
-            kept > 1 && each.Depth == 0 && samples[kept - 1].Depth == 0 && samples[kept - 2].Depth == 0;
+            kept > 1 && each.Depth <= floor && samples[kept - 1].Depth <= floor && samples[kept - 2].Depth <= floor;
         if (idleRun) {
             samples[kept - 1] = each; // the run's end moves on
             continue;
@@ -298,28 +300,39 @@ void DropIdleSamples(std::vector<StockProfile::DepthSample>& samples)
 // samples the same samples stand at or above d, so there every stretch's
 // length is a straight line in d: find those two depths by halving the
 // sorted depths, then solve.
-double SolveSustained(const std::vector<StockProfile::DepthSample>& samples, std::vector<double>& depths)
+double SolveSustained(std::vector<StockProfile::DepthSample>& samples, std::vector<double>& depths)
 {
     using Sample = StockProfile::DepthSample;
+    // The halving runs over the depths still between the two found so far,
+    // each time about their median (picked, not sorted for).
     depths.clear();
-    depths.push_back(0);
     for (const Sample& each : samples) {
-        depths.push_back(each.Depth);
+        if (each.Depth > 0) {
+            depths.push_back(each.Depth);
+        }
     }
-    std::sort(depths.begin(), depths.end());
-    depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
-    std::size_t below = 0;             // L(depths[below]) >= depths[below]
-    std::size_t above = depths.size(); // L(depths[above]) < depths[above], or past the end
-    while (above - below > 1) {
-        const std::size_t middle = below + (above - below) / 2;
-        (LongestAtLeast(samples, depths[middle]) >= depths[middle] ? below : above) = middle;
+    double low = 0;             // L(low) >= low
+    std::optional<double> high; // L(high) < high, if any depth is
+    auto from = depths.begin();
+    auto to = depths.end();
+    while (from != to) {
+        const auto middle = from + (to - from) / 2;
+        std::nth_element(from, middle, to);
+        const double probe = *middle;
+        if (LongestAtLeast(samples, probe) >= probe) {
+            low = probe;
+            from = std::partition(middle, to, [&](double d) { return !(d > probe); });
+            DropIdleSamples(samples, low); // every depth asked from now on is deeper
+        } else {
+            high = probe;
+            to = std::partition(from, middle, [&](double d) { return d < probe; });
+        }
     }
-    double low = depths[below];
-    if (above < depths.size()) {
+    if (high) {
         // Strictly between the two, a sample is in exactly when it is at
-        // least depths[above] deep. A stretch's ends move linearly with d:
-        // its length is alpha - beta d, at least d up to alpha / (1 + beta).
-        const double next = depths[above];
+        // least *high deep. A stretch's ends move linearly with d: its
+        // length is alpha - beta d, at least d up to alpha / (1 + beta).
+        const double next = *high;
         double best = low;
         std::optional<std::pair<double, double>> opened; // the stretch's start: a + b d
         for (std::size_t k = 0; k < samples.size(); ++k) {
@@ -686,8 +699,8 @@ StockProfile::Excess StockProfile::SustainedCutOfSamples(Excess deepest, Sustain
     if (LongestAtLeast(samples, deepest.Amount) >= deepest.Amount) {
         return deepest;
     }
-    DropIdleSamples(Samples_);
-    deepest.Amount = SolveSustained(samples, Depths_);
+    DropIdleSamples(Samples_, 0);
+    deepest.Amount = SolveSustained(Samples_, Depths_);
     return deepest;
 }
 
