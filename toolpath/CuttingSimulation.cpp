@@ -175,6 +175,7 @@ public:
         // A cut below the part is one even where the bar is too thin for it.
         PartLessTolerance_ =
             OutlineProfile(stock.Outline, extent, std::numeric_limits<double>::infinity()).Shifted(-tolerance);
+        PartNeverRises_ = PartLessTolerance_.NeverRises();
         // A round nose leaves its fillet in the inside corners: no stock left.
         PartWithTolerance_ =
             (nose.Round() ? OutlineProfile(WithNoseFillets(stock.Outline, nose.Radius), extent, stock.BarX / 2)
@@ -385,7 +386,8 @@ private:
         // nothing and finds nothing.
         const ToolPoint lowStart = LowerCorner(start);
         const ToolPoint lowEnd = LowerCorner(end);
-        const bool nearPart = PartLessTolerance_.MostAbove(SweepOf(lowStart, lowEnd)).Amount > RadiusTolerance_;
+        const bool nearPart =
+            PartLessTolerance_.MostAbove(SweepOf(lowStart, lowEnd), PartNeverRises_).Amount > RadiusTolerance_;
         if (!(AboveLine(lowStart, lowEnd).Amount > 0) && !nearPart) {
             return false;
         }
@@ -465,7 +467,7 @@ private:
     // at its deepest: an arc's chords and a nose's are one move.
     void Gouge(std::size_t line, const RadiusProfile::Sweep& sweep)
     {
-        const RadiusProfile::Excess gouge = PartLessTolerance_.MostAbove(sweep);
+        const RadiusProfile::Excess gouge = PartLessTolerance_.MostAbove(sweep, PartNeverRises_);
         if (!(gouge.Amount > RadiusTolerance_)) {
             return;
         }
@@ -551,6 +553,7 @@ private:
     std::vector<RadiusProfile::Piece> EnvelopePieces_; // the same as what it leaves of the stock
     std::optional<StockProfile> Stock_;                // the bar as the moves leave it
     RadiusProfile PartLessTolerance_;
+    bool PartNeverRises_ = false; // PartLessTolerance_'s, so a gouge test reads it only to the tool's end
     RadiusProfile PartWithTolerance_;
 };
 

@@ -40,7 +40,17 @@ std::size_t RadiusProfile::FirstPieceEndingAfter(double z) const
     return profile::FirstPieceEndingAfter(Pieces_, z);
 }
 
-RadiusProfile::Excess RadiusProfile::MostAbove(const Sweep& sweep) const
+bool RadiusProfile::NeverRises() const
+{
+    for (std::size_t i = 0; i < Pieces_.size(); ++i) {
+        if (Pieces_[i].R1 > Pieces_[i].R0 || (i > 0 && Pieces_[i].R0 > Pieces_[i - 1].R1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+RadiusProfile::Excess RadiusProfile::MostAbove(const Sweep& sweep, bool neverRises) const
 {
     Excess most;
     const double za = sweep.Z0;
@@ -60,6 +70,9 @@ RadiusProfile::Excess RadiusProfile::MostAbove(const Sweep& sweep) const
             consider(piece, zb);
         }
         consider(piece, piece.Z1);
+        if (neverRises && piece.Z1 >= zb) {
+            break; // the sweep's end is read: beyond, the profile only falls below it
+        }
     }
     return most;
 }

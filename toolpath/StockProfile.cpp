@@ -643,22 +643,71 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
     // largest yet.
     const Excess none{0, envelope.StartZ, 0, RadiusProfile::NoLine};
     if (wanted.Known >= wanted.Tolerance) {
-        // One walk: the samples the tolerance needs, the first sample beyond
-        // it, and whether any stands deeper than the largest known.
+        // A cut that stands at least the tolerance deep all along a stretch
+        // longer than the tolerance (a pass at its depth), and no deeper
+        // anywhere than the largest known, cuts: it comes back as one
+        // stretch end's depth, and no sample is taken.
+        std::optional<Excess> sure;
+        bool bounded = true;
+        for (std::size_t i = 0; i < stretches.size() && bounded; ++i) {
+            if (stretches[i].Clear) {
+                continue;
+            }
+            const Span& span = spans[i];
+            bounded = MostDepth(span) <= wanted.Known || UpperDepth(span) <= wanted.Known;
+            if (!sure && span.B - span.A >= wanted.Tolerance && LeastDepth(span) >= wanted.Tolerance) {
+                const bool atA = DepthAtA(span) >= DepthAtB(span);
+                const Excess end{atA ? DepthAtA(span) : DepthAtB(span), atA ? span.A : span.B,
+                                 atA ? span.Mine.AtA : span.Mine.AtB, span.Mine.Of->Line.Line};
+                if (end.Amount > wanted.Tolerance) {
+                    sure = end;
+                }
+            }
+        }
+        if (bounded && sure) {
+            return *sure;
+        }
+        // Else one walk: the samples the tolerance needs, the first sample
+        // beyond it, and whether any stands deeper than the largest known.
+        // Once the samples so far hold a stretch at least the tolerance
+        // deep along at least the tolerance (as LongestAtLeast measures it,
+        // from where the run starts to its last sample) and one beyond it,
+        // the cut is known to cut: the rest need only show whether any
+        // stands deeper than the largest known, and where the cut meets
+        // the stock need not be followed down to its chord.
         const double tolerance = wanted.Tolerance;
         std::optional<Excess> cut;
         bool deeper = false;
+        bool cuts = false;
+        std::optional<double> runFrom; // where the run at least the tolerance deep started
         samples.clear();
         walk(
             [&](const Span& span) {
+                // The ends' bounds first: the closer one costs a search.
+                const double least = LeastDepth(span);
+                const double bound = MostDepth(span);
+                if (bound <= wanted.Known && (cuts || least >= tolerance || bound < tolerance)) {
+                    return true;
+                }
                 const double most = UpperDepth(span);
-                return most <= wanted.Known && (LeastDepth(span) >= tolerance || most < tolerance);
+                return most <= wanted.Known && (cuts || least >= tolerance || most < tolerance);
             },
             [&](double z, double depth, double radius, std::size_t line) {
+                if (depth >= tolerance) {
+                    if (!runFrom) {
+                        const bool after = !samples.empty() && samples.back().Z < z;
+                        runFrom =
+                            after ? Crossing(samples.back().Z, samples.back().Depth - tolerance, z, depth - tolerance)
+                                  : z;
+                    }
+                } else {
+                    runFrom.reset();
+                }
                 samples.push_back({z, depth});
                 if (depth > tolerance && !cut) {
                     cut = Excess{depth, z, radius, line};
                 }
+                cuts = cuts || (cut && runFrom && z - *runFrom >= tolerance);
                 deeper = depth > wanted.Known;
                 return !deeper;
             });
@@ -667,7 +716,16 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
         }
     }
     // It may be the largest cut yet: its deepest sample, then every sample.
+    // The figure can pass the largest known only along a run of stretches
+    // that may stand deeper than it, as long as the figure: the longest
+    // such run bounds it.
+    double deepRun = 0;
+    double run = 0;
     for (std::size_t i = 0; i < stretches.size(); ++i) {
+        const bool deep =
+            !stretches[i].Clear && MostDepth(spans[i]) > wanted.Known && UpperDepth(spans[i]) > wanted.Known;
+        run = deep ? run + (stretches[i].B - stretches[i].A) : 0;
+        deepRun = std::max(deepRun, run);
         if (!stretches[i].Clear) {
             DeepestOf(spans[i], deepest);
         }
@@ -681,10 +739,11 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
             EverySample(spans[i], [&](double z, double depth, double, std::size_t) { samples.push_back({z, depth}); });
         }
     }
-    return SustainedCutOfSamples(deepest, wanted);
+    return SustainedCutOfSamples(deepest, wanted, deepRun);
 }
 
-StockProfile::Excess StockProfile::SustainedCutOfSamples(Excess deepest, SustainedCutWanted wanted) const
+StockProfile::Excess StockProfile::SustainedCutOfSamples(Excess deepest, SustainedCutWanted wanted,
+                                                         double deepRun) const
 {
     const std::vector<DepthSample>& samples = Samples_;
     if (deepest.Amount <= 0 || deepest.Amount <= wanted.Tolerance) {
@@ -697,6 +756,13 @@ StockProfile::Excess StockProfile::SustainedCutOfSamples(Excess deepest, Sustain
         return deepest;
     }
     if (LongestAtLeast(samples, deepest.Amount) >= deepest.Amount) {
+        return deepest;
+    }
+    if (deepRun <= wanted.Known && wanted.Known > wanted.Tolerance) {
+        // The figure is no larger than the largest known (a face pass that
+        // takes the slice the one before took): only whether it cuts is
+        // asked, and it comes back as the largest known when it does.
+        deepest.Amount = LongestAtLeast(samples, wanted.Tolerance) >= wanted.Tolerance ? wanted.Known : 0;
         return deepest;
     }
     DropIdleSamples(Samples_, 0);

@@ -107,8 +107,10 @@ public:
     RadiusProfile Whole() const;
 
 private:
-    // SustainedCut given every sample (Samples_) and the deepest of them.
-    Excess SustainedCutOfSamples(Excess deepest, SustainedCutWanted wanted) const;
+    // SustainedCut given every sample (Samples_) and the deepest of them;
+    // no run of samples deeper than wanted.Known is longer than deepRun.
+    Excess SustainedCutOfSamples(Excess deepest, SustainedCutWanted wanted,
+                                 double deepRun = std::numeric_limits<double>::infinity()) const;
     // An envelope's radius at z (at StartZ or after).
     double EnvelopeAt(const Envelope& envelope, double z) const;
     double PieceAt(const Piece& piece, double z) const;

@@ -79,8 +79,14 @@ public:
     double HighZ() const { return Pieces_.back().Z1; }
 
     // The largest amount by which this profile stands above the sweep, over
-    // Z from the sweep's start on.
-    Excess MostAbove(const Sweep& sweep) const;
+    // Z from the sweep's start on. A caller that knows the profile never
+    // rises toward +Z (NeverRises) may say so: past the sweep's end, where
+    // the sweep stays level, it then stands nowhere higher above it than at
+    // that end, and the pieces beyond are not read.
+    Excess MostAbove(const Sweep& sweep, bool neverRises = false) const;
+    // Whether no piece, and no step from one piece to the next, rises
+    // toward +Z (a part turned from outside: its faces step down).
+    bool NeverRises() const;
 
     // Calls visit(z, mine, theirs, line) at both ends of every stretch on
     // which neither profile has a corner, so a face is seen with both of its
