@@ -284,7 +284,8 @@ TEST(NoseRadiusTest, TheSweptNoseMatchesAFinelySampledDisc)
 
 // Passes stacked as roughing stacks them (each end's arc cut into by the
 // next, tapers parting the band at their angle, a plunge, a pass that
-// repeats the one before) leave the bar a finely sampled disc leaves.
+// repeats the one before, a face out about the disc where the last pass
+// stopped) leave the bar a finely sampled disc leaves.
 TEST(NoseRadiusTest, StackedPassesLeaveWhatASampledDiscLeaves)
 {
     std::vector<TipFeed> feeds;
@@ -297,7 +298,8 @@ TEST(NoseRadiusTest, StackedPassesLeaveWhatASampledDiscLeaves)
         const double x = 20.5 - 0.6 * pass;
         feeds.push_back({{x, -12}, {x + 2.2, -30}});
     }
-    feeds.push_back(feeds.back()); // the last pass again (a spring pass)
+    feeds.push_back(feeds.back());                               // the last pass again (a spring pass)
+    feeds.push_back({feeds.back().To, {26, feeds.back().To.Z}}); // out along the face it stopped at
     ExpectStockAsSampled(feeds, NoseWithTip(0.8, 3), 2000, 0.0173, "stacked passes");
 }
 
