@@ -8,9 +8,9 @@ namespace tapergcode {
 
 long long ChordArc::ChordAt(double z) const
 {
-    // The corners' Z fall as k grows: the last corner at or above z, by
-    // halving the count still in question (no branch to mispredict).
-    // A stretch mostly starts or ends at the arc's own ends.
+    // The corners' Z fall as k grows: the last corner at or above z. A
+    // stretch mostly starts or ends at the arc's own ends; else the count
+    // still in question is halved (no branch to mispredict).
     if (Chords < 2 || z > CornerZ(1)) {
         return 0;
     }

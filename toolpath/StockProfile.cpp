@@ -123,7 +123,7 @@ void LowerSpan(std::vector<Piece>& changed, const Span& span, std::size_t line)
             AppendPart(changed, mine, a, b, ma, mb, kept);
             return;
         }
-        // Chords of one circle split otherwise (the face out after a
+        // Chords of one circle at other angles (the face out after a taper
         // pass, about the disc where the pass stopped, against the pass's
         // own part of it) weave about each other, crossing at nearly every
         // chord: halving would part the span at every corner, so the
@@ -299,7 +299,7 @@ void DropIdleSamples(std::vector<StockProfile::DepthSample>& samples, double flo
 // answer is where it meets d. Between two neighbouring depths of the
 // samples the same samples stand at or above d, so there every stretch's
 // length is a straight line in d: find those two depths by halving the
-// sorted depths, then solve.
+// depths, then solve.
 double SolveSustained(std::vector<StockProfile::DepthSample>& samples, std::vector<double>& depths)
 {
     using Sample = StockProfile::DepthSample;

@@ -82,10 +82,12 @@ public:
     //
     // A caller that only keeps cuts deeper than `known` and asks of the rest
     // only whether they cut beyond `tolerance` may say so: a cut whose
-    // deepest point is no deeper than `known` then comes back as that
-    // point's depth when it sustains at least `tolerance`, and as 0 when it
-    // does not, without the exact figure being worked out (only a cut
-    // sustaining exactly the tolerance is then taken as beyond it).
+    // figure cannot pass `known` (no point of it deeper, or no stretch that
+    // may stand deeper as long as the figure would be) then comes back with
+    // an Amount beyond the tolerance and no more than `known` when it
+    // sustains at least `tolerance`, and as 0 when it does not, without the
+    // exact figure being worked out (only a cut sustaining exactly the
+    // tolerance is then taken as beyond it).
     Excess SustainedCut(const Envelope& envelope, SustainedCutWanted wanted = {}) const;
     Excess SustainedCut(const Sweep& sweep) const
     {

@@ -82,7 +82,7 @@ bool Split(const Span& span, Span& left, Span& right);
 // of one nose's chords, or two lines), highest inside (a straight stock
 // over chords), lowest inside (chords over a straight envelope), or not
 // known (chords of two noses). Where it is known, its ends settle where it
-// can be least or most (but for the chords' rounding, under DepthSlack).
+// can be least or most (but for the chords' rounding).
 enum class DepthShape { Unknown, Monotone, HighestInside, LowestInside };
 DepthShape ShapeOf(const Span& span);
 

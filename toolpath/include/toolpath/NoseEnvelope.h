@@ -66,7 +66,7 @@ struct ChordArc {
     }
     // Whether the two are the very same chords, corner for corner: the
     // stock an arc left and the next move's band about the same centre
-    // (the face out after a pass ends where the pass stopped).
+    // (the face out where a cylinder pass stopped).
     bool SameCorners(const ChordArc& other) const
     {
         return CentreR == other.CentreR && CentreZ == other.CentreZ && Radius == other.Radius && From == other.From &&
