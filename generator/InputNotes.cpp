@@ -5,7 +5,6 @@
 #include "generator/CutParameters.h"
 #include "generator/NumberFormat.h"
 #include "generator/NumberInputs.h"
-#include "generator/ProgramLineWriter.h"
 #include "text/WholeNumber.h"
 
 #include <cmath>
@@ -22,14 +21,18 @@ std::string Number(double value)
 
 } // namespace
 
-std::optional<std::string> BlockIncrementNote(const ProgramInputs& inputs)
+BlockIncrementReading ReadBlockIncrement(const ProgramInputs& inputs)
 {
     const std::string& text = inputs.LineNumberIncrement;
-    if (const std::optional<int> value = ReadWholeNumber(text); !inputs.NumberLines || (value && *value >= 1)) {
-        return std::nullopt;
+    const std::optional<int> value = ReadWholeNumber(text);
+    BlockIncrementReading reading;
+    if (value && *value >= 1) {
+        reading.Step = *value;
+    } else if (inputs.NumberLines) {
+        reading.Note =
+            "'" + text + "' is not a whole number of 1 or more: " + std::to_string(reading.Step) + " is used";
     }
-    return "'" + text + "' is not a whole number of 1 or more: " + std::to_string(ParseBlockIncrement(text)) +
-           " is used";
+    return reading;
 }
 
 std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCatalogue& tapers)
@@ -38,18 +41,19 @@ std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCa
     for (const NumberInput& input : NumberInputTable) {
         numbers.push_back(ReadNumberInput(inputs, input));
     }
-    return ReadInputNotes(inputs, tapers, numbers);
+    return ReadInputNotes(inputs, tapers, numbers, ReadBlockIncrement(inputs));
 }
 
 std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCatalogue& tapers,
-                                      const std::vector<NumberReading>& numbers)
+                                      const std::vector<NumberReading>& numbers,
+                                      const BlockIncrementReading& blockIncrement)
 {
     std::vector<InputNote> notes;
     const auto value = [&](NumberField field) { return numbers.at(static_cast<std::size_t>(field)).Value; };
     // Block numbers step by a whole number of 1 or more; anything else
     // steps them by 1.
-    if (const std::optional<std::string> note = BlockIncrementNote(inputs)) {
-        notes.push_back({InputOf(&ProgramInputs::LineNumberIncrement).Caption, *note});
+    if (blockIncrement.Note) {
+        notes.push_back({InputOf(&ProgramInputs::LineNumberIncrement).Caption, *blockIncrement.Note});
     }
     for (std::size_t i = 0; i < std::size(NumberInputTable); ++i) {
         const NumberInput& input = NumberInputTable[i];

@@ -1,7 +1,6 @@
 #include "generator/ProgramLineWriter.h"
 
 #include "generator/ControlText.h"
-#include "text/WholeNumber.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,12 +29,6 @@ void CapitalsWithoutParentheses(std::string::iterator first, std::string::iterat
 }
 
 } // namespace
-
-int ParseBlockIncrement(std::string_view text)
-{
-    const std::optional<int> value = ReadWholeNumber(text);
-    return value && *value >= 1 ? *value : 1;
-}
 
 ProgramLineWriter::ProgramLineWriter(bool numberLines, bool hideComments, int blockIncrement,
                                      const MachineOptions& machine, LineSink sink)

@@ -7,7 +7,6 @@
 #include "generator/CuttingToolPlan.h"
 #include "generator/InputTable.h"
 #include "generator/NumberFormat.h"
-#include "generator/ProgramLineWriter.h"
 #include "generator/SetupFigures.h"
 
 #include <cmath>
@@ -122,15 +121,15 @@ Job ReadJob(const ProgramInputs& inputs, const TaperCatalogue& tapers)
 {
     Job job;
     job.Machine = inputs.Machine;
-    job.Layout = {inputs.NumberLines, inputs.HideComments, ParseBlockIncrement(inputs.LineNumberIncrement),
-                  BlockIncrementNote(inputs)};
+    const BlockIncrementReading blockIncrement = ReadBlockIncrement(inputs);
+    job.Layout = {inputs.NumberLines, inputs.HideComments, blockIncrement.Step, blockIncrement.Note};
     job.Modes = ReadProgramModes(inputs);
     job.Kind = inputs.Job.Kind;
     job.Numbers.reserve(std::size(NumberInputTable));
     for (const NumberInput& input : NumberInputTable) {
         job.Numbers.push_back(ReadNumberInput(inputs, input));
     }
-    job.Notes = ReadInputNotes(inputs, tapers, job.Numbers);
+    job.Notes = ReadInputNotes(inputs, tapers, job.Numbers, blockIncrement);
     try {
         ReadCuttingJob(inputs, tapers, job);
     } catch (const GenerationError& error) {

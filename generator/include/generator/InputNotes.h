@@ -20,10 +20,15 @@ struct InputNote {
     std::string Whole() const { return std::string(Caption) + ": " + Text; }
 };
 
-// The block numbers' step when they are written and it is not a whole
-// number of 1 or more (they then step by 1): "'2.5' is not a whole number
-// of 1 or more: 1 is used".
-[[nodiscard]] std::optional<std::string> BlockIncrementNote(const ProgramInputs& inputs);
+// The block numbers' step, read from its edit text: a signed 32-bit
+// decimal integer, optional sign and digits only, of 1 or more; anything
+// else steps them by 1. Note says so when block numbers are written: "'2.5'
+// is not a whole number of 1 or more: 1 is used".
+struct BlockIncrementReading {
+    int Step = 1;
+    std::optional<std::string> Note;
+};
+[[nodiscard]] BlockIncrementReading ReadBlockIncrement(const ProgramInputs& inputs);
 
 // Every such input, in every group the program uses: a block numbers' step
 // that is no whole number of 1 or more, a number read with
@@ -33,9 +38,10 @@ struct InputNote {
 // pilot hole to its mouth); and a header or footer line
 // that repeats a word the program frame writes.
 [[nodiscard]] std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCatalogue& tapers);
-// The same from the numbers already read, one a field in NumberInputTable's
-// order (the job's).
+// The same from the fields already read: the numbers, one a field in
+// NumberInputTable's order, and the block numbers' step (the job's).
 [[nodiscard]] std::vector<InputNote> ReadInputNotes(const ProgramInputs& inputs, const TaperCatalogue& tapers,
-                                                    const std::vector<NumberReading>& numbers);
+                                                    const std::vector<NumberReading>& numbers,
+                                                    const BlockIncrementReading& blockIncrement);
 
 } // namespace tapergcode

@@ -11,11 +11,6 @@
 
 namespace tapergcode {
 
-// Reads the block increment from its edit text: a signed 32-bit decimal
-// integer, optional sign and digits only. Anything else, and values below 1,
-// give 1.
-int ParseBlockIncrement(std::string_view text);
-
 // Writes every line of one program run: block numbers, hidden comments, the
 // text of every move and every word the controller reads differently. Each
 // line is built in one buffer and handed, without its line end, to the
