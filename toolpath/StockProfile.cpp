@@ -718,12 +718,16 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
     // It may be the largest cut yet: its deepest sample, then every sample.
     // The figure can pass the largest known only along a run of stretches
     // that may stand deeper than it, as long as the figure: the longest
-    // such run bounds it.
+    // such run bounds it. A stretch counts as deep a micron's thousandth
+    // early, far above the rounding of its bounds along chords (the radius
+    // times 1e-9), so a cut a rounding deeper than the largest is still
+    // worked out.
+    constexpr double BoundRounding = 1e-6;
+    const double shallowest = wanted.Known - BoundRounding;
     double deepRun = 0;
     double run = 0;
     for (std::size_t i = 0; i < stretches.size(); ++i) {
-        const bool deep =
-            !stretches[i].Clear && MostDepth(spans[i]) > wanted.Known && UpperDepth(spans[i]) > wanted.Known;
+        const bool deep = !stretches[i].Clear && MostDepth(spans[i]) > shallowest && UpperDepth(spans[i]) > shallowest;
         run = deep ? run + (stretches[i].B - stretches[i].A) : 0;
         deepRun = std::max(deepRun, run);
         if (!stretches[i].Clear) {
