@@ -108,19 +108,30 @@ void LowerSpan(std::vector<Piece>& changed, const Span& span, std::size_t line)
     const Stretch& g = *span.Cut.Of;
     const std::size_t kept = mine.Line.Line;
     if (span.FollowsArc()) {
-        // Along the same chords the stock is already where the envelope
-        // would leave it: followed chord by chord it would only come apart
-        // into as many straight pieces.
-        if (mine.Arc && g.Arc && mine.Arc->SameCorners(*g.Arc)) {
-            AppendPart(changed, mine, a, b, ma, mb, kept);
-            return;
-        }
+        const auto keepStock = [&] { AppendPart(changed, mine, a, b, ma, mb, kept); };
+        const auto takeEnvelope = [&] { AppendPart(changed, g, a, b, ga, gb, line); };
         if (mb > ga) {
-            AppendPart(changed, g, a, b, ga, gb, line);
+            takeEnvelope();
             return;
         }
         if (ma < gb) {
-            AppendPart(changed, mine, a, b, ma, mb, kept);
+            keepStock();
+            return;
+        }
+        // Where the height of the stock above the envelope bends one way,
+        // its ends may settle which side lies lower all along. Along the
+        // very chords the stock already follows (the face out where a
+        // cylinder pass stopped) it is kept whole, rather than come apart
+        // chord by chord into as many straight pieces.
+        const DepthShape shape = ShapeOf(span);
+        const bool stockLowerAtEnds = ma <= ga && mb <= gb;
+        const bool envelopeLowerAtEnds = ma >= ga && mb >= gb;
+        if (stockLowerAtEnds && (shape == DepthShape::Monotone || shape == DepthShape::LowestInside)) {
+            keepStock();
+            return;
+        }
+        if (envelopeLowerAtEnds && (shape == DepthShape::Monotone || shape == DepthShape::HighestInside)) {
+            takeEnvelope();
             return;
         }
         // Chords of one circle at other angles (the face out after a taper
@@ -142,19 +153,6 @@ void LowerSpan(std::vector<Piece>& changed, const Span& span, std::size_t line)
                     };
                     LowerStraight(changed, onChord, za, zb, ra, rb, std::max(ea, 0.0), std::max(eb, 0.0), kept, line);
                 });
-            return;
-        }
-        // Where the height of the stock above the envelope bends one way,
-        // its ends may settle which side lies lower all along.
-        const DepthShape shape = ShapeOf(span);
-        const bool stockLowerAtEnds = ma <= ga && mb <= gb;
-        const bool envelopeLowerAtEnds = ma >= ga && mb >= gb;
-        if (stockLowerAtEnds && (shape == DepthShape::Monotone || shape == DepthShape::LowestInside)) {
-            AppendPart(changed, mine, a, b, ma, mb, kept);
-            return;
-        }
-        if (envelopeLowerAtEnds && (shape == DepthShape::Monotone || shape == DepthShape::HighestInside)) {
-            AppendPart(changed, g, a, b, ga, gb, line);
             return;
         }
         Span left;
@@ -654,7 +652,7 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
                 continue;
             }
             const Span& span = spans[i];
-            bounded = MostDepth(span) <= wanted.Known || UpperDepth(span) <= wanted.Known;
+            bounded = !MayStandDeeper(span, wanted.Known);
             if (!sure && span.B - span.A >= wanted.Tolerance && LeastDepth(span) >= wanted.Tolerance) {
                 const bool atA = DepthAtA(span) >= DepthAtB(span);
                 const Excess end{atA ? DepthAtA(span) : DepthAtB(span), atA ? span.A : span.B,
@@ -669,45 +667,26 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
         }
         // Else one walk: the samples the tolerance needs, the first sample
         // beyond it, and whether any stands deeper than the largest known.
-        // Once the samples so far hold a stretch at least the tolerance
-        // deep along at least the tolerance (as LongestAtLeast measures it,
-        // from where the run starts to its last sample) and one beyond it,
-        // the cut is known to cut: the rest need only show whether any
-        // stands deeper than the largest known, and where the cut meets
-        // the stock need not be followed down to its chord.
         const double tolerance = wanted.Tolerance;
         std::optional<Excess> cut;
         bool deeper = false;
-        bool cuts = false;
-        std::optional<double> runFrom; // where the run at least the tolerance deep started
         samples.clear();
         walk(
             [&](const Span& span) {
                 // The ends' bounds first: the closer one costs a search.
                 const double least = LeastDepth(span);
                 const double bound = MostDepth(span);
-                if (bound <= wanted.Known && (cuts || least >= tolerance || bound < tolerance)) {
+                if (bound <= wanted.Known && (least >= tolerance || bound < tolerance)) {
                     return true;
                 }
                 const double most = UpperDepth(span);
-                return most <= wanted.Known && (cuts || least >= tolerance || most < tolerance);
+                return most <= wanted.Known && (least >= tolerance || most < tolerance);
             },
             [&](double z, double depth, double radius, std::size_t line) {
-                if (depth >= tolerance) {
-                    if (!runFrom) {
-                        const bool after = !samples.empty() && samples.back().Z < z;
-                        runFrom =
-                            after ? Crossing(samples.back().Z, samples.back().Depth - tolerance, z, depth - tolerance)
-                                  : z;
-                    }
-                } else {
-                    runFrom.reset();
-                }
                 samples.push_back({z, depth});
                 if (depth > tolerance && !cut) {
                     cut = Excess{depth, z, radius, line};
                 }
-                cuts = cuts || (cut && runFrom && z - *runFrom >= tolerance);
                 deeper = depth > wanted.Known;
                 return !deeper;
             });
@@ -727,7 +706,7 @@ StockProfile::Excess StockProfile::SustainedCut(const Envelope& envelope, Sustai
     double deepRun = 0;
     double run = 0;
     for (std::size_t i = 0; i < stretches.size(); ++i) {
-        const bool deep = !stretches[i].Clear && MostDepth(spans[i]) > shallowest && UpperDepth(spans[i]) > shallowest;
+        const bool deep = !stretches[i].Clear && MayStandDeeper(spans[i], shallowest);
         run = deep ? run + (stretches[i].B - stretches[i].A) : 0;
         deepRun = std::max(deepRun, run);
         if (!stretches[i].Clear) {

@@ -204,24 +204,24 @@ double DeepestCorner(const Span& span)
 double UpperDepth(const Span& span)
 {
     const double atEnds = std::max(DepthAtA(span), DepthAtB(span));
-    const Stretch& mine = *span.Mine.Of;
-    const Stretch& cut = *span.Cut.Of;
-    if (!span.FollowsArc() || (mine.Arc && cut.Arc && SameChords(*mine.Arc, *cut.Arc))) {
+    const DepthShape shape = ShapeOf(span);
+    if (shape == DepthShape::Monotone) {
         return atEnds;
     }
     if (span.Cut.AtA < 0 || span.Cut.AtB < 0) {
         return MostDepth(span); // an envelope past the axis: read as 0
     }
-    if (!cut.Arc) {
+    if (shape == DepthShape::LowestInside) {
         return atEnds;
     }
-    if (!mine.Arc) {
+    if (shape == DepthShape::HighestInside) {
         return std::max(atEnds, DeepestCorner(span));
     }
+    const ChordArc& cut = *span.Cut.Of->Arc;
     const double width = span.B - span.A;
     const double stockSlope = (span.Mine.AtB - span.Mine.AtA) / width;
-    const double fromA = cut.Arc->ChordSlope(ChordFromA(span.Cut));
-    const double fromB = cut.Arc->ChordSlope(ChordToB(span.Cut));
+    const double fromA = cut.ChordSlope(ChordFromA(span.Cut));
+    const double fromB = cut.ChordSlope(ChordToB(span.Cut));
     // The bound falls from the ends' depths along the line less each slope;
     // it is highest where the two slopes' lines cross, or at an end.
     double most = atEnds;
@@ -235,6 +235,11 @@ double UpperDepth(const Span& span)
         }
     }
     return std::min(std::max(0.0, most), MostDepth(span));
+}
+
+bool MayStandDeeper(const Span& span, double depth)
+{
+    return MostDepth(span) > depth && UpperDepth(span) > depth;
 }
 
 // Keeps the deepest sample of a span in `deepest` (its depth, Z, the

@@ -95,6 +95,10 @@ double MostDepth(const Span& span);
 // At least the deepest sample of a span, and exactly it where one side is
 // straight or both are one nose's chords.
 double UpperDepth(const Span& span);
+// Whether a sample of the span may stand deeper than `depth`: the ends'
+// bound first, the closer one (which may search the chords) only where
+// that does not settle it.
+bool MayStandDeeper(const Span& span, double depth);
 // Keeps the deepest sample of a span in `deepest`, give or take DepthSlack.
 void DeepestOf(const Span& span, RadiusProfile::Excess& deepest);
 

@@ -64,14 +64,6 @@ struct ChordArc {
     {
         return CentreR == other.CentreR && CentreZ == other.CentreZ && Radius == other.Radius;
     }
-    // Whether the two are the very same chords, corner for corner: the
-    // stock an arc left and the next move's band about the same centre
-    // (the face out where a cylinder pass stopped).
-    bool SameCorners(const ChordArc& other) const
-    {
-        return CentreR == other.CentreR && CentreZ == other.CentreZ && Radius == other.Radius && From == other.From &&
-               To == other.To && Chords == other.Chords && (Unit == nullptr) == (other.Unit == nullptr);
-    }
 };
 
 // The cosine and sine of an arc's every corner angle in turn (2 Chords + 2
